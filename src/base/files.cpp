@@ -81,7 +81,7 @@ bool WriteWholeFile(std::string_view path, std::string_view contents)
     const std::optional<fs::path> target = PathFromUtf8(path);
     if (!target || path.empty())
         return false;
-    const fs::path draft = fs::path{*target} += ".orvik-new";
+    const fs::path draft = fs::path{* target} += ".orvik-new";
 
     std::error_code error;
     if (WriteAndClose(draft, contents)) {

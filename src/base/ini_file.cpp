@@ -138,7 +138,8 @@ bool WriteIniValue(std::string_view path, std::string_view section, std::string_
                    std::string_view value)
 {
     const std::optional<std::string> before = ReadWholeFile(path);
-    const bool isUnreadable = before ? before->find('\0') != std::string::npos : IsRegularFile(path);
+    const bool isUnreadable =
+        before ? before->find('\0') != std::string::npos : IsRegularFile(path);
     if (isUnreadable)
         return false;
 

@@ -11,7 +11,8 @@ namespace orvik {
 inline int TruncToInt(double x)
 {
     using Limits = std::numeric_limits<int>;
-    return std::isnan(x) ? 0 : static_cast<int>(std::clamp<double>(x, Limits::min(), Limits::max()));
+    return std::isnan(x) ? 0
+                         : static_cast<int>(std::clamp<double>(x, Limits::min(), Limits::max()));
 }
 
 inline double RoundAwayFromZero(double x)

@@ -49,7 +49,8 @@ char32_t TakeCharacter(std::u16string_view& rest)
     rest.remove_prefix(1);
     if (!IsSurrogate(first))
         return first;
-    if (first >= kLowSurrogates || rest.empty() || !IsSurrogate(rest[0]) || rest[0] < kLowSurrogates)
+    if (first >= kLowSurrogates || rest.empty() || !IsSurrogate(rest[0]) ||
+        rest[0] < kLowSurrogates)
         return kReplacement;
     const char32_t second = rest.front();
     rest.remove_prefix(1);

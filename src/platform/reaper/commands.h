@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/reaper/functions.h"
+
+namespace orvik {
+
+/// The host's own commands of the main section, in the order of their numbers.
+enum class HostCommand : int {
+    Play = 1007,
+    Pause = 1008,
+    Record = 1013,
+    Stop = 1016,
+    ToggleSnap = 1157,
+    RenderProject = 40015,
+    SelectAll = 40035,
+    PlayStop = 40044,
+    ToggleEnvelopePointsMoveWithItems = 40070,
+    SelectAllItems = 40182,
+    UnselectAllItems = 40289,
+    ToggleVirtualKeyboard = 40377,
+    ToggleOffsetOverlappingItems = 40507,
+    ToggleKeysToVirtualKeyboard = 40637,
+    StopAndDeleteRecording = 40668,
+    RenameTrack = 40696,
+    CopyItems = 40698,
+    HalveGrid = 40783,
+    DoubleGrid = 40786,
+    ToggleTrimBehindItems = 41117,
+    EnableTrimBehindItems = 41120,
+    DisableTrimBehindItems = 41121,
+    DuplicateItems = 41295,
+    DuplicateSelectedArea = 41296,
+    GlueItems = 41588,
+    Paste = 42398,
+    ClearRazorAreas = 42406,
+    EncloseItemsInRazorAreas = 42409,
+    ToggleTrimBehindRazorAreas = 42421,
+    ToggleRazorAffectsAllEnvelopes = 42459,
+};
+
+/// The command passes through the command hooks first, our own included.
+inline void RunCommand(HostCommand command)
+{
+    reaper::Main_OnCommand(static_cast<int>(command), 0);
+}
+
+inline bool IsCommandOn(HostCommand toggle)
+{
+    return reaper::GetToggleCommandState(static_cast<int>(toggle)) == 1;
+}
+
+/// Runs the toggle when it is in the other state. A command that reports no state is not run.
+inline void SwitchCommand(HostCommand toggle, bool on)
+{
+    if (reaper::GetToggleCommandState(static_cast<int>(toggle)) == (on ? 0 : 1))
+        RunCommand(toggle);
+}
+
+} // namespace orvik

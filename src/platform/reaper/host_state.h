@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/reaper/functions.h"
+
+namespace orvik {
+
+/// The project of the tab in front. The host takes a null project to mean this one.
+inline ReaProject* ActiveProject()
+{
+    constexpr int kActive = -1;
+    return reaper::EnumProjects(kActive, nullptr, 0);
+}
+
+inline bool IsRendering()
+{
+    constexpr int kBeingRendered = 0x40000000;
+    return reaper::EnumProjects(kBeingRendered, nullptr, 0) != nullptr;
+}
+
+/// The bits of `GetPlayState`.
+enum PlayState : int { kPlaying = 1, kPaused = 2, kRecording = 4 };
+
+inline bool IsRecording()
+{
+    return (reaper::GetPlayState() & kRecording) != 0;
+}
+
+/// The clock for every deadline that spans calls: clicks, tooltips, polls. Its origin is arbitrary.
+inline double NowSeconds()
+{
+    return reaper::time_precise();
+}
+
+} // namespace orvik
