@@ -4,17 +4,19 @@
 
 namespace orvik {
 
+/// Indices with a meaning of their own to `EnumProjects`.
+constexpr int kActiveProjectIndex = -1;
+constexpr int kRenderingProjectIndex = 0x40000000;
+
 /// The project of the tab in front. The host takes a null project to mean this one.
 inline ReaProject* ActiveProject()
 {
-    constexpr int kActive = -1;
-    return reaper::EnumProjects(kActive, nullptr, 0);
+    return reaper::EnumProjects(kActiveProjectIndex, nullptr, 0);
 }
 
 inline bool IsRendering()
 {
-    constexpr int kBeingRendered = 0x40000000;
-    return reaper::EnumProjects(kBeingRendered, nullptr, 0) != nullptr;
+    return reaper::EnumProjects(kRenderingProjectIndex, nullptr, 0) != nullptr;
 }
 
 /// The bits of `GetPlayState`.

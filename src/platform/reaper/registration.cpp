@@ -13,12 +13,12 @@ std::string RemovalKey(std::string_view key)
 
 } // namespace
 
-Registration::Registration(std::string_view key, void* value)
+Registration::Registration(std::string_view key, const void* value)
     : m_register{reaper::plugin_register},
       m_key{key},
       m_removalKey{RemovalKey(key)},
-      m_value{value},
-      m_result{m_register(m_key.c_str(), value)}
+      m_value{const_cast<void*>(value)},
+      m_result{m_register(m_key.c_str(), m_value)}
 {}
 
 Registration::~Registration()

@@ -11,12 +11,14 @@ namespace orvik {
 /// Something registered with the host, for as long as this object lives.
 class Registration : Pinned {
 public:
-    /// `value` is a callback, or a record or text that outlives the registration.
-    template <typename T>
-    Registration(std::string_view key, T* value)
-        : Registration{key, reinterpret_cast<void*>(const_cast<std::remove_const_t<T>*>(value))}
+    /// `value` is a record, object or text that outlives the registration.
+    Registration(std::string_view key, const void* value);
+
+    template <typename Result, typename... Arguments>
+    Registration(std::string_view key, Result (*callback)(Arguments...))
+        : Registration{key, reinterpret_cast<const void*>(callback)}
     {}
-    Registration(std::string_view key, void* value);
+
     ~Registration();
 
     bool IsAccepted() const { return m_result != 0; }
