@@ -55,7 +55,9 @@ bool HasOurActions(const reaper::ActionSection* section)
 
 action_entry::action_entry(std::string description, std::string id, ToggleState initialToggle,
                            Callback callback, int section)
-    : toggle{initialToggle}, m_description{std::move(description)}, m_id{std::move(id)},
+    : toggle{initialToggle},
+      m_description{std::move(description)},
+      m_id{std::move(id)},
       m_callback{std::move(callback)}
 {
     if (!g_PluginRec)

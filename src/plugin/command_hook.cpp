@@ -1,0 +1,53 @@
+#include "plugin/command_hook.h"
+
+#include "base/scope.h"
+#include "platform/reaper/boundary.h"
+#include "platform/reaper/commands.h"
+#include "project/tracks/linked_toggles.h"
+
+namespace orvik {
+namespace {
+
+/// Up while the hook runs host commands itself, which then pass through untouched.
+bool g_HookCommandBusy = false;
+
+bool ChangesItemSelection(HostCommand command)
+{
+    switch (command) {
+    case HostCommand::SelectAll:
+    case HostCommand::SelectAllItems:
+    case HostCommand::CopyItems:
+    case HostCommand::DuplicateItems:
+    case HostCommand::DuplicateSelectedArea:
+    case HostCommand::GlueItems:
+    case HostCommand::EncloseItemsInRazorAreas: return true;
+    default: return false;
+    }
+}
+
+void KeepTogglesInStep(HostCommand command)
+{
+    const ScopedValue busy{g_HookCommandBusy, true};
+    RunLinkedToggles(command);
+}
+
+bool HandleCommand(HostCommand command)
+{
+    if (g_HookCommandBusy)
+        return false;
+
+    KeepTogglesInStep(command);
+    if (ChangesItemSelection(command))
+        g_SelectionChangedPending = true;
+    return false;
+}
+
+} // namespace
+
+bool OnHookCommand(int command, int)
+{
+    return Guarded("the command hook", false,
+                   [&] { return HandleCommand(static_cast<HostCommand>(command)); });
+}
+
+} // namespace orvik

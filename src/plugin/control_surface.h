@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/reaper/interfaces.h"
+
+namespace orvik {
+
+/// A control surface that drives no hardware: being one is the only way to hear of changes to
+/// tracks and of touched controls.
+class OrvikTimeSlice final : public reaper::Implementation<OrvikTimeSlice, IReaperControlSurface> {
+public:
+    void SetTrackListChange() override;
+};
+
+/// Registers a surface in place of any earlier one, until unload. False when the host refuses.
+bool InstallControlSurface();
+
+} // namespace orvik

@@ -1,0 +1,31 @@
+#include "plugin/main_timer.h"
+
+#include "core/project_load.h"
+#include "platform/reaper/boundary.h"
+#include "platform/reaper/host_state.h"
+#include "plugin/startup.h"
+
+namespace orvik {
+namespace {
+
+void FinishProjectLoad()
+{
+    if (!g_ProjectJustLoaded || reaper::GetCurrentProjectInLoadSave() == ActiveProject())
+        return;
+    g_ProjectJustLoaded = false;
+}
+
+void RunSteps()
+{
+    FinishProjectLoad();
+}
+
+} // namespace
+
+void MainTimerTick()
+{
+    Guarded("the main timer", RunSteps);
+    Guarded("start-up", RunPendingStartup);
+}
+
+} // namespace orvik

@@ -1,0 +1,41 @@
+#include "plugin/startup.h"
+
+#include "core/plugin_record.h"
+#include "platform/reaper/commands.h"
+#include "platform/reaper/host_state.h"
+
+#include <windows.h>
+
+namespace orvik {
+namespace {
+
+bool g_StartupPending = true;
+
+/// A modal box disables the main window.
+bool IsHostReady()
+{
+    return IsWindowEnabled(g_MainWindow) && !IsRendering();
+}
+
+void SetEditingOptions()
+{
+    SwitchCommand(HostCommand::ToggleOffsetOverlappingItems, false);
+    SwitchCommand(HostCommand::ToggleRazorAffectsAllEnvelopes, true);
+    SwitchCommand(HostCommand::ToggleEnvelopePointsMoveWithItems, true);
+}
+
+} // namespace
+
+void RunPendingStartup()
+{
+    if (!g_StartupPending)
+        return;
+    if (!IsHostReady())
+        return;
+
+    // Lowered first: a step that shows a box lets the next tick in.
+    g_StartupPending = false;
+    SetEditingOptions();
+}
+
+} // namespace orvik
