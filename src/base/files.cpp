@@ -38,6 +38,15 @@ bool FileExists(std::string_view path)
     return OpenRegularFile(path).is_open();
 }
 
+bool PathExists(std::string_view path)
+{
+    if (path.empty() || path.starts_with('.'))
+        return false;
+    while (path.size() > 1 && (path.ends_with('\\') || path.ends_with('/')))
+        path.remove_suffix(1);
+    return fs::exists(fs::file_status{TypeOf(path)});
+}
+
 bool IsRegularFile(std::string_view path)
 {
     return TypeOf(path) == fs::file_type::regular;

@@ -13,6 +13,10 @@ namespace orvik {
 /// True for a file that can be opened for reading.
 bool FileExists(std::string_view path);
 
+/// True for a file or a folder, with or without separators at the end. A path that begins with a
+/// dot is refused: it would depend on the host's working folder.
+bool PathExists(std::string_view path);
+
 bool IsRegularFile(std::string_view path);
 bool IsFolder(std::string_view path);
 

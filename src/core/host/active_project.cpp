@@ -13,6 +13,26 @@ std::string GetActiveProjectFile()
     return path;
 }
 
+std::string GetProjectName()
+{
+    constexpr std::string_view kExtension = ".rpp";
+    const std::string path = GetActiveProjectFile();
+    const std::size_t backslash = path.rfind('\\');
+    if (backslash == std::string::npos)
+        return path.empty() ? "untitled" : path;
+
+    std::string name = path.substr(backslash + 1);
+    if (name.ends_with(kExtension))
+        name.resize(name.size() - kExtension.size());
+    return name;
+}
+
+std::string GetProjectDirectory()
+{
+    const std::string path = GetActiveProjectFile();
+    return path.substr(0, path.rfind('\\'));
+}
+
 bool IsCurrentProjectRpp(bool checkExtension)
 {
     if (checkExtension)

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/reaper/types.h"
+
+#include <windows.h>
+
+// What lies at a point of the screen, in the terms of the arrange view.
+
+namespace orvik {
+
+/// The part of the arrange window's width that its vertical scroll bar takes.
+inline constexpr int kArrangeScrollBarWidth = 17;
+
+struct TimeAtPoint {
+    double seconds = 0.0;
+    double viewStart = 0.0;
+    double viewEnd = 0.0;
+    double pixelsPerSecond = 0.0;
+};
+
+/// The point need not lie inside the view.
+TimeAtPoint ScreenPointToTimeEx(POINT screen);
+double ScreenPointToTime(POINT screen);
+
+/// In the arrange view's client coordinates.
+POINT ScreenToArrange(POINT screen);
+int ScreenToArrangeX(POINT screen);
+int ScreenToArrangeY(POINT screen);
+
+struct ItemAtPoint {
+    MediaItem* item = nullptr;
+    MediaItem_Take* take = nullptr;
+};
+
+ItemAtPoint HostGetItemFromPoint(POINT screen, bool allowLocked);
+
+struct TrackAtPoint {
+    MediaTrack* track = nullptr;
+
+    /// The host's word on what was hit: 1 for an envelope, 2 for the track's effects.
+    int info = 0;
+};
+
+TrackAtPoint HostGetTrackFromPoint(POINT screen);
+
+} // namespace orvik

@@ -1,0 +1,25 @@
+#include "project/tracks/track_guid.h"
+
+#include "platform/reaper/functions.h"
+
+namespace orvik {
+namespace {
+
+constexpr reaper::Guid kZeroGuid{};
+
+} // namespace
+
+bool TrackHasGuid(MediaTrack* track, const reaper::Guid& guid)
+{
+    const auto matches = [&guid](const reaper::Guid* own) { return own && *own == guid; };
+    return track && (matches(reaper::GetTrackGUID(track)) || matches(GetTrackGuidOrZero(track)));
+}
+
+const reaper::Guid* GetTrackGuidOrZero(MediaTrack* track)
+{
+    if (!track)
+        return nullptr;
+    return track == reaper::GetMasterTrack(nullptr) ? &kZeroGuid : reaper::GetTrackGUID(track);
+}
+
+} // namespace orvik

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/reaper/types.h"
+
+// The master track's GUID does not survive saving, so what is stored names it by the zero GUID.
+
+namespace orvik {
+
+/// The master answers to its own GUID and to zero.
+bool TrackHasGuid(MediaTrack* track, const reaper::Guid& guid);
+
+/// Zero for the master, null for a null track. Good as long as the track.
+const reaper::Guid* GetTrackGuidOrZero(MediaTrack* track);
+
+} // namespace orvik

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/reaper/types.h"
+
+#include <span>
+#include <vector>
+
+namespace orvik {
+
+/// In track order, without the master.
+std::vector<MediaTrack*> GetSelectedTracks();
+
+/// Adds the listed tracks to the selection. Handles that have gone stale are passed over.
+void SelectTracksInList(std::span<MediaTrack* const> tracks);
+
+} // namespace orvik
