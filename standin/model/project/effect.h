@@ -1,0 +1,67 @@
+#pragma once
+
+#include "model/project/envelope.h"
+
+namespace standin {
+
+struct EffectParameter {
+    std::string name;
+    double value = 0;
+    ValueRange range{};
+};
+
+/// What an effect's part of a chain's chunk holds.
+struct EffectState {
+    Guid guid = NewGuid();
+    /// As the effect browser lists it: "VST: ReaEQ (Cockos)", "JS: Volume Utility".
+    std::string name;
+    bool bypassed = false;
+    bool offline = false;
+    /// The plug-in's own, followed by the host's "Bypass", "Wet" and "Delta".
+    std::vector<EffectParameter> parameters;
+    /// Named values, such as "renamed_name".
+    std::map<std::string, std::string, std::less<>> settings;
+    /// The plug-in's block, without the parameters and settings above.
+    Chunk block;
+    Lines lines;
+};
+
+struct Effect : EffectState {
+    /// The name that the user gave, else the plug-in's.
+    [[nodiscard]] const std::string& ShownName() const;
+    [[nodiscard]] bool IsInstrument() const;
+
+    [[nodiscard]] int BypassParameter() const;
+    /// Null for an index that the effect does not have.
+    [[nodiscard]] const EffectParameter* Parameter(int index) const;
+    /// Keeps the value within the parameter's range. False for an index that the effect does not have.
+    bool SetParameter(int index, double value);
+    void SetBypassed(bool on);
+
+    [[nodiscard]] Envelope* FindParameterEnvelope(int parameter) const;
+
+    bool windowOpen = false;
+    Envelopes envelopes;
+};
+
+/// A list of effects, on a track or a take.
+struct EffectChain {
+    /// Null for an index that the chain does not have.
+    [[nodiscard]] Effect* At(int index) const;
+    [[nodiscard]] int IndexOf(const Effect& effect) const;
+    [[nodiscard]] int Count() const { return static_cast<int>(effects.size()); }
+
+    /// An index past the end appends.
+    Effect& Insert(int index, EffectState state);
+    void CollectPresentEnvelopes(std::vector<Envelope*>& present) const;
+    /// The envelope of a parameter that `effect` has, made present if it was not.
+    Envelope& EnsureParameterEnvelope(Effect& effect, int parameter) const;
+
+    /// The track or take that the chain is on.
+    EnvelopeOwner owner;
+    std::vector<std::unique_ptr<Effect>> effects{};
+    /// The lines before the first effect: "SHOW", "LASTSEL" and the like. Empty when there is no block.
+    Lines header{};
+};
+
+} // namespace standin
