@@ -8,6 +8,9 @@ struct EffectParameter {
     std::string name;
     double value = 0;
     ValueRange range{};
+
+    /// The value's place in its range, from 0 to 1.
+    [[nodiscard]] double Normalized() const;
 };
 
 /// What an effect's part of a chain's chunk holds.

@@ -107,14 +107,15 @@ struct Envelope : EnvelopeState {
     /// Puts the point after all that are not later.
     void InsertPoint(EnvelopePoint point);
     void SortPoints();
-    /// To be called after editing the envelope's fields.
+    /// To be called after editing the envelope's fields, or only its points.
     void Changed();
+    void PointsChanged();
 
     EnvelopeOwner owner;
     std::string openingLine;
     /// Present although inactive, hidden and empty, as when a chunk held it.
     bool listed = false;
-    /// Rises with each `Changed`.
+    /// Rises with each change.
     std::uint64_t revision = 0;
     Registration registration{kHandleKind, this};
 };
@@ -125,9 +126,12 @@ using Envelopes = std::vector<std::unique_ptr<Envelope>>;
 [[nodiscard]] Envelope* FindEnvelope(const Envelopes& envelopes, std::string_view keyword);
 /// The same, made on demand; a new one is not yet present.
 Envelope& EnsureEnvelope(Envelopes& envelopes, EnvelopeOwner owner, std::string_view keyword);
+/// Puts envelopes in the order in which the host lists them.
+void SortEnvelopes(Envelopes& envelopes);
 void CollectPresent(const Envelopes& envelopes, std::vector<Envelope*>& present);
 
-/// Whether a track or a take has a control of its own with that envelope keyword.
+/// Whether a send, a track or a take has a control of its own with that envelope keyword.
+[[nodiscard]] bool IsSendEnvelopeKeyword(std::string_view keyword);
 [[nodiscard]] bool IsTrackEnvelopeKeyword(std::string_view keyword);
 [[nodiscard]] bool IsTakeEnvelopeKeyword(std::string_view keyword);
 

@@ -1,23 +1,14 @@
 #pragma once
 
-#include <array>
-#include <compare>
-#include <cstdint>
+#include "platform/reaper/types.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace standin {
 
-/// An identity, laid out as Windows' `GUID`.
-struct Guid {
-    std::uint32_t data1 = 0;
-    std::uint16_t data2 = 0;
-    std::uint16_t data3 = 0;
-    std::array<std::uint8_t, 8> data4{};
-
-    auto operator<=>(const Guid&) const = default;
-};
+using reaper::Guid;
 
 /// A fresh identity. Any thread.
 [[nodiscard]] Guid NewGuid();

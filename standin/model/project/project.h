@@ -26,6 +26,13 @@ struct TimeRange {
     bool operator==(const TimeRange&) const = default;
 };
 
+/// An item on the clipboard, placed relative to the first track and time that were copied.
+struct CopiedItem {
+    int trackOffset = 0;
+    double seconds = 0;
+    Chunk block;
+};
+
 struct TouchedParameter {
     MediaTrack* track = nullptr;
     int effect = 0;
@@ -49,7 +56,6 @@ public:
     static constexpr HandleKind kHandleKind = HandleKind::Project;
 
     Project();
-    ~Project();
 
     [[nodiscard]] ReaProject* Handle() const { return registration_.As<ReaProject>(); }
 
@@ -62,7 +68,8 @@ public:
     Track& InsertTrack(int index);
     /// Deletes the track with its items, sends and receives. The other tracks stay in their folders.
     void RemoveTrack(Track& track);
-    /// Lets `rearrange` add, drop and reorder tracks at will. It must disconnect those that it drops.
+    /// Lets `rearrange` add, drop and reorder tracks at will. It must disconnect those that it drops;
+    /// the caller tells the observer once its edit is complete.
     void RearrangeTracks(const std::function<void(std::vector<std::unique_ptr<Track>>&)>& rearrange);
 
     /// These lists are cached, and good until the next change of structure or selection.
@@ -91,6 +98,8 @@ public:
     /// Moves a parameter of a track's effect as a user would, which makes it the last touched one.
     bool TouchParameter(Track& track, int effect, int parameter, double value);
 
+    TempoMap tempo;
+    UndoHistory undo{*this};
     ProjectObserver* observer = nullptr;
     ProjectLayout* layout = nullptr;
 
@@ -106,6 +115,7 @@ public:
     TouchedParameter lastTouchedParameter;
     /// What the user last clicked in: 0 the track panel, 1 items, 2 envelopes.
     int cursorContext = 0;
+    std::vector<CopiedItem> clipboard;
 
     std::string openingLine = "<REAPER_PROJECT 0.1 \"7.14/win64\" 0";
     /// The lines of the project text before and after the tracks that the model does not interpret,
@@ -121,6 +131,7 @@ private:
         std::optional<std::vector<Track*>> parents;
     };
 
+    explicit Project(std::unique_ptr<Track> master);
     void Renumber(std::size_t first);
 
     Registration registration_{kHandleKind, this};
@@ -129,10 +140,6 @@ private:
     mutable Lists lists_;
     int stateChangeCount_ = 0;
     std::uint64_t layoutRevision_ = 0;
-
-public:
-    TempoMap tempo{*master_};
-    UndoHistory undo{*this};
 };
 
 } // namespace standin

@@ -26,6 +26,7 @@ struct SendState {
 struct Send : SendState {
     Send(Track& from, Track* to) : source(&from), destination(to) {}
 
+    [[nodiscard]] Project& OwningProject() const;
     /// As control surfaces count: the source's hardware outputs first, then its sends.
     [[nodiscard]] int SurfaceIndex() const;
     /// The envelope that `keyword` names: "<VOLENV", "<PANENV" or "<MUTEENV". Null for another text.
@@ -44,6 +45,8 @@ struct Send : SendState {
 /// Adds a send, or a hardware output when there is no destination.
 Send& Connect(Track& source, Track* destination);
 void Disconnect(Send& send);
+/// Removes the sends and receives of a track that is about to go.
+void DisconnectAll(Track& track);
 
 /// Puts a track's sends back in the order of their destinations.
 void SortSends(Track& source);

@@ -69,6 +69,9 @@ private:
         double quarters = 0;
         double beats = 0;
         int measure = 0;
+
+        /// The run that cuts this one short; an unfinished measure counts as a whole one.
+        [[nodiscard]] Meter FollowedBy(TimeSignature next, double atQuarters) const;
     };
 
     /// The stretch from one marker to the next. The first lies before all markers, so marker i begins

@@ -41,7 +41,7 @@ struct TrackState {
     int spacerAbove = 0;
     int itemPlacement = item_placement::kNormal;
     int fixedLaneCount = 1;
-    char laneSettings = 0;
+    char laneSettings = 9;
     char lanesCollapsed = 0;
     int recordArmed = 0;
     int recordInput = 0;

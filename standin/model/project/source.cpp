@@ -1,0 +1,160 @@
+#include "model/project/source.h"
+
+#include "model/files.h"
+#include "model/project/tokens.h"
+#include "model/rules.h"
+
+#include <algorithm>
+#include <cctype>
+#include <mutex>
+#include <unordered_map>
+
+namespace standin {
+namespace {
+
+struct LiveSources {
+    std::mutex mutex;
+    std::unordered_map<const void*, Source*> byAddress;
+};
+
+LiveSources& Live()
+{
+    // Never destroyed, since a project in static storage may outlive it.
+    static auto& sources = *new LiveSources;
+    return sources;
+}
+
+/// The type of source that reads a file; empty when none does.
+std::string_view TypeForFile(std::string_view path)
+{
+    constexpr std::pair<std::string_view, std::string_view> kTypes[] = {
+        {".wav", "WAVE"}, {".aif", "WAVE"},   {".aiff", "WAVE"}, {".w64", "WAVE"},  {".flac", "FLAC"},
+        {".mp3", "MP3"},  {".ogg", "VORBIS"}, {".opus", "OPUS"}, {".m4a", "VIDEO"}, {".wv", "WAVPACK"},
+    };
+    std::string lowered{path};
+    std::ranges::transform(lowered, lowered.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const auto& [extension, type] : kTypes) {
+        if (lowered.ends_with(extension))
+            return type;
+    }
+    return {};
+}
+
+} // namespace
+
+void SourceDeleter::operator()(Source* source) const
+{
+    source->Destroy(Source::kFreeMemory);
+}
+
+Source::Source(SourceState state) : SourceState(std::move(state))
+{
+    const std::scoped_lock lock{Live().mutex};
+    Live().byAddress.emplace(static_cast<PCM_source*>(this), this);
+}
+
+Source::~Source()
+{
+    const std::scoped_lock lock{Live().mutex};
+    Live().byAddress.erase(static_cast<PCM_source*>(this));
+}
+
+SourcePtr Source::Copy() const
+{
+    SourcePtr copy = MakeSource(*this);
+    if (inner)
+        copy->inner = inner->Copy();
+    return copy;
+}
+
+bool Source::SetFileName(const char* path)
+{
+    if (!path || midi || inner)
+        return false;
+    file = path;
+    format = ReadAudioFormat(file);
+    SetLine(lines, "FILE " + QuoteToken(file));
+    return true;
+}
+
+int Source::GetNumChannels()
+{
+    if (inner)
+        return inner->GetNumChannels();
+    return format ? format->channels : 1;
+}
+
+double Source::GetSampleRate()
+{
+    if (inner)
+        return inner->GetSampleRate();
+    return format ? format->sampleRate : 0;
+}
+
+double Source::GetLength()
+{
+    if (midi)
+        return midi->LengthInQuarters() * 60 / bpm;
+    if (const Chunk* length = FindLine(lines, "LENGTH"))
+        return Tokens{length->line}.Number(1);
+    return format ? format->seconds : 0;
+}
+
+void Source::GetSamples(reaper::SampleBlock* block)
+{
+    block->framesWritten = 0;
+    BreakRule("PCM_source::GetSamples is not modelled");
+}
+
+void Source::GetPeakInfo(reaper::PeakBlock* block)
+{
+    block->pointsWritten = 0;
+    BreakRule("PCM_source::GetPeakInfo is not modelled");
+}
+
+void Source::SaveState(ProjectStateContext*)
+{
+    BreakRule("PCM_source::SaveState is not modelled");
+}
+
+int Source::LoadState(const char*, ProjectStateContext*)
+{
+    BreakRule("PCM_source::LoadState is not modelled");
+    return -1;
+}
+
+SourcePtr MakeSource(SourceState state)
+{
+    return SourcePtr{new Source{std::move(state)}};
+}
+
+SourcePtr MakeFileSource(const std::string& path)
+{
+    const std::string_view type = TypeForFile(path);
+    SourcePtr source = MakeSource({.type = std::string{type.empty() ? "WAVE" : type}});
+    source->SetFileName(path.c_str());
+    return source;
+}
+
+SourcePtr OpenFileSource(const std::string& path)
+{
+    std::error_code error;
+    if (TypeForFile(path).empty() || !std::filesystem::is_regular_file(PathFromUtf8(path), error))
+        return nullptr;
+    return MakeFileSource(path);
+}
+
+Source* FindSource(const void* address)
+{
+    const std::scoped_lock lock{Live().mutex};
+    const auto found = Live().byAddress.find(address);
+    return found != Live().byAddress.end() ? found->second : nullptr;
+}
+
+std::size_t LiveSourceCount()
+{
+    const std::scoped_lock lock{Live().mutex};
+    return Live().byAddress.size();
+}
+
+} // namespace standin

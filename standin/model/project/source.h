@@ -1,0 +1,75 @@
+#pragma once
+
+#include "model/project/audio_file.h"
+#include "model/project/take.h"
+#include "platform/reaper/audio_interfaces.h"
+
+namespace standin {
+
+/// What a source's block holds, and what was learnt from its file.
+struct SourceState {
+    /// "WAVE", "MIDI", "SECTION"...
+    std::string type;
+    /// The full path in UTF-8; empty when there is no file.
+    std::string file{};
+    /// Absent when the file could not be read.
+    std::optional<AudioFormat> format{};
+    std::optional<MidiSequence> midi{};
+    /// The tempo by which a MIDI source gives its length in seconds.
+    double bpm = 120;
+    bool online = true;
+    /// The block's lines, unless it is MIDI, without the block of an inner source.
+    Lines lines{};
+};
+
+/// The host's own kind of `PCM_source`.
+class Source final : public reaper::Implementation<Source, PCM_source>, public SourceState {
+public:
+    explicit Source(SourceState state);
+    ~Source();
+    Source(const Source&) = delete;
+    Source& operator=(const Source&) = delete;
+
+    [[nodiscard]] SourcePtr Copy() const;
+
+    PCM_source* Duplicate() override { return Copy().release(); }
+    bool IsAvailable() override { return online && (file.empty() || format); }
+    void SetAvailable(bool available) override { online = available; }
+    const char* GetType() override { return type.c_str(); }
+    const char* GetFileName() override { return file.c_str(); }
+    bool SetFileName(const char* path) override;
+    PCM_source* GetSource() override { return inner.get(); }
+    int GetNumChannels() override;
+    double GetSampleRate() override;
+    double GetLength() override;
+    double GetLengthBeats() override { return midi ? midi->LengthInQuarters() : -1; }
+    int GetBitsPerSample() override { return format ? format->bitsPerSample : 0; }
+    int PropertiesWindow(HWND__*) override { return -1; }
+    void GetSamples(reaper::SampleBlock* block) override;
+    void GetPeakInfo(reaper::PeakBlock* block) override;
+    void SaveState(ProjectStateContext* context) override;
+    int LoadState(const char* firstLine, ProjectStateContext* context) override;
+    void Peaks_Clear(bool) override {}
+    int PeaksBuild_Begin() override { return 0; }
+    int PeaksBuild_Run() override { return 0; }
+    void PeaksBuild_Finish() override {}
+
+    /// The source that this one is a section of.
+    SourcePtr inner;
+};
+
+[[nodiscard]] SourcePtr MakeSource(SourceState state);
+
+/// A source for an audio file, whether or not that exists.
+[[nodiscard]] SourcePtr MakeFileSource(const std::string& path);
+
+/// The same, but null unless the file exists and has the extension of an audio format.
+[[nodiscard]] SourcePtr OpenFileSource(const std::string& path);
+
+/// The live source of the host's at that address, or null. Any thread.
+[[nodiscard]] Source* FindSource(const void* address);
+
+/// For tests that look for sources that the extension made and did not destroy.
+[[nodiscard]] std::size_t LiveSourceCount();
+
+} // namespace standin
