@@ -21,7 +21,8 @@ void ReportUnmodelled(std::string_view what);
 void CopyUnbounded(std::string_view text, char* buffer);
 
 /// Takes over an optional argument.
-template <class T> void SetIfGiven(T& field, const T* argument)
+template <class T>
+void SetIfGiven(T& field, const T* argument)
 {
     if (argument)
         field = *argument;

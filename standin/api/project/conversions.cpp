@@ -42,12 +42,9 @@ double SLIDER2DB(double position)
 }
 
 const ApiBindings kBindings{
-    STANDIN_API_ANY_THREAD(genGuid),
-    STANDIN_API_ANY_THREAD(guidToString),
-    STANDIN_API_ANY_THREAD(stringToGuid),
-    STANDIN_API_ANY_THREAD(ColorToNative),
-    STANDIN_API_ANY_THREAD(ColorFromNative),
-    STANDIN_API_ANY_THREAD(DB2SLIDER),
+    STANDIN_API_ANY_THREAD(genGuid),         STANDIN_API_ANY_THREAD(guidToString),
+    STANDIN_API_ANY_THREAD(stringToGuid),    STANDIN_API_ANY_THREAD(ColorToNative),
+    STANDIN_API_ANY_THREAD(ColorFromNative), STANDIN_API_ANY_THREAD(DB2SLIDER),
     STANDIN_API_ANY_THREAD(SLIDER2DB),
 };
 

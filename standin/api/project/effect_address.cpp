@@ -3,7 +3,8 @@
 namespace standin {
 namespace {
 
-template <class Owner> EffectAddress EffectOn(Owner* owner, int index)
+template <class Owner>
+EffectAddress EffectOn(Owner* owner, int index)
 {
     if (!owner)
         return {};

@@ -7,20 +7,23 @@
 namespace standin {
 namespace {
 
-template <class Handle> const EffectParameter* ParameterAt(Handle* owner, int effect, int parameter)
+template <class Handle>
+const EffectParameter* ParameterAt(Handle* owner, int effect, int parameter)
 {
     const EffectAddress address = ResolveEffect(owner, effect);
     return address ? address.effect->Parameter(parameter) : nullptr;
 }
 
-template <class Handle> int CountParameters(Handle* owner, int effect)
+template <class Handle>
+int CountParameters(Handle* owner, int effect)
 {
     const EffectAddress address = ResolveEffect(owner, effect);
     return address ? CountOf(address.effect->parameters) : 0;
 }
 
 template <class Handle>
-double GetParameter(Handle* owner, int effect, int index, double* minimum, double* maximum, double* centre)
+double GetParameter(Handle* owner, int effect, int index, double* minimum, double* maximum,
+                    double* centre)
 {
     const EffectParameter* parameter = ParameterAt(owner, effect, index);
     if (!parameter)
@@ -31,7 +34,8 @@ double GetParameter(Handle* owner, int effect, int index, double* minimum, doubl
     return parameter->value;
 }
 
-template <class Handle> TrackEnvelope* GetParameterEnvelope(Handle* owner, int effect, int parameter, bool create)
+template <class Handle>
+TrackEnvelope* GetParameterEnvelope(Handle* owner, int effect, int parameter, bool create)
 {
     const EffectAddress address = ResolveEffect(owner, effect);
     if (!address)
@@ -59,7 +63,8 @@ bool TrackFX_GetParamName(MediaTrack* track, int effect, int index, char* buffer
     return parameter != nullptr;
 }
 
-bool TrackFX_FormatParamValue(MediaTrack* track, int effect, int index, double value, char* buffer, int size)
+bool TrackFX_FormatParamValue(MediaTrack* track, int effect, int index, double value, char* buffer,
+                              int size)
 {
     const bool exists = ParameterAt(track, effect, index) != nullptr;
     CopyToBuffer(exists ? fmt::format("{:.2f}", value) : "", buffer, size);
@@ -69,18 +74,21 @@ bool TrackFX_FormatParamValue(MediaTrack* track, int effect, int index, double v
 bool TrackFX_SetParam(MediaTrack* handle, int effect, int index, double value)
 {
     Track* track = Resolve(handle);
-    return track && RequireFinite({value}) && track->project->TouchParameter(*track, effect, index, value);
+    return track && RequireFinite({value}) &&
+           track->project->TouchParameter(*track, effect, index, value);
 }
 
 bool TrackFX_SetParamNormalized(MediaTrack* track, int effect, int index, double value)
 {
     const EffectParameter* parameter = ParameterAt(track, effect, index);
     return parameter &&
-           TrackFX_SetParam(track, effect, index, std::lerp(parameter->range.minimum, parameter->range.maximum, value));
+           TrackFX_SetParam(track, effect, index,
+                            std::lerp(parameter->range.minimum, parameter->range.maximum, value));
 }
 
 /// A mapping is kept as the setting "in_pin_N" or "out_pin_N": the two halves of its channel mask.
-bool TrackFX_SetPinMappings(MediaTrack* track, int effect, int isOutput, int pin, int lowChannels, int highChannels)
+bool TrackFX_SetPinMappings(MediaTrack* track, int effect, int isOutput, int pin, int lowChannels,
+                            int highChannels)
 {
     const EffectAddress address = ResolveEffect(track, effect);
     if (!address)

@@ -5,20 +5,23 @@
 namespace standin {
 namespace {
 
-template <class Handle> int CountEffects(Handle* handle)
+template <class Handle>
+int CountEffects(Handle* handle)
 {
     const auto* owner = Resolve(handle);
     return owner ? owner->effects.Count() : 0;
 }
 
-template <class Handle> bool GetEffectName(Handle* owner, int index, char* buffer, int size)
+template <class Handle>
+bool GetEffectName(Handle* owner, int index, char* buffer, int size)
 {
     const EffectAddress address = ResolveEffect(owner, index);
     CopyToBuffer(address ? address.effect->ShownName() : "", buffer, size);
     return static_cast<bool>(address);
 }
 
-template <class Test> int FirstEffect(const Track* track, Test test)
+template <class Test>
+int FirstEffect(const Track* track, Test test)
 {
     for (int i = 0; track && i < track->effects.Count(); ++i) {
         if (test(*track->effects.At(i)))
@@ -27,8 +30,8 @@ template <class Test> int FirstEffect(const Track* track, Test test)
     return -1;
 }
 
-/// `placement`: 0 only looks for the effect, a positive one adds it if it is missing, a negative one
-/// always adds it, and -1000 - n puts it at index n.
+/// `placement`: 0 only looks for the effect, a positive one adds it if it is missing, a negative
+/// one always adds it, and -1000 - n puts it at index n.
 int TrackFX_AddByName(MediaTrack* handle, const char* name, bool inputChain, int placement)
 {
     constexpr int kAtIndexZero = -1000;
@@ -39,7 +42,8 @@ int TrackFX_AddByName(MediaTrack* handle, const char* name, bool inputChain, int
     if (!track || !type || inputChain)
         return -1;
 
-    const int existing = FirstEffect(track, [&](const Effect& effect) { return effect.name == type->name; });
+    const int existing =
+        FirstEffect(track, [&](const Effect& effect) { return effect.name == type->name; });
     if (placement == 0 || (placement > 0 && existing >= 0))
         return existing;
     const int index = placement <= kAtIndexZero ? kAtIndexZero - placement : track->effects.Count();
@@ -52,7 +56,8 @@ bool TrackFX_Delete(MediaTrack* track, int index)
     const EffectAddress address = ResolveEffect(track, index);
     if (!address)
         return false;
-    address.chain->effects.erase(address.chain->effects.begin() + address.chain->IndexOf(*address.effect));
+    address.chain->effects.erase(address.chain->effects.begin() +
+                                 address.chain->IndexOf(*address.effect));
     address.project->Changed(Change::Geometry);
     return true;
 }
@@ -88,7 +93,8 @@ void TrackFX_SetOpen(MediaTrack* track, int index, bool open)
         address.effect->windowOpen = open;
 }
 
-/// `mode`: 0 hides the chain's window and 1 shows it at this effect; 2 and 3 do so for the effect's own.
+/// `mode`: 0 hides the chain's window and 1 shows it at this effect; 2 and 3 do so for the effect's
+/// own.
 void TrackFX_Show(MediaTrack* track, int index, int mode)
 {
     const EffectAddress address = ResolveEffect(track, index);
@@ -110,7 +116,8 @@ int TrackFX_GetChainVisible(MediaTrack* handle)
     return shown ? std::max(Tokens{shown->line}.Integer(1), 0) - 1 : -1;
 }
 
-bool TrackFX_GetNamedConfigParm(MediaTrack* track, int index, const char* name, char* buffer, int size)
+bool TrackFX_GetNamedConfigParm(MediaTrack* track, int index, const char* name, char* buffer,
+                                int size)
 {
     const EffectAddress address = ResolveEffect(track, index);
     if (!address)

@@ -21,8 +21,8 @@ int CountEnvelopePoints(TrackEnvelope* handle)
     return envelope ? CountOf(envelope->points) : 0;
 }
 
-bool GetEnvelopePoint(TrackEnvelope* handle, int index, double* time, double* value, int* shape, double* tension,
-                      bool* selected)
+bool GetEnvelopePoint(TrackEnvelope* handle, int index, double* time, double* value, int* shape,
+                      double* tension, bool* selected)
 {
     Envelope* envelope = Resolve(handle);
     const EnvelopePoint* point = PointAt(envelope, index);
@@ -42,8 +42,9 @@ int GetEnvelopePointByTime(TrackEnvelope* handle, double time)
     return envelope ? envelope->PointAtOrBefore(time) : -1;
 }
 
-bool SetEnvelopePoint(TrackEnvelope* handle, int index, const double* time, const double* value, const int* shape,
-                      const double* tension, const bool* selected, const bool* noSort)
+bool SetEnvelopePoint(TrackEnvelope* handle, int index, const double* time, const double* value,
+                      const int* shape, const double* tension, const bool* selected,
+                      const bool* noSort)
 {
     Envelope* envelope = Resolve(handle);
     EnvelopePoint* point = PointAt(envelope, index);
@@ -65,8 +66,8 @@ bool SetEnvelopePoint(TrackEnvelope* handle, int index, const double* time, cons
     return true;
 }
 
-bool InsertEnvelopePoint(TrackEnvelope* handle, double time, double value, int shape, double tension, bool selected,
-                         const bool* noSort)
+bool InsertEnvelopePoint(TrackEnvelope* handle, double time, double value, int shape,
+                         double tension, bool selected, const bool* noSort)
 {
     Envelope* envelope = Resolve(handle);
     if (!envelope || !RequireFinite({time, value, tension}))
@@ -108,14 +109,16 @@ bool DeleteEnvelopePointRange(TrackEnvelope* handle, double start, double end)
     Envelope* envelope = Resolve(handle);
     if (!envelope)
         return false;
-    if (std::erase_if(envelope->points, [&](const auto& point) { return point.time >= start && point.time < end; }))
+    if (std::erase_if(envelope->points,
+                      [&](const auto& point) { return point.time >= start && point.time < end; }))
         envelope->PointsChanged();
     return true;
 }
 
 /// The derivatives are not modelled, and read as zero.
-int Envelope_Evaluate(TrackEnvelope* handle, double time, double /*sampleRate*/, int samples, double* value,
-                      double* firstDerivative, double* secondDerivative, double* thirdDerivative)
+int Envelope_Evaluate(TrackEnvelope* handle, double time, double /*sampleRate*/, int samples,
+                      double* value, double* firstDerivative, double* secondDerivative,
+                      double* thirdDerivative)
 {
     const Envelope* envelope = Resolve(handle);
     SetOutput(value, envelope ? envelope->ScaledValueAt(time) : 0);
@@ -125,14 +128,10 @@ int Envelope_Evaluate(TrackEnvelope* handle, double time, double /*sampleRate*/,
 }
 
 const ApiBindings kBindings{
-    STANDIN_API(CountEnvelopePoints),
-    STANDIN_API(GetEnvelopePoint),
-    STANDIN_API(GetEnvelopePointByTime),
-    STANDIN_API(SetEnvelopePoint),
-    STANDIN_API(InsertEnvelopePoint),
-    STANDIN_API(Envelope_SortPoints),
-    STANDIN_API(DeleteEnvelopePointEx),
-    STANDIN_API(DeleteEnvelopePointRange),
+    STANDIN_API(CountEnvelopePoints),    STANDIN_API(GetEnvelopePoint),
+    STANDIN_API(GetEnvelopePointByTime), STANDIN_API(SetEnvelopePoint),
+    STANDIN_API(InsertEnvelopePoint),    STANDIN_API(Envelope_SortPoints),
+    STANDIN_API(DeleteEnvelopePointEx),  STANDIN_API(DeleteEnvelopePointRange),
     STANDIN_API(Envelope_Evaluate),
 };
 

@@ -12,7 +12,8 @@ TrackEnvelope* Named(const std::vector<Envelope*>& envelopes, const char* name)
     return found != envelopes.end() ? (*found)->Handle() : nullptr;
 }
 
-template <class Handle> std::vector<Envelope*> EnvelopesOf(Handle* handle)
+template <class Handle>
+std::vector<Envelope*> EnvelopesOf(Handle* handle)
 {
     const auto* owner = Resolve(handle);
     return owner ? owner->PresentEnvelopes() : std::vector<Envelope*>{};
@@ -71,7 +72,8 @@ bool GetEnvelopeName(TrackEnvelope* handle, char* buffer, int size)
     return envelope != nullptr;
 }
 
-/// The handle of the envelope's track or take, and which of that owner's effects and parameters it moves.
+/// The handle of the envelope's track or take, and which of that owner's effects and parameters it
+/// moves.
 template <class Owner>
 auto ParentOf(TrackEnvelope* handle, Owner* EnvelopeOwner::*which, int* effect, int* parameter)
 {
@@ -154,22 +156,14 @@ double ScaleFromEnvelopeMode(int mode, double value)
 }
 
 const ApiBindings kBindings{
-    STANDIN_API(CountTrackEnvelopes),
-    STANDIN_API(GetTrackEnvelope),
-    STANDIN_API(GetTrackEnvelopeByName),
-    STANDIN_API(GetTrackEnvelopeByChunkName),
-    STANDIN_API(CountTakeEnvelopes),
-    STANDIN_API(GetTakeEnvelope),
-    STANDIN_API(GetTakeEnvelopeByName),
-    STANDIN_API(GetEnvelopeName),
-    STANDIN_API(Envelope_GetParentTrack),
-    STANDIN_API(Envelope_GetParentTake),
-    STANDIN_API(GetEnvelopeInfo_Value),
-    STANDIN_API(GetSetEnvelopeInfo_String),
-    STANDIN_API(CountAutomationItems),
-    STANDIN_API(GetEnvelopeScalingMode),
-    STANDIN_API(ScaleToEnvelopeMode),
-    STANDIN_API(ScaleFromEnvelopeMode),
+    STANDIN_API(CountTrackEnvelopes),     STANDIN_API(GetTrackEnvelope),
+    STANDIN_API(GetTrackEnvelopeByName),  STANDIN_API(GetTrackEnvelopeByChunkName),
+    STANDIN_API(CountTakeEnvelopes),      STANDIN_API(GetTakeEnvelope),
+    STANDIN_API(GetTakeEnvelopeByName),   STANDIN_API(GetEnvelopeName),
+    STANDIN_API(Envelope_GetParentTrack), STANDIN_API(Envelope_GetParentTake),
+    STANDIN_API(GetEnvelopeInfo_Value),   STANDIN_API(GetSetEnvelopeInfo_String),
+    STANDIN_API(CountAutomationItems),    STANDIN_API(GetEnvelopeScalingMode),
+    STANDIN_API(ScaleToEnvelopeMode),     STANDIN_API(ScaleFromEnvelopeMode),
 };
 
 } // namespace

@@ -7,7 +7,10 @@ namespace {
 const ParameterTable<Item> kParameters{
     .numbers =
         {
-            {"D_POSITION", &Item::position, {}, [](Item& item, double seconds) { item.MoveTo(seconds); }},
+            {"D_POSITION",
+             &Item::position,
+             {},
+             [](Item& item, double seconds) { item.MoveTo(seconds); }},
             {"D_LENGTH", &Item::length, Change::Geometry},
             {"B_UISEL", &Item::selected, Change::Selection},
             {"B_MUTE", &Item::muted},
@@ -25,16 +28,20 @@ const ParameterTable<Item> kParameters{
             {"C_LOCK", &Item::locked},
             {"I_GROUPID", &Item::group},
             {"I_CUSTOMCOLOR", &Item::color},
-            {"I_CURTAKE", &Item::activeTake, {},
+            {"I_CURTAKE",
+             &Item::activeTake,
+             {},
              [](Item& item, double index) {
                  item.activeTake = std::max(std::min(ToInteger(index), CountOf(item.takes) - 1), 0);
                  item.OwningProject().Changed(Change::Geometry);
              }},
             {"F_FREEMODE_Y", &Item::top, Change::Geometry},
             {"F_FREEMODE_H", &Item::height, Change::Geometry},
-            {"I_FIXEDLANE", Computed<Item>{[](const Item& item) -> double { return item.FixedLane(); },
-                                           [](Item& item, double lane) { item.SetFixedLane(ToInteger(lane)); }}},
-            {"IP_ITEMNUMBER", Computed<Item>{[](const Item& item) -> double { return item.track->IndexOf(item); }}},
+            {"I_FIXEDLANE",
+             Computed<Item>{[](const Item& item) -> double { return item.FixedLane(); },
+                            [](Item& item, double lane) { item.SetFixedLane(ToInteger(lane)); }}},
+            {"IP_ITEMNUMBER",
+             Computed<Item>{[](const Item& item) -> double { return item.track->IndexOf(item); }}},
         },
     .texts = {{"P_NOTES", [](Item& item) -> auto& { return item.notes; }}},
     .links = {{"P_TRACK", [](Item& item) -> void* { return item.track->Handle(); }}},

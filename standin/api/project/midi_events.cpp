@@ -14,13 +14,15 @@ MidiSequence* MidiOf(const Take* take)
     return take ? take->Midi() : nullptr;
 }
 
-template <class Event> Event* EventAt(const Take* take, std::vector<Event> MidiSequence::*list, int index)
+template <class Event>
+Event* EventAt(const Take* take, std::vector<Event> MidiSequence::*list, int index)
 {
     MidiSequence* midi = MidiOf(take);
     return midi ? ElementAt(midi->*list, index) : nullptr;
 }
 
-template <class Event> bool DeleteEvent(const Take* take, std::vector<Event> MidiSequence::*list, int index)
+template <class Event>
+bool DeleteEvent(const Take* take, std::vector<Event> MidiSequence::*list, int index)
 {
     if (!EventAt(take, list, index))
         return false;
@@ -31,7 +33,8 @@ template <class Event> bool DeleteEvent(const Take* take, std::vector<Event> Mid
 }
 
 /// The first selected event after `index`, or -1.
-template <class Event> int NextSelected(const Take* take, std::vector<Event> MidiSequence::*list, int index)
+template <class Event>
+int NextSelected(const Take* take, std::vector<Event> MidiSequence::*list, int index)
 {
     for (index = std::max(index, -1); const Event* event = EventAt(take, list, ++index);) {
         if (event->selected)
@@ -84,8 +87,8 @@ void MIDI_Sort(MediaItem_Take* take)
         midi->Sort();
 }
 
-bool MIDI_GetNote(MediaItem_Take* take, int index, bool* selected, bool* muted, double* start, double* end,
-                  int* channel, int* pitch, int* velocity)
+bool MIDI_GetNote(MediaItem_Take* take, int index, bool* selected, bool* muted, double* start,
+                  double* end, int* channel, int* pitch, int* velocity)
 {
     const MidiNote* note = EventAt(Resolve(take), &MidiSequence::notes, index);
     if (!note)
@@ -100,8 +103,8 @@ bool MIDI_GetNote(MediaItem_Take* take, int index, bool* selected, bool* muted, 
     return true;
 }
 
-bool MIDI_InsertNote(MediaItem_Take* handle, bool selected, bool muted, double start, double end, int channel,
-                     int pitch, int velocity, const bool* noSort)
+bool MIDI_InsertNote(MediaItem_Take* handle, bool selected, bool muted, double start, double end,
+                     int channel, int pitch, int velocity, const bool* noSort)
 {
     const Take* take = Resolve(handle);
     if (!MidiOf(take) || !RequireFinite({start, end}))
@@ -113,8 +116,9 @@ bool MIDI_InsertNote(MediaItem_Take* handle, bool selected, bool muted, double s
     return true;
 }
 
-bool MIDI_SetNote(MediaItem_Take* handle, int index, const bool* selected, const bool* muted, const double* start,
-                  const double* end, const int* channel, const int* pitch, const int* velocity, const bool* noSort)
+bool MIDI_SetNote(MediaItem_Take* handle, int index, const bool* selected, const bool* muted,
+                  const double* start, const double* end, const int* channel, const int* pitch,
+                  const int* velocity, const bool* noSort)
 {
     const Take* take = Resolve(handle);
     MidiNote* note = EventAt(take, &MidiSequence::notes, index);
@@ -142,8 +146,8 @@ int MIDI_EnumSelNotes(MediaItem_Take* take, int index)
     return NextSelected(Resolve(take), &MidiSequence::notes, index);
 }
 
-bool MIDI_GetCC(MediaItem_Take* take, int index, bool* selected, bool* muted, double* position, int* message,
-                int* channel, int* data1, int* data2)
+bool MIDI_GetCC(MediaItem_Take* take, int index, bool* selected, bool* muted, double* position,
+                int* message, int* channel, int* data1, int* data2)
 {
     const MidiController* controller = EventAt(Resolve(take), &MidiSequence::controllers, index);
     if (!controller)
@@ -158,8 +162,8 @@ bool MIDI_GetCC(MediaItem_Take* take, int index, bool* selected, bool* muted, do
     return true;
 }
 
-bool MIDI_InsertCC(MediaItem_Take* handle, bool selected, bool muted, double position, int message, int channel,
-                   int data1, int data2)
+bool MIDI_InsertCC(MediaItem_Take* handle, bool selected, bool muted, double position, int message,
+                   int channel, int data1, int data2)
 {
     const Take* take = Resolve(handle);
     if (!MidiOf(take) || !RequireFinite({position}))
@@ -171,8 +175,9 @@ bool MIDI_InsertCC(MediaItem_Take* handle, bool selected, bool muted, double pos
     return true;
 }
 
-bool MIDI_SetCC(MediaItem_Take* handle, int index, const bool* selected, const bool* muted, const double* position,
-                const int* message, const int* channel, const int* data1, const int* data2, const bool* noSort)
+bool MIDI_SetCC(MediaItem_Take* handle, int index, const bool* selected, const bool* muted,
+                const double* position, const int* message, const int* channel, const int* data1,
+                const int* data2, const bool* noSort)
 {
     const Take* take = Resolve(handle);
     MidiController* controller = EventAt(take, &MidiSequence::controllers, index);
@@ -190,7 +195,8 @@ bool MIDI_SetCC(MediaItem_Take* handle, int index, const bool* selected, const b
     return true;
 }
 
-bool MIDI_SetCCShape(MediaItem_Take* handle, int index, int shape, double tension, const bool* noSort)
+bool MIDI_SetCCShape(MediaItem_Take* handle, int index, int shape, double tension,
+                     const bool* noSort)
 {
     const Take* take = Resolve(handle);
     MidiController* controller = EventAt(take, &MidiSequence::controllers, index);
@@ -213,18 +219,10 @@ int MIDI_EnumSelCC(MediaItem_Take* take, int index)
 }
 
 const ApiBindings kBindings{
-    STANDIN_API(MIDI_CountEvts),
-    STANDIN_API(MIDI_Sort),
-    STANDIN_API(MIDI_GetNote),
-    STANDIN_API(MIDI_InsertNote),
-    STANDIN_API(MIDI_SetNote),
-    STANDIN_API(MIDI_DeleteNote),
-    STANDIN_API(MIDI_EnumSelNotes),
-    STANDIN_API(MIDI_GetCC),
-    STANDIN_API(MIDI_InsertCC),
-    STANDIN_API(MIDI_SetCC),
-    STANDIN_API(MIDI_SetCCShape),
-    STANDIN_API(MIDI_DeleteCC),
+    STANDIN_API(MIDI_CountEvts),    STANDIN_API(MIDI_Sort),       STANDIN_API(MIDI_GetNote),
+    STANDIN_API(MIDI_InsertNote),   STANDIN_API(MIDI_SetNote),    STANDIN_API(MIDI_DeleteNote),
+    STANDIN_API(MIDI_EnumSelNotes), STANDIN_API(MIDI_GetCC),      STANDIN_API(MIDI_InsertCC),
+    STANDIN_API(MIDI_SetCC),        STANDIN_API(MIDI_SetCCShape), STANDIN_API(MIDI_DeleteCC),
     STANDIN_API(MIDI_EnumSelCC),
 };
 

@@ -5,7 +5,8 @@
 namespace standin {
 namespace {
 
-MediaItem* CreateNewMIDIItemInProj(MediaTrack* handle, double start, double end, const bool* inQuarters)
+MediaItem* CreateNewMIDIItemInProj(MediaTrack* handle, double start, double end,
+                                   const bool* inQuarters)
 {
     Track* track = Resolve(handle);
     if (!track || track->IsMaster() || !RequireFinite({start, end}) || end <= start)
@@ -35,7 +36,8 @@ double BarLine(const Take* take, double ticks, int measuresLater)
     if (!take)
         return 0;
     const TempoMap& tempo = take->OwningProject().tempo;
-    return take->TimeToTicks(tempo.MeasureToTime(tempo.PositionAt(take->TicksToTime(ticks)).measure + measuresLater));
+    return take->TimeToTicks(
+        tempo.MeasureToTime(tempo.PositionAt(take->TicksToTime(ticks)).measure + measuresLater));
 }
 
 double MIDI_GetPPQPos_StartOfMeasure(MediaItem_Take* take, double ticks)
@@ -60,12 +62,9 @@ double MIDI_GetGrid(MediaItem_Take* handle, double* swing, double* noteLength)
 }
 
 const ApiBindings kBindings{
-    STANDIN_API(CreateNewMIDIItemInProj),
-    STANDIN_API(MIDI_GetPPQPosFromProjTime),
-    STANDIN_API(MIDI_GetProjTimeFromPPQPos),
-    STANDIN_API(MIDI_GetPPQPos_StartOfMeasure),
-    STANDIN_API(MIDI_GetPPQPos_EndOfMeasure),
-    STANDIN_API(MIDI_GetGrid),
+    STANDIN_API(CreateNewMIDIItemInProj),     STANDIN_API(MIDI_GetPPQPosFromProjTime),
+    STANDIN_API(MIDI_GetProjTimeFromPPQPos),  STANDIN_API(MIDI_GetPPQPos_StartOfMeasure),
+    STANDIN_API(MIDI_GetPPQPos_EndOfMeasure), STANDIN_API(MIDI_GetGrid),
 };
 
 } // namespace

@@ -22,8 +22,9 @@ TypedNumber ZeroOfType(std::string_view name)
 
 double ReadTypedNumber(std::string_view name, const void* address)
 {
-    return std::visit([&]<class Type>(Type) -> double { return *static_cast<const Type*>(address); },
-                      ZeroOfType(name));
+    return std::visit(
+        [&]<class Type>(Type) -> double { return *static_cast<const Type*>(address); },
+        ZeroOfType(name));
 }
 
 void* LendTypedNumber(std::string_view name, double value)
@@ -31,7 +32,8 @@ void* LendTypedNumber(std::string_view name, double value)
     static std::array<TypedNumber, 256> lent;
     static std::size_t next = 0;
     TypedNumber& number = lent[next++ % lent.size()] = ZeroOfType(name);
-    return std::visit([&]<class Type>(Type& field) -> void* { return &(field = NumberAs<Type>(value)); }, number);
+    return std::visit(
+        [&]<class Type>(Type& field) -> void* { return &(field = NumberAs<Type>(value)); }, number);
 }
 
 std::string* GetSetExtensionKey(ExtensionKeys& keys, std::string_view name, const char* newText)

@@ -12,13 +12,15 @@ namespace standin {
 [[nodiscard]] void* LendTypedNumber(std::string_view name, double value);
 
 /// The value of "P_EXT:key", or null when it has none. Setting an empty text removes the key.
-[[nodiscard]] std::string* GetSetExtensionKey(ExtensionKeys& keys, std::string_view name, const char* newText);
+[[nodiscard]] std::string* GetSetExtensionKey(ExtensionKeys& keys, std::string_view name,
+                                              const char* newText);
 
 inline constexpr std::string_view kExtensionKeyPrefix = "P_EXT:";
 
 /// The named parameters of a track, item, take or send, behind the host's four ways to reach them.
 /// A null object is answered with zero, and a name that is not here breaks a rule.
-template <class Object> struct ParameterTable {
+template <class Object>
+struct ParameterTable {
     struct Number {
         std::string_view name;
         Member<Object> member;
@@ -122,7 +124,8 @@ private:
     /// Such objects also have extension keys, and a place on screen.
     static constexpr bool kHasIdentity = requires(Object& object) { object.guid; };
 
-    template <class Entry> static const Entry* Row(const std::vector<Entry>& rows, std::string_view name)
+    template <class Entry>
+    static const Entry* Row(const std::vector<Entry>& rows, std::string_view name)
     {
         const auto found = std::ranges::find(rows, name, &Entry::name);
         return found != rows.end() ? &*found : nullptr;

@@ -91,20 +91,13 @@ void SetCursorContext(int context, TrackEnvelope* envelope)
 }
 
 const ApiBindings kBindings{
-    STANDIN_API(CountSelectedTracks),
-    STANDIN_API(GetSelectedTrack),
-    STANDIN_API(IsTrackSelected),
-    STANDIN_API(SetTrackSelected),
-    STANDIN_API(SetOnlyTrackSelected),
-    STANDIN_API(GetLastTouchedTrack),
-    STANDIN_API(CountSelectedMediaItems),
-    STANDIN_API(GetSelectedMediaItem),
-    STANDIN_API(IsMediaItemSelected),
-    STANDIN_API(SetMediaItemSelected),
-    STANDIN_API(SelectAllMediaItems),
-    STANDIN_API(GetSelectedEnvelope),
-    STANDIN_API(GetCursorContext),
-    STANDIN_API(SetCursorContext),
+    STANDIN_API(CountSelectedTracks),     STANDIN_API(GetSelectedTrack),
+    STANDIN_API(IsTrackSelected),         STANDIN_API(SetTrackSelected),
+    STANDIN_API(SetOnlyTrackSelected),    STANDIN_API(GetLastTouchedTrack),
+    STANDIN_API(CountSelectedMediaItems), STANDIN_API(GetSelectedMediaItem),
+    STANDIN_API(IsMediaItemSelected),     STANDIN_API(SetMediaItemSelected),
+    STANDIN_API(SelectAllMediaItems),     STANDIN_API(GetSelectedEnvelope),
+    STANDIN_API(GetCursorContext),        STANDIN_API(SetCursorContext),
 };
 
 } // namespace

@@ -27,9 +27,11 @@ const ParameterTable<Send> kParameters{
 constexpr std::string_view kEnvelopePrefix = "P_ENV:";
 
 /// Calls `use` with the receives (a negative category), the sends (0) or the hardware outputs.
-template <class Use> auto WithCategory(const Track& track, int category, Use use)
+template <class Use>
+auto WithCategory(const Track& track, int category, Use use)
 {
-    return category == 0 ? use(track.sends) : use(category < 0 ? track.receives : track.hardwareOutputs);
+    return category == 0 ? use(track.sends)
+                         : use(category < 0 ? track.receives : track.hardwareOutputs);
 }
 
 Send* SendAt(MediaTrack* handle, int category, int index)
@@ -37,13 +39,15 @@ Send* SendAt(MediaTrack* handle, int category, int index)
     const Track* track = Resolve(handle);
     if (!track)
         return nullptr;
-    return WithCategory(*track, category, [&](const auto& sends) { return ObjectAt(sends, index); });
+    return WithCategory(*track, category,
+                        [&](const auto& sends) { return ObjectAt(sends, index); });
 }
 
 int GetTrackNumSends(MediaTrack* handle, int category)
 {
     const Track* track = Resolve(handle);
-    return track ? WithCategory(*track, category, [](const auto& sends) { return CountOf(sends); }) : 0;
+    return track ? WithCategory(*track, category, [](const auto& sends) { return CountOf(sends); })
+                 : 0;
 }
 
 /// Without a destination it makes a hardware output.
@@ -69,7 +73,8 @@ bool RemoveTrackSend(MediaTrack* track, int category, int index)
     return send != nullptr;
 }
 
-void* GetSetTrackSendInfo(MediaTrack* track, int category, int index, const char* nameArgument, void* newValue)
+void* GetSetTrackSendInfo(MediaTrack* track, int category, int index, const char* nameArgument,
+                          void* newValue)
 {
     Send* send = SendAt(track, category, index);
     const std::string_view name = TextArgument(nameArgument);
@@ -89,18 +94,16 @@ double GetTrackSendInfo_Value(MediaTrack* track, int category, int index, const 
     return kParameters.GetValue(SendAt(track, category, index), TextArgument(name));
 }
 
-bool SetTrackSendInfo_Value(MediaTrack* track, int category, int index, const char* name, double value)
+bool SetTrackSendInfo_Value(MediaTrack* track, int category, int index, const char* name,
+                            double value)
 {
     return kParameters.SetValue(SendAt(track, category, index), TextArgument(name), value);
 }
 
 const ApiBindings kBindings{
-    STANDIN_API(GetTrackNumSends),
-    STANDIN_API(CreateTrackSend),
-    STANDIN_API(RemoveTrackSend),
-    STANDIN_API(GetSetTrackSendInfo),
-    STANDIN_API(GetTrackSendInfo_Value),
-    STANDIN_API(SetTrackSendInfo_Value),
+    STANDIN_API(GetTrackNumSends),       STANDIN_API(CreateTrackSend),
+    STANDIN_API(RemoveTrackSend),        STANDIN_API(GetSetTrackSendInfo),
+    STANDIN_API(GetTrackSendInfo_Value), STANDIN_API(SetTrackSendInfo_Value),
 };
 
 } // namespace

@@ -85,14 +85,10 @@ int InsertMedia(const char* path, int mode)
 }
 
 const ApiBindings kBindings{
-    STANDIN_API(PCM_Source_CreateFromFile),
-    STANDIN_API(PCM_Source_Destroy),
-    STANDIN_API(GetMediaItemTake_Source),
-    STANDIN_API(SetMediaItemTake_Source),
-    STANDIN_API(GetMediaSourceFileName),
-    STANDIN_API(GetMediaSourceType),
-    STANDIN_API(GetMediaSourceLength),
-    STANDIN_API(InsertMedia),
+    STANDIN_API(PCM_Source_CreateFromFile), STANDIN_API(PCM_Source_Destroy),
+    STANDIN_API(GetMediaItemTake_Source),   STANDIN_API(SetMediaItemTake_Source),
+    STANDIN_API(GetMediaSourceFileName),    STANDIN_API(GetMediaSourceType),
+    STANDIN_API(GetMediaSourceLength),      STANDIN_API(InsertMedia),
 };
 
 } // namespace

@@ -70,7 +70,8 @@ bool Apply(Envelope& envelope, const Chunk& block)
     return true;
 }
 
-template <class Handle> bool GetState(Handle* handle, char* buffer, int size, bool /*forUndo*/)
+template <class Handle>
+bool GetState(Handle* handle, char* buffer, int size, bool /*forUndo*/)
 {
     const auto* object = Resolve(handle);
     if (!object || !buffer || size <= 0)
@@ -79,14 +80,16 @@ template <class Handle> bool GetState(Handle* handle, char* buffer, int size, bo
     return true;
 }
 
-template <class Handle> bool SetState(Handle* handle, const char* text, bool /*forUndo*/)
+template <class Handle>
+bool SetState(Handle* handle, const char* text, bool /*forUndo*/)
 {
     auto* object = Resolve(handle);
     const std::optional<Chunk> block = ParseChunk(TextArgument(text));
     return object && block && Apply(*object, *block);
 }
 
-template <class Handle> char* GetSetState(void* address, const char* text)
+template <class Handle>
+char* GetSetState(void* address, const char* text)
 {
     static char refused[] = "";
     auto* handle = static_cast<Handle*>(address);
@@ -119,7 +122,8 @@ void FreeHeapPtr(void* text)
 /// Gets when the buffer holds an empty text.
 bool GetSetEnvelopeState(TrackEnvelope* envelope, char* buffer, int size)
 {
-    return TextArgument(buffer).empty() ? GetState(envelope, buffer, size, false) : SetState(envelope, buffer, false);
+    return TextArgument(buffer).empty() ? GetState(envelope, buffer, size, false)
+                                        : SetState(envelope, buffer, false);
 }
 
 const ApiBindings kBindings{

@@ -25,13 +25,15 @@ int GetTakeStretchMarker(MediaItem_Take* take, int index, double* position, doub
 }
 
 /// A negative index adds a marker. One that is moved cannot pass its neighbours.
-int SetTakeStretchMarker(MediaItem_Take* handle, int index, double position, const double* sourcePosition)
+int SetTakeStretchMarker(MediaItem_Take* handle, int index, double position,
+                         const double* sourcePosition)
 {
     Take* take = Resolve(handle);
     if (!take || !RequireFinite({position, sourcePosition ? *sourcePosition : 0}))
         return -1;
     if (index < 0)
-        return take->InsertStretchMarker({position, sourcePosition ? *sourcePosition : position + take->startOffset});
+        return take->InsertStretchMarker(
+            {position, sourcePosition ? *sourcePosition : position + take->startOffset});
 
     StretchMarker* marker = MarkerAt(take, index);
     if (!marker)

@@ -22,12 +22,14 @@ const ParameterTable<Take> kParameters{
             {"B_PPITCH", &Take::preservePitch},
             {"I_CHANMODE", &Take::channelMode},
             {"I_CUSTOMCOLOR", &Take::color},
-            {"IP_TAKENUMBER", Computed<Take>{[](const Take& take) -> double { return take.Index(); }}},
+            {"IP_TAKENUMBER",
+             Computed<Take>{[](const Take& take) -> double { return take.Index(); }}},
         },
     .texts = {{"P_NAME", [](Take& take) -> auto& { return take.name; }}},
     .links =
         {
-            {"P_SOURCE", [](Take& take) -> void* { return static_cast<PCM_source*>(take.source.get()); }},
+            {"P_SOURCE",
+             [](Take& take) -> void* { return static_cast<PCM_source*>(take.source.get()); }},
             {"P_ITEM", [](Take& take) -> void* { return take.item->Handle(); }},
             {"P_TRACK", [](Take& take) -> void* { return take.item->track->Handle(); }},
         },

@@ -19,8 +19,8 @@ int CountTempoTimeSigMarkers(ReaProject* project)
     return tempo ? tempo->MarkerCount() : 0;
 }
 
-bool GetTempoTimeSigMarker(ReaProject* project, int index, double* seconds, int* measure, double* beat, double* bpm,
-                           int* numerator, int* denominator, bool* ramps)
+bool GetTempoTimeSigMarker(ReaProject* project, int index, double* seconds, int* measure,
+                           double* beat, double* bpm, int* numerator, int* denominator, bool* ramps)
 {
     const TempoMap* tempo = ResolveTempo(project);
     if (!tempo || index < 0 || index >= tempo->MarkerCount())
@@ -38,17 +38,19 @@ bool GetTempoTimeSigMarker(ReaProject* project, int index, double* seconds, int*
 }
 
 /// Index -1 adds a marker. It is placed by measure and beat when `seconds` is negative.
-bool SetTempoTimeSigMarker(ReaProject* project, int index, double seconds, int measure, double beat, double bpm,
-                           int numerator, int denominator, bool ramps)
+bool SetTempoTimeSigMarker(ReaProject* project, int index, double seconds, int measure, double beat,
+                           double bpm, int numerator, int denominator, bool ramps)
 {
     TempoMap* tempo = ResolveTempo(project);
     if (!tempo || !RequireFinite({seconds, beat, bpm}) || bpm <= 0 || index >= tempo->MarkerCount())
         return false;
-    TempoMarker marker{.seconds = seconds < 0 && measure >= 0 ? tempo->MeasureToTime(measure, beat) : seconds,
+    TempoMarker marker{.seconds = seconds < 0 && measure >= 0 ? tempo->MeasureToTime(measure, beat)
+                                                              : seconds,
                        .bpm = std::clamp(bpm, kSlowestBpm, kFastestBpm),
                        .ramps = ramps};
     if (numerator > 0 && denominator > 0)
-        marker.signature = {std::min(numerator, kLargestSignaturePart), std::min(denominator, kLargestSignaturePart)};
+        marker.signature = {std::min(numerator, kLargestSignaturePart),
+                            std::min(denominator, kLargestSignaturePart)};
     if (index < 0)
         tempo->AddMarker(marker);
     else
@@ -111,8 +113,8 @@ double TimeMap2_beatsToTime(ReaProject* project, double beats, int* measure)
 }
 
 /// Returns the beat in its measure when the measure is asked for, else counted from the start.
-double TimeMap2_timeToBeats(ReaProject* project, double seconds, int* measure, int* numerator, double* beatsFromStart,
-                            int* denominator)
+double TimeMap2_timeToBeats(ReaProject* project, double seconds, int* measure, int* numerator,
+                            double* beatsFromStart, int* denominator)
 {
     const TempoMap* tempo = ResolveTempo(project);
     if (!tempo || !RequireFinite({seconds}))
@@ -125,7 +127,8 @@ double TimeMap2_timeToBeats(ReaProject* project, double seconds, int* measure, i
     return measure ? position.beatInMeasure : position.beatsFromStart;
 }
 
-void TimeMap_GetTimeSigAtTime(ReaProject* project, double seconds, int* numerator, int* denominator, double* bpm)
+void TimeMap_GetTimeSigAtTime(ReaProject* project, double seconds, int* numerator, int* denominator,
+                              double* bpm)
 {
     const TempoMap* tempo = ResolveTempo(project);
     if (!tempo)
@@ -137,20 +140,13 @@ void TimeMap_GetTimeSigAtTime(ReaProject* project, double seconds, int* numerato
 }
 
 const ApiBindings kBindings{
-    STANDIN_API(CountTempoTimeSigMarkers),
-    STANDIN_API(GetTempoTimeSigMarker),
-    STANDIN_API(SetTempoTimeSigMarker),
-    STANDIN_API(SetCurrentBPM),
-    STANDIN_API(Master_GetTempo),
-    STANDIN_API(TimeMap2_QNToTime),
-    STANDIN_API(TimeMap2_timeToQN),
-    STANDIN_API(TimeMap_QNToTime),
-    STANDIN_API(TimeMap2_QNToTime),
-    STANDIN_API(TimeMap_timeToQN),
-    STANDIN_API(TimeMap2_timeToQN),
-    STANDIN_API(TimeMap2_beatsToTime),
-    STANDIN_API(TimeMap2_timeToBeats),
-    STANDIN_API(TimeMap_GetTimeSigAtTime),
+    STANDIN_API(CountTempoTimeSigMarkers), STANDIN_API(GetTempoTimeSigMarker),
+    STANDIN_API(SetTempoTimeSigMarker),    STANDIN_API(SetCurrentBPM),
+    STANDIN_API(Master_GetTempo),          STANDIN_API(TimeMap2_QNToTime),
+    STANDIN_API(TimeMap2_timeToQN),        STANDIN_API(TimeMap_QNToTime),
+    STANDIN_API(TimeMap2_QNToTime),        STANDIN_API(TimeMap_timeToQN),
+    STANDIN_API(TimeMap2_timeToQN),        STANDIN_API(TimeMap2_beatsToTime),
+    STANDIN_API(TimeMap2_timeToBeats),     STANDIN_API(TimeMap_GetTimeSigAtTime),
 };
 
 } // namespace

@@ -25,7 +25,8 @@ void SetEditCurPos(double seconds, bool moveView, bool seek)
     SetEditCurPos2(nullptr, seconds, moveView, seek);
 }
 
-void GetSet_LoopTimeRange2(ReaProject* handle, bool set, bool isLoop, double* start, double* end, bool /*seek*/)
+void GetSet_LoopTimeRange2(ReaProject* handle, bool set, bool isLoop, double* start, double* end,
+                           bool /*seek*/)
 {
     Project* project = ResolveProject(handle);
     if (!project)
@@ -50,34 +51,31 @@ double GetProjectLength(ReaProject* handle)
     return project ? project->Length() : 0;
 }
 
-int AddProjectMarker2(ReaProject* handle, bool isRegion, double position, double end, const char* name, int number,
-                      int color)
+int AddProjectMarker2(ReaProject* handle, bool isRegion, double position, double end,
+                      const char* name, int number, int color)
 {
     Project* project = ResolveProject(handle);
     if (!project || !RequireFinite({position, end}))
         return -1;
-    const Marker marker{number, position, isRegion, isRegion ? end : position, std::string{TextArgument(name)}, color};
+    const Marker marker{
+        number, position, isRegion, isRegion ? end : position, std::string{TextArgument(name)},
+        color};
     return project->AddMarker(marker).number;
 }
 
-int AddProjectMarker(ReaProject* project, bool isRegion, double position, double end, const char* name, int number)
+int AddProjectMarker(ReaProject* project, bool isRegion, double position, double end,
+                     const char* name, int number)
 {
     return AddProjectMarker2(project, isRegion, position, end, name, number, 0);
 }
 
 const ApiBindings kBindings{
-    STANDIN_API(GetCursorPositionEx),
-    STANDIN_API(GetCursorPosition),
-    STANDIN_API(GetCursorPositionEx),
-    STANDIN_API(SetEditCurPos2),
-    STANDIN_API(SetEditCurPos),
-    STANDIN_API(SetEditCurPos2),
-    STANDIN_API(GetSet_LoopTimeRange2),
-    STANDIN_API(GetSet_LoopTimeRange),
-    STANDIN_API(GetSet_LoopTimeRange2),
-    STANDIN_API(GetProjectLength),
-    STANDIN_API(AddProjectMarker2),
-    STANDIN_API(AddProjectMarker),
+    STANDIN_API(GetCursorPositionEx),   STANDIN_API(GetCursorPosition),
+    STANDIN_API(GetCursorPositionEx),   STANDIN_API(SetEditCurPos2),
+    STANDIN_API(SetEditCurPos),         STANDIN_API(SetEditCurPos2),
+    STANDIN_API(GetSet_LoopTimeRange2), STANDIN_API(GetSet_LoopTimeRange),
+    STANDIN_API(GetSet_LoopTimeRange2), STANDIN_API(GetProjectLength),
+    STANDIN_API(AddProjectMarker2),     STANDIN_API(AddProjectMarker),
     STANDIN_API(AddProjectMarker2),
 };
 

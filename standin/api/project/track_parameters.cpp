@@ -3,7 +3,8 @@
 namespace standin {
 namespace {
 
-template <auto Field, TrackProperty Property> void WriteAndNotify(Track& track, double value)
+template <auto Field, TrackProperty Property>
+void WriteAndNotify(Track& track, double value)
 {
     const auto converted = NumberAs<std::remove_reference_t<decltype(track.*Field)>>(value);
     if (std::exchange(track.*Field, converted) == converted)
@@ -12,7 +13,8 @@ template <auto Field, TrackProperty Property> void WriteAndNotify(Track& track, 
     track.project->Notify(track, Property);
 }
 
-template <auto Field, TrackProperty Property> ParameterTable<Track>::Number Notifying(std::string_view name)
+template <auto Field, TrackProperty Property>
+ParameterTable<Track>::Number Notifying(std::string_view name)
 {
     return {name, Field, Change::Value, WriteAndNotify<Field, Property>};
 }
@@ -27,7 +29,8 @@ double TrackNumber(const Track& track)
     return track.IsMaster() ? -1 : track.index + 1;
 }
 
-template <RazorForm Form> std::string& ReadRazorText(Track& track)
+template <RazorForm Form>
+std::string& ReadRazorText(Track& track)
 {
     std::string text = RazorText(track.razorAreas, Form);
     if (track.razorText != text)
@@ -35,7 +38,8 @@ template <RazorForm Form> std::string& ReadRazorText(Track& track)
     return track.razorText;
 }
 
-template <RazorForm Form> void WriteRazorText(Track& track, std::string_view text)
+template <RazorForm Form>
+void WriteRazorText(Track& track, std::string_view text)
 {
     const std::vector<RazorArea> areas = ParseRazorText(text, Form);
     if (std::exchange(track.razorAreas, areas) != areas)
@@ -51,7 +55,10 @@ const ParameterTable<Track> kParameters{
             Notifying<&Track::muted, TrackProperty::Mute>("B_MUTE"),
             Notifying<&Track::solo, TrackProperty::Solo>("I_SOLO"),
             Notifying<&Track::automationMode, TrackProperty::AutomationMode>("I_AUTOMODE"),
-            {"I_SELECTED", &Track::selected, {}, [](Track& track, double on) { track.Select(on != 0); }},
+            {"I_SELECTED",
+             &Track::selected,
+             {},
+             [](Track& track, double on) { track.Select(on != 0); }},
             {"I_RECARM", &Track::recordArmed, {}, WriteRecordArm},
             {"I_RECINPUT", &Track::recordInput},
             {"I_RECMODE", &Track::recordMode},
@@ -75,7 +82,9 @@ const ParameterTable<Track> kParameters{
              Computed<Track>{[](const Track& track) -> double { return track.itemPlacement != 0; },
                              [](Track& track, double on) { track.itemPlacement = on != 0; }},
              Change::Geometry},
-            {"I_NUMFIXEDLANES", &Track::fixedLaneCount, {},
+            {"I_NUMFIXEDLANES",
+             &Track::fixedLaneCount,
+             {},
              [](Track& track, double count) { track.SetFixedLaneCount(ToInteger(count)); }},
             {"C_LANESETTINGS", &Track::laneSettings, Change::Geometry},
             {"C_LANESCOLLAPSED", &Track::lanesCollapsed, Change::Geometry},
@@ -88,7 +97,8 @@ const ParameterTable<Track> kParameters{
             {"P_TCP_LAYOUT", [](Track& track) -> auto& { return track.panelLayout; }},
             {"P_MCP_LAYOUT", [](Track& track) -> auto& { return track.mixerLayout; }},
             {"P_RAZOREDITS", ReadRazorText<RazorForm::Plain>, WriteRazorText<RazorForm::Plain>},
-            {"P_RAZOREDITS_EXT", ReadRazorText<RazorForm::Extended>, WriteRazorText<RazorForm::Extended>},
+            {"P_RAZOREDITS_EXT", ReadRazorText<RazorForm::Extended>,
+             WriteRazorText<RazorForm::Extended>},
         },
     .links =
         {
@@ -119,7 +129,8 @@ void* GetSetMediaTrackInfo(MediaTrack* track, const char* name, void* newValue)
     return kParameters.GetSet(TrackFor(track, TextArgument(name)), TextArgument(name), newValue);
 }
 
-bool GetSetMediaTrackInfo_String(MediaTrack* handle, const char* nameArgument, char* buffer, bool set)
+bool GetSetMediaTrackInfo_String(MediaTrack* handle, const char* nameArgument, char* buffer,
+                                 bool set)
 {
     const std::string_view name = TextArgument(nameArgument);
     Track* track = TrackFor(handle, name);
@@ -132,12 +143,15 @@ bool GetSetMediaTrackInfo_String(MediaTrack* handle, const char* nameArgument, c
 }
 
 /// Only VCA groups are modelled; a track's memberships stay in its chunk lines.
-std::uint32_t GetSetGroups(Track* track, std::string_view keyword, std::string_view group, std::uint32_t mask,
-                           std::uint32_t value)
+std::uint32_t GetSetGroups(Track* track, std::string_view keyword, std::string_view group,
+                           std::uint32_t mask, std::uint32_t value)
 {
-    constexpr std::pair<std::string_view, std::size_t> kTokens[] = {
-        {"VOLUME_VCA_MASTER", 21}, {"VOLUME_VCA_LEAD", 21}, {"VOLUME_VCA_SLAVE", 22}, {"VOLUME_VCA_FOLLOW", 22}};
-    const auto row = std::ranges::find_if(kTokens, [&](const auto& entry) { return entry.first == group; });
+    constexpr std::pair<std::string_view, std::size_t> kTokens[] = {{"VOLUME_VCA_MASTER", 21},
+                                                                    {"VOLUME_VCA_LEAD", 21},
+                                                                    {"VOLUME_VCA_SLAVE", 22},
+                                                                    {"VOLUME_VCA_FOLLOW", 22}};
+    const auto row =
+        std::ranges::find_if(kTokens, [&](const auto& entry) { return entry.first == group; });
     if (row == std::end(kTokens))
         ReportUnmodelled(group);
     if (!track || row == std::end(kTokens))
@@ -145,33 +159,32 @@ std::uint32_t GetSetGroups(Track* track, std::string_view keyword, std::string_v
 
     const Chunk* chunk = FindLine(track->lines, keyword);
     const std::string line = chunk ? chunk->line : std::string{keyword};
-    const auto groups =
-        static_cast<std::uint32_t>(std::clamp<double>(Tokens{line}.Number(row->second), 0, UINT32_MAX));
+    const auto groups = static_cast<std::uint32_t>(
+        std::clamp<double>(Tokens{line}.Number(row->second), 0, UINT32_MAX));
     if (mask != 0) {
-        SetLine(track->lines, WithToken(line, row->second, std::to_string((groups & ~mask) | (value & mask))));
+        SetLine(track->lines,
+                WithToken(line, row->second, std::to_string((groups & ~mask) | (value & mask))));
         track->project->Changed(Change::Value);
     }
     return groups;
 }
 
-std::uint32_t GetSetTrackGroupMembership(MediaTrack* track, const char* group, std::uint32_t mask, std::uint32_t value)
+std::uint32_t GetSetTrackGroupMembership(MediaTrack* track, const char* group, std::uint32_t mask,
+                                         std::uint32_t value)
 {
     return GetSetGroups(Resolve(track), "GROUP_FLAGS", TextArgument(group), mask, value);
 }
 
-std::uint32_t GetSetTrackGroupMembershipHigh(MediaTrack* track, const char* group, std::uint32_t mask,
-                                             std::uint32_t value)
+std::uint32_t GetSetTrackGroupMembershipHigh(MediaTrack* track, const char* group,
+                                             std::uint32_t mask, std::uint32_t value)
 {
     return GetSetGroups(Resolve(track), "GROUP_FLAGS_HIGH", TextArgument(group), mask, value);
 }
 
 const ApiBindings kBindings{
-    STANDIN_API(GetMediaTrackInfo_Value),
-    STANDIN_API(SetMediaTrackInfo_Value),
-    STANDIN_API(GetSetMediaTrackInfo),
-    STANDIN_API(GetSetMediaTrackInfo_String),
-    STANDIN_API(GetSetTrackGroupMembership),
-    STANDIN_API(GetSetTrackGroupMembershipHigh),
+    STANDIN_API(GetMediaTrackInfo_Value),    STANDIN_API(SetMediaTrackInfo_Value),
+    STANDIN_API(GetSetMediaTrackInfo),       STANDIN_API(GetSetMediaTrackInfo_String),
+    STANDIN_API(GetSetTrackGroupMembership), STANDIN_API(GetSetTrackGroupMembershipHigh),
 };
 
 } // namespace

@@ -81,7 +81,9 @@ bool GetTrackName(MediaTrack* handle, char* buffer, int size)
     if (track->IsMaster())
         CopyToBuffer("MASTER", buffer, size);
     else
-        CopyToBuffer(track->name.empty() ? "Track " + std::to_string(track->index + 1) : track->name, buffer, size);
+        CopyToBuffer(track->name.empty() ? "Track " + std::to_string(track->index + 1)
+                                         : track->name,
+                     buffer, size);
     return true;
 }
 
@@ -94,7 +96,8 @@ int GetTrackColor(MediaTrack* handle)
 void SetTrackColor(MediaTrack* handle, int color)
 {
     Track* track = Resolve(handle);
-    if (track && std::exchange(track->color, color | kCustomColorFlag) != (color | kCustomColorFlag))
+    if (track &&
+        std::exchange(track->color, color | kCustomColorFlag) != (color | kCustomColorFlag))
         track->project->Changed(Change::Value);
 }
 

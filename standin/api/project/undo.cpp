@@ -36,7 +36,8 @@ void Undo_OnStateChange(const char* description)
     Undo_OnStateChange2(nullptr, description);
 }
 
-void Undo_OnStateChangeEx2(ReaProject* project, const char* description, int /*scope*/, int /*track*/)
+void Undo_OnStateChangeEx2(ReaProject* project, const char* description, int /*scope*/,
+                           int /*track*/)
 {
     Undo_OnStateChange2(project, description);
 }
@@ -53,20 +54,13 @@ int GetProjectStateChangeCount(ReaProject* handle)
 }
 
 const ApiBindings kBindings{
-    STANDIN_API(Undo_BeginBlock2),
-    STANDIN_API(Undo_BeginBlock),
-    STANDIN_API(Undo_BeginBlock2),
-    STANDIN_API(Undo_EndBlock2),
-    STANDIN_API(Undo_EndBlock),
-    STANDIN_API(Undo_EndBlock2),
-    STANDIN_API(Undo_OnStateChange2),
-    STANDIN_API(Undo_OnStateChange),
-    STANDIN_API(Undo_OnStateChange2),
-    STANDIN_API(Undo_OnStateChangeEx2),
-    STANDIN_API(Undo_OnStateChange2),
-    STANDIN_API(Undo_OnStateChangeEx),
-    STANDIN_API(Undo_OnStateChange2),
-    STANDIN_API(GetProjectStateChangeCount),
+    STANDIN_API(Undo_BeginBlock2),    STANDIN_API(Undo_BeginBlock),
+    STANDIN_API(Undo_BeginBlock2),    STANDIN_API(Undo_EndBlock2),
+    STANDIN_API(Undo_EndBlock),       STANDIN_API(Undo_EndBlock2),
+    STANDIN_API(Undo_OnStateChange2), STANDIN_API(Undo_OnStateChange),
+    STANDIN_API(Undo_OnStateChange2), STANDIN_API(Undo_OnStateChangeEx2),
+    STANDIN_API(Undo_OnStateChange2), STANDIN_API(Undo_OnStateChangeEx),
+    STANDIN_API(Undo_OnStateChange2), STANDIN_API(GetProjectStateChangeCount),
 };
 
 } // namespace

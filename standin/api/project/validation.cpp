@@ -5,7 +5,8 @@
 namespace standin {
 namespace {
 
-template <class Handle> const Project* ProjectHolding(void* address)
+template <class Handle>
+const Project* ProjectHolding(void* address)
 {
     const auto* object = Find(static_cast<Handle*>(address));
     return object ? &object->OwningProject() : nullptr;
@@ -20,7 +21,7 @@ bool ValidatePtr2(ReaProject* projectHandle, void* address, const char* typeArgu
     if (type == "PCM_source*")
         return FindSource(address) != nullptr;
     if (type == "HWND" || type == "HWND*")
-        return Host::Current().GetDisplay().IsWindow(static_cast<HWND__*>(address));
+        return Host::Current().GetDisplay().IsLiveWindow(address);
 
     constexpr std::pair<HandleKind, const Project* (*)(void*)> kLookups[] = {
         {HandleKind::Track, ProjectHolding<MediaTrack>},

@@ -29,7 +29,8 @@ Effect& AppendEffect(EffectChain& chain, Project& project, const std::string& na
         const bool hasKind = colon != std::string::npos;
         const std::string bareName = hasKind ? name.substr(colon + 2) : name;
         InstalledEffects().push_back({hasKind ? name : "VST: " + name,
-                                      name.starts_with("JS: ") ? bareName : bareName + ".dll", std::move(parameters)});
+                                      name.starts_with("JS: ") ? bareName : bareName + ".dll",
+                                      std::move(parameters)});
         type = &InstalledEffects().back();
     }
     project.Changed(Change::Value);
@@ -80,19 +81,22 @@ Take& AddAudioTake(Item& item, const std::string& file)
 Item& AddMidiItem(Track& track, double position, double length, const std::vector<MidiNote>& notes)
 {
     const TempoMap& tempo = track.project->tempo;
-    MidiSequence midi = NewMidiSequence(tempo.TimeToQuarters(position + length) - tempo.TimeToQuarters(position));
+    MidiSequence midi =
+        NewMidiSequence(tempo.TimeToQuarters(position + length) - tempo.TimeToQuarters(position));
     midi.notes = notes;
     midi.Sort();
 
     Item& item = AddEmptyItem(track, position, length);
-    item.AddTake().source = MakeSource({.type = "MIDI", .midi = std::move(midi), .bpm = tempo.BpmAt(position)});
+    item.AddTake().source =
+        MakeSource({.type = "MIDI", .midi = std::move(midi), .bpm = tempo.BpmAt(position)});
     return item;
 }
 
 Envelope& AddEnvelope(Track& track, std::string_view keyword, std::vector<EnvelopePoint> points)
 {
     const bool exists = IsTrackEnvelopeKeyword(keyword);
-    return Fill(exists ? &EnsureEnvelope(track.envelopes, {.track = &track}, keyword) : nullptr, std::move(points));
+    return Fill(exists ? &EnsureEnvelope(track.envelopes, {.track = &track}, keyword) : nullptr,
+                std::move(points));
 }
 
 Envelope& AddEnvelope(Send& send, std::string_view keyword, std::vector<EnvelopePoint> points)
@@ -103,14 +107,17 @@ Envelope& AddEnvelope(Send& send, std::string_view keyword, std::vector<Envelope
 Envelope& AddEnvelope(Take& take, std::string_view keyword, std::vector<EnvelopePoint> points)
 {
     const bool exists = IsTakeEnvelopeKeyword(keyword);
-    return Fill(exists ? &EnsureEnvelope(take.envelopes, {.take = &take}, keyword) : nullptr, std::move(points));
+    return Fill(exists ? &EnsureEnvelope(take.envelopes, {.take = &take}, keyword) : nullptr,
+                std::move(points));
 }
 
-Envelope& AddEnvelope(EffectChain& chain, int effect, int parameter, std::vector<EnvelopePoint> points)
+Envelope& AddEnvelope(EffectChain& chain, int effect, int parameter,
+                      std::vector<EnvelopePoint> points)
 {
     Effect* owner = chain.At(effect);
     const bool exists = owner && owner->Parameter(parameter);
-    return Fill(exists ? &chain.EnsureParameterEnvelope(*owner, parameter) : nullptr, std::move(points));
+    return Fill(exists ? &chain.EnsureParameterEnvelope(*owner, parameter) : nullptr,
+                std::move(points));
 }
 
 void AddAutomationItem(Envelope& envelope, double position, double length)

@@ -53,7 +53,8 @@ std::optional<Chunk> ParseChunk(std::string_view text)
             open.pop_back();
             if (open.empty())
                 break;
-        } else if (Chunk& child = open.back()->children.emplace_back(std::string{line}); child.IsBlock()) {
+        } else if (Chunk& child = open.back()->children.emplace_back(std::string{line});
+                   child.IsBlock()) {
             if (open.size() == kMaxDepth)
                 return std::nullopt;
             open.push_back(&child);

@@ -7,13 +7,13 @@
 
 namespace standin {
 
-/// A line of project text, without indentation. One that begins with "<" opens a block and holds the
-/// lines up to the matching ">".
+/// A line of project text, without indentation. One that begins with "<" opens a block and holds
+/// the lines up to the matching ">".
 struct Chunk {
     Chunk() = default;
-    explicit Chunk(std::string text, std::vector<Chunk> inner = {}) : line(std::move(text)), children(std::move(inner))
-    {
-    }
+    explicit Chunk(std::string text, std::vector<Chunk> inner = {})
+        : line(std::move(text)), children(std::move(inner))
+    {}
 
     [[nodiscard]] bool IsBlock() const { return line.starts_with('<'); }
     /// The first token: "VOLPAN", or "<ITEM" for a block.
@@ -25,8 +25,8 @@ struct Chunk {
 
 using Lines = std::vector<Chunk>;
 
-/// The first block in `text`. Blank lines are dropped and blocks left open are closed; nothing comes
-/// of a text that does not begin with a block or is nested absurdly deep.
+/// The first block in `text`. Blank lines are dropped and blocks left open are closed; nothing
+/// comes of a text that does not begin with a block or is nested absurdly deep.
 [[nodiscard]] std::optional<Chunk> ParseChunk(std::string_view text);
 
 /// The text as the host hands it to an extension: not indented, each line ended by "\n".

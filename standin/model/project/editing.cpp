@@ -16,7 +16,8 @@ void RemoveIdentities(Chunk& block)
         RemoveIdentities(child);
 }
 
-/// Lets a take begin later, with its sound, points and markers staying where they are in the project.
+/// Lets a take begin later, with its sound, points and markers staying where they are in the
+/// project.
 void SkipStart(Take& take, double seconds)
 {
     const double skipped = seconds * take.playrate;
@@ -34,7 +35,8 @@ struct LeveledTrack {
     int level = 0;
 };
 
-/// The tracks divided into those that move, at levels counted from their own top, and those that stay.
+/// The tracks divided into those that move, at levels counted from their own top, and those that
+/// stay.
 struct TrackMove {
     std::vector<LeveledTrack> before;
     std::vector<LeveledTrack> moving;
@@ -53,7 +55,8 @@ TrackMove DivideTracks(std::vector<std::unique_ptr<Track>> tracks, int index)
         if (movingLevel >= 0)
             move.moving.push_back({std::move(tracks[i]), levels[i] - movingLevel});
         else
-            (static_cast<int>(i) < index ? move.before : move.after).push_back({std::move(tracks[i]), levels[i]});
+            (static_cast<int>(i) < index ? move.before : move.after)
+                .push_back({std::move(tracks[i]), levels[i]});
     }
     return move;
 }

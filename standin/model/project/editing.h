@@ -19,8 +19,8 @@ void TrimItem(Item& item, TimeRange range);
 /// Cuts the item in two and returns the right half; null when `seconds` is not inside the item.
 Item* SplitItem(Item& item, double seconds);
 
-/// Moves the selected tracks to before the track at `index`. With `intoFolder` they become children of
-/// the track above that place. False when no track is selected.
+/// Moves the selected tracks to before the track at `index`. With `intoFolder` they become children
+/// of the track above that place. False when no track is selected.
 bool MoveSelectedTracks(Project& project, int index, bool intoFolder);
 
 } // namespace standin

@@ -24,7 +24,8 @@ TimeRange Extent(const std::vector<Item*>& items)
     return extent;
 }
 
-template <bool Selected> void SelectItems(Project& project)
+template <bool Selected>
+void SelectItems(Project& project)
 {
     SelectAllItems(project, Selected);
 }
@@ -72,8 +73,8 @@ void CopyItems(Project& project)
     const double start = Extent(items).start;
     project.clipboard.clear();
     for (const Item* item : items)
-        project.clipboard.push_back(
-            {item->track->index - items.front()->track->index, item->position - start, WriteItem(*item)});
+        project.clipboard.push_back({item->track->index - items.front()->track->index,
+                                     item->position - start, WriteItem(*item)});
 }
 
 void PasteItems(Project& project)
@@ -89,7 +90,8 @@ void PasteItems(Project& project)
     for (const CopiedItem& copied : project.clipboard) {
         while (project.TrackCount() <= firstIndex + copied.trackOffset)
             project.InsertTrack(project.TrackCount());
-        PasteItem(copied.block, *project.TrackAt(firstIndex + copied.trackOffset), project.editCursor + copied.seconds);
+        PasteItem(copied.block, *project.TrackAt(firstIndex + copied.trackOffset),
+                  project.editCursor + copied.seconds);
     }
     project.editCursor = Extent(project.SelectedItems()).end;
 }
@@ -145,7 +147,8 @@ void FitItemsToSources(Project& project)
     project.Changed(Change::Geometry);
 }
 
-template <bool Online> void SetMediaOnline(Project& project)
+template <bool Online>
+void SetMediaOnline(Project& project)
 {
     for (const Item* item : project.Items()) {
         for (const auto& take : item->takes) {
@@ -204,8 +207,6 @@ constexpr EditingCommand kCommands[] = {
     {40006, RemoveSelectedItems, "Remove items"},
     {40012, SplitAtCursor, "Split items"},
     {40020, [](Project& project) { project.timeSelection = project.loopRange = {}; }},
-    {40029, [](Project& project) { project.undo.Undo(); }},
-    {40030, [](Project& project) { project.undo.Redo(); }},
     {40100, SetMediaOnline<false>},
     {40101, SetMediaOnline<true>},
     {40129, RemoveActiveTakes, "Delete active take from items"},

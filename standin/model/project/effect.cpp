@@ -92,7 +92,8 @@ Envelope& EffectChain::EnsureParameterEnvelope(Effect& effect, int parameter) co
     const ValueRange range = effect.Parameter(parameter)->range;
     Envelope& envelope = *effect.envelopes.emplace_back(std::make_unique<Envelope>(
         EnvelopeOwner{.track = owner.track, .take = owner.take, .effect = &effect},
-        fmt::format("<PARMENV {} {} {} {}", parameter, range.minimum, range.maximum, range.centre)));
+        fmt::format("<PARMENV {} {} {} {}", parameter, range.minimum, range.maximum,
+                    range.centre)));
     envelope.listed = envelope.active = envelope.visible = true;
     envelope.Changed();
     return envelope;

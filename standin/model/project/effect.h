@@ -37,7 +37,8 @@ struct Effect : EffectState {
     [[nodiscard]] int BypassParameter() const;
     /// Null for an index that the effect does not have.
     [[nodiscard]] const EffectParameter* Parameter(int index) const;
-    /// Keeps the value within the parameter's range. False for an index that the effect does not have.
+    /// Keeps the value within the parameter's range. False for an index that the effect does not
+    /// have.
     bool SetParameter(int index, double value);
     void SetBypassed(bool on);
 
@@ -63,7 +64,8 @@ struct EffectChain {
     /// The track or take that the chain is on.
     EnvelopeOwner owner;
     std::vector<std::unique_ptr<Effect>> effects{};
-    /// The lines before the first effect: "SHOW", "LASTSEL" and the like. Empty when there is no block.
+    /// The lines before the first effect: "SHOW", "LASTSEL" and the like. Empty when there is no
+    /// block.
     Lines header{};
 };
 

@@ -69,9 +69,9 @@ double RestingValue(const Envelope& envelope)
 
 } // namespace
 
-Envelope::Envelope(EnvelopeOwner belongsTo, std::string opening) : owner(belongsTo), openingLine(std::move(opening))
-{
-}
+Envelope::Envelope(EnvelopeOwner belongsTo, std::string opening)
+    : owner(belongsTo), openingLine(std::move(opening))
+{}
 
 Project& Envelope::OwningProject() const
 {
@@ -128,8 +128,8 @@ double Envelope::FromScaled(double scaled) const
 
 int Envelope::PointAtOrBefore(double time) const
 {
-    const auto after =
-        std::partition_point(points.begin(), points.end(), [&](const auto& point) { return point.time <= time; });
+    const auto after = std::partition_point(points.begin(), points.end(),
+                                            [&](const auto& point) { return point.time <= time; });
     return static_cast<int>(after - points.begin()) - 1;
 }
 
@@ -148,8 +148,9 @@ double Envelope::ScaledValueAt(double time) const
         return CurveNode{point.time, ToScaled(point.value)};
     };
     const EnvelopePoint& left = *ElementAt(points, index);
-    return CurveValue({node(index - 1), node(index), node(index + 1), node(index + 2), left.shape, left.tension},
-                      time);
+    return CurveValue(
+        {node(index - 1), node(index), node(index + 1), node(index + 2), left.shape, left.tension},
+        time);
 }
 
 void Envelope::InsertPoint(EnvelopePoint point)
@@ -215,7 +216,8 @@ bool IsSendEnvelopeKeyword(std::string_view keyword)
 bool IsTrackEnvelopeKeyword(std::string_view keyword)
 {
     const EnvelopeKind* kind = FindKind(keyword);
-    return kind && !kind->nameOnTrack.empty() && !IsSendEnvelopeKeyword(keyword) && keyword != "<TEMPOENVEX";
+    return kind && !kind->nameOnTrack.empty() && !IsSendEnvelopeKeyword(keyword) &&
+           keyword != "<TEMPOENVEX";
 }
 
 bool IsTakeEnvelopeKeyword(std::string_view keyword)

@@ -91,11 +91,13 @@ struct Envelope : EnvelopeState {
     [[nodiscard]] std::string Name() const;
     [[nodiscard]] ValueRange Range() const;
 
-    /// The host has an envelope for every control, but lists and saves only those that were put to use.
+    /// The host has an envelope for every control, but lists and saves only those that were put to
+    /// use.
     [[nodiscard]] bool IsPresent() const { return listed || active || visible || !points.empty(); }
 
     [[nodiscard]] bool IsFaderScaled() const;
-    /// Between stored values and those of the point functions, which are fader positions when scaled.
+    /// Between stored values and those of the point functions, which are fader positions when
+    /// scaled.
     [[nodiscard]] double ToScaled(double value) const;
     [[nodiscard]] double FromScaled(double scaled) const;
 

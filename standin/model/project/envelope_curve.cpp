@@ -34,9 +34,10 @@ double BezierValue(const CurveSegment& segment, double time)
     const CurveNode start = segment.start;
     const CurveNode end = segment.end;
     const double reach = (end.time - start.time) / 4;
-    const CurveNode first =
-        WithTension({start.time + reach, start.value + Slope(segment.before, end) * reach}, segment);
-    const CurveNode second = WithTension({end.time - reach, end.value - Slope(start, segment.after) * reach}, segment);
+    const CurveNode first = WithTension(
+        {start.time + reach, start.value + Slope(segment.before, end) * reach}, segment);
+    const CurveNode second =
+        WithTension({end.time - reach, end.value - Slope(start, segment.after) * reach}, segment);
 
     double low = 0;
     double high = 1;

@@ -37,7 +37,8 @@ double DecibelsToAmplitude(double decibels)
 
 double AmplitudeToDecibels(double amplitude)
 {
-    return amplitude > 0 ? std::max(20 * std::log10(amplitude), kSilenceDecibels) : kSilenceDecibels;
+    return amplitude > 0 ? std::max(20 * std::log10(amplitude), kSilenceDecibels)
+                         : kSilenceDecibels;
 }
 
 } // namespace standin

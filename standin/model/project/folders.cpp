@@ -15,7 +15,8 @@ std::vector<int> FolderLevels(const std::vector<std::unique_ptr<Track>>& tracks)
     return levels;
 }
 
-void ApplyFolderLevels(const std::vector<std::unique_ptr<Track>>& tracks, const std::vector<int>& levels)
+void ApplyFolderLevels(const std::vector<std::unique_ptr<Track>>& tracks,
+                       const std::vector<int>& levels)
 {
     for (std::size_t i = 0; i < tracks.size(); ++i)
         tracks[i]->folderDepth = (i + 1 < levels.size() ? levels[i + 1] : 0) - levels[i];

@@ -15,8 +15,9 @@ struct Entry {
     void* object;
 };
 
-// Serials lie where no program has memory, so one is never mistaken for an address, and an extension
-// that reads through a handle crashes at once. They fit a double, in which some functions return them.
+// Serials lie where no program has memory, so one is never mistaken for an address, and an
+// extension that reads through a handle crashes at once. They fit a double, in which some functions
+// return them.
 constexpr std::uintptr_t kFirstSerial = 0x000F'0000'0000'0000;
 constexpr std::uintptr_t kSerialStep = 16;
 
@@ -35,7 +36,8 @@ const Entry* FindEntry(const void* handle)
     return found != LiveObjects().end() ? &found->second : nullptr;
 }
 
-template <class Object> Object* FindAs(const void* handle, HandleKind kind)
+template <class Object>
+Object* FindAs(const void* handle, HandleKind kind)
 {
     const Entry* entry = FindEntry(handle);
     return entry && entry->kind == kind ? static_cast<Object*>(entry->object) : nullptr;
@@ -101,7 +103,8 @@ void ReportBadHandle(const void* handle, std::string_view expected)
 {
     const char* function = HostCall::CurrentName();
     if (const auto kind = KindOfHandle(handle))
-        BreakRule(fmt::format("{}: given a {} in place of a {}", function, HandleTypeName(*kind), expected));
+        BreakRule(fmt::format("{}: given a {} in place of a {}", function, HandleTypeName(*kind),
+                              expected));
     else
         BreakRule(fmt::format("{}: given a stale {}", function, expected));
 }

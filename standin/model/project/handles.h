@@ -30,7 +30,11 @@ public:
     Registration(const Registration&) = delete;
     Registration& operator=(const Registration&) = delete;
 
-    template <class Handle> [[nodiscard]] Handle* As() const { return reinterpret_cast<Handle*>(serial_); }
+    template <class Handle>
+    [[nodiscard]] Handle* As() const
+    {
+        return reinterpret_cast<Handle*>(serial_);
+    }
 
 private:
     std::uintptr_t serial_;
@@ -50,16 +54,19 @@ private:
 void ReportBadHandle(const void* handle, std::string_view expected);
 
 /// `Find` for a handle that the extension passed: one that is neither null nor good breaks a rule.
-template <class Handle> [[nodiscard]] auto* Resolve(Handle* handle)
+template <class Handle>
+[[nodiscard]] auto* Resolve(Handle* handle)
 {
     auto* object = Find(handle);
     if (handle && !object)
-        ReportBadHandle(handle, HandleTypeName(std::remove_pointer_t<decltype(object)>::kHandleKind));
+        ReportBadHandle(handle,
+                        HandleTypeName(std::remove_pointer_t<decltype(object)>::kHandleKind));
     return object;
 }
 
 /// The handle of an object that may be absent.
-template <class Object> [[nodiscard]] auto HandleOf(const Object* object)
+template <class Object>
+[[nodiscard]] auto HandleOf(const Object* object)
 {
     return object ? object->Handle() : nullptr;
 }

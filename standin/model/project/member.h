@@ -9,18 +9,21 @@
 namespace standin {
 
 /// A number that is worked out from an object's fields. Without `set` it can only be read.
-template <class Object> struct Computed {
+template <class Object>
+struct Computed {
     double (*get)(const Object&) = nullptr;
     void (*set)(Object&, double) = nullptr;
 };
 
 /// One value of an object, for the tables that map chunk lines and parameter names to fields.
 template <class Object>
-using Member = std::variant<double Object::*, float Object::*, int Object::*, char Object::*, bool Object::*,
-                            std::string Object::*, Guid Object::*, Computed<Object>>;
+using Member =
+    std::variant<double Object::*, float Object::*, int Object::*, char Object::*, bool Object::*,
+                 std::string Object::*, Guid Object::*, Computed<Object>>;
 
 /// A number as a field of that type holds it.
-template <class Field> [[nodiscard]] Field NumberAs(double value)
+template <class Field>
+[[nodiscard]] Field NumberAs(double value)
 {
     if constexpr (std::is_same_v<Field, bool>)
         return value != 0;
@@ -43,7 +46,8 @@ void VisitField(Object& object, const Member<std::remove_const_t<Object>>& membe
 }
 
 /// Zero for a member that is no number.
-template <class Object> [[nodiscard]] double GetNumber(const Object& object, const Member<Object>& member)
+template <class Object>
+[[nodiscard]] double GetNumber(const Object& object, const Member<Object>& member)
 {
     if (const auto* computed = std::get_if<Computed<Object>>(&member))
         return computed->get(object);
@@ -56,7 +60,8 @@ template <class Object> [[nodiscard]] double GetNumber(const Object& object, con
 }
 
 /// Does nothing to a member that is no number or cannot be written.
-template <class Object> void SetNumber(Object& object, const Member<Object>& member, double value)
+template <class Object>
+void SetNumber(Object& object, const Member<Object>& member, double value)
 {
     if (const auto* computed = std::get_if<Computed<Object>>(&member); computed && computed->set)
         computed->set(object, value);

@@ -69,7 +69,8 @@ struct MidiSequence {
     std::vector<MidiNote> notes;
     std::vector<MidiController> controllers;
     std::vector<MidiOtherEvent> others;
-    /// The source's lines before the events ("HASDATA"...) and after them ("IGNTEMPO", "CFGEDIT"...).
+    /// The source's lines before the events ("HASDATA"...) and after them ("IGNTEMPO",
+    /// "CFGEDIT"...).
     Lines header;
     Lines trailer;
     /// An event was added or moved with sorting put off.

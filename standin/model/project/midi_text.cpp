@@ -19,7 +19,8 @@ constexpr int kNoteOn = 0x90;
 constexpr int kControlChange = 0xB0;
 constexpr int kAllNotesOff = 0x7B;
 
-/// An event line: "E", "e" when selected, with "m" when muted; ticks since the last; three hex bytes.
+/// An event line: "E", "e" when selected, with "m" when muted; ticks since the last; three hex
+/// bytes.
 struct ShortEvent {
     bool selected = false;
     bool muted = false;
@@ -38,7 +39,8 @@ bool IsShortEvent(std::string_view keyword)
 bool IsEvent(const Chunk& chunk)
 {
     const std::string_view keyword = chunk.Keyword();
-    return IsShortEvent(keyword) || keyword == "<X" || keyword == "<x" || keyword == "<Xm" || keyword == "<xm";
+    return IsShortEvent(keyword) || keyword == "<X" || keyword == "<x" || keyword == "<Xm" ||
+           keyword == "<xm";
 }
 
 int HexByte(std::string_view text)
@@ -51,8 +53,13 @@ int HexByte(std::string_view text)
 ShortEvent ParseShortEvent(const Tokens& tokens, int order)
 {
     const int status = HexByte(tokens.Text(2));
-    ShortEvent event{tokens.Text(0).starts_with('e'), tokens.Text(0).ends_with('m'), status & 0xF0, status & 0x0F,
-                     HexByte(tokens.Text(3)), HexByte(tokens.Text(4)), {order}};
+    ShortEvent event{tokens.Text(0).starts_with('e'),
+                     tokens.Text(0).ends_with('m'),
+                     status & 0xF0,
+                     status & 0x0F,
+                     HexByte(tokens.Text(3)),
+                     HexByte(tokens.Text(4)),
+                     {order}};
     for (std::size_t i = 5; i < tokens.Count(); ++i)
         event.origin.rest.append(" ").append(tokens.Raw(i));
     return event;
@@ -60,8 +67,9 @@ ShortEvent ParseShortEvent(const Tokens& tokens, int order)
 
 Chunk EventLine(const ShortEvent& event)
 {
-    return Chunk{fmt::format("{}{} 0 {:02x} {:02x} {:02x}{}", event.selected ? 'e' : 'E', event.muted ? "m" : "",
-                             event.message | event.channel, event.data1, event.data2, event.origin.rest)};
+    return Chunk{fmt::format("{}{} 0 {:02x} {:02x} {:02x}{}", event.selected ? 'e' : 'E',
+                             event.muted ? "m" : "", event.message | event.channel, event.data1,
+                             event.data2, event.origin.rest)};
 }
 
 class Reader {
@@ -91,7 +99,8 @@ public:
                 sequence_.notes[index].end = position_;
         }
         if (!FindLine(sequence_.trailer, "GUID") && !FindLine(sequence_.header, "GUID"))
-            sequence_.trailer.insert(sequence_.trailer.begin(), Chunk{"GUID " + GuidText(NewGuid())});
+            sequence_.trailer.insert(sequence_.trailer.begin(),
+                                     Chunk{"GUID " + GuidText(NewGuid())});
         return std::move(sequence_);
     }
 
@@ -175,18 +184,20 @@ void PlaceNote(const MidiNote& note, std::vector<PlacedEvent>& events)
     const double start = std::round(note.start);
     const double end = std::round(note.end);
     events.push_back({start, note.onOrigin.order, Rank::NoteOn,
-                      EventLine({note.selected, note.muted, kNoteOn, note.channel, note.pitch, note.velocity,
-                                 note.onOrigin})});
-    events.push_back({end, note.offOrigin.order, end > start ? Rank::NoteOff : Rank::EndOfEmptyNote,
-                      EventLine({note.selected, note.muted, note.endsWithNoteOn ? kNoteOn : kNoteOff, note.channel,
-                                 note.pitch, note.releaseVelocity, note.offOrigin})});
+                      EventLine({note.selected, note.muted, kNoteOn, note.channel, note.pitch,
+                                 note.velocity, note.onOrigin})});
+    events.push_back(
+        {end, note.offOrigin.order, end > start ? Rank::NoteOff : Rank::EndOfEmptyNote,
+         EventLine({note.selected, note.muted, note.endsWithNoteOn ? kNoteOn : kNoteOff,
+                    note.channel, note.pitch, note.releaseVelocity, note.offOrigin})});
 }
 
 void PlaceController(const MidiController& controller, std::vector<PlacedEvent>& events)
 {
-    events.push_back({std::round(controller.position), controller.origin.order, Rank::Other,
-                      EventLine({controller.selected, controller.muted, controller.message, controller.channel,
-                                 controller.data1, controller.data2, controller.origin})});
+    events.push_back(
+        {std::round(controller.position), controller.origin.order, Rank::Other,
+         EventLine({controller.selected, controller.muted, controller.message, controller.channel,
+                    controller.data1, controller.data2, controller.origin})});
     if (controller.shape != 0)
         events.back().shapeLine = fmt::format("ENV {} {}", controller.shape, controller.tension);
 }
@@ -200,10 +211,13 @@ std::vector<PlacedEvent> EventsInOrder(const MidiSequence& sequence)
         PlaceController(controller, events);
     for (const MidiOtherEvent& other : sequence.others)
         events.push_back({other.position, other.order, Rank::Other, other.text});
-    std::ranges::stable_sort(events, {}, [](const PlacedEvent& e) { return std::tuple{e.tick, e.order, e.rank}; });
+    std::ranges::stable_sort(events, {}, [](const PlacedEvent& e) {
+        return std::tuple{e.tick, e.order, e.rank};
+    });
 
     const double end = std::max(sequence.lengthTicks, events.empty() ? 0 : events.back().tick);
-    events.push_back({end, 0, Rank::Other, EventLine({.message = kControlChange, .data1 = kAllNotesOff})});
+    events.push_back(
+        {end, 0, Rank::Other, EventLine({.message = kControlChange, .data1 = kAllNotesOff})});
     return events;
 }
 

@@ -40,7 +40,8 @@ void Project::RemoveTrack(Track& track)
     NotifyTrackList();
 }
 
-void Project::RearrangeTracks(const std::function<void(std::vector<std::unique_ptr<Track>>&)>& rearrange)
+void Project::RearrangeTracks(
+    const std::function<void(std::vector<std::unique_ptr<Track>>&)>& rearrange)
 {
     rearrange(tracks_);
     Renumber(0);
@@ -63,7 +64,8 @@ const std::vector<Item*>& Project::Items() const
 const std::vector<Item*>& Project::SelectedItems() const
 {
     if (!lists_.selectedItems)
-        std::ranges::copy_if(Items(), std::back_inserter(lists_.selectedItems.emplace()), &Item::selected);
+        std::ranges::copy_if(Items(), std::back_inserter(lists_.selectedItems.emplace()),
+                             &Item::selected);
     return *lists_.selectedItems;
 }
 
@@ -158,7 +160,8 @@ bool Project::TouchParameter(Track& track, int effect, int parameter, double val
     lastTouchedParameter = {track.Handle(), effect, parameter};
     Changed(Change::Value);
     if (observer)
-        observer->OnEffectParameterChanged(track, effect, parameter, touched->Parameter(parameter)->Normalized());
+        observer->OnEffectParameterChanged(track, effect, parameter,
+                                           touched->Parameter(parameter)->Normalized());
     return true;
 }
 

@@ -66,11 +66,13 @@ public:
     [[nodiscard]] Track* TrackAt(int index) const;
     /// An index past the end appends.
     Track& InsertTrack(int index);
-    /// Deletes the track with its items, sends and receives. The other tracks stay in their folders.
+    /// Deletes the track with its items, sends and receives. The other tracks stay in their
+    /// folders.
     void RemoveTrack(Track& track);
-    /// Lets `rearrange` add, drop and reorder tracks at will. It must disconnect those that it drops;
-    /// the caller tells the observer once its edit is complete.
-    void RearrangeTracks(const std::function<void(std::vector<std::unique_ptr<Track>>&)>& rearrange);
+    /// Lets `rearrange` add, drop and reorder tracks at will. It must disconnect those that it
+    /// drops; the caller tells the observer once its edit is complete.
+    void
+    RearrangeTracks(const std::function<void(std::vector<std::unique_ptr<Track>>&)>& rearrange);
 
     /// These lists are cached, and good until the next change of structure or selection.
     [[nodiscard]] const std::vector<Item*>& Items() const;

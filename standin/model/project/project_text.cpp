@@ -43,7 +43,8 @@ const LineFormat<Marker> kMarkerFormat{
     {{1, &Marker::number}, {2, &Marker::position}, {3, &Marker::name}, {5, &Marker::color}},
 };
 
-const LineFormat<Marker> kRegionEndFormat{"MARKER 0 0 \"\" 1", {{1, &Marker::number}, {2, &Marker::end}}};
+const LineFormat<Marker> kRegionEndFormat{"MARKER 0 0 \"\" 1",
+                                          {{1, &Marker::number}, {2, &Marker::end}}};
 
 constexpr std::size_t kMarkerFlagsToken = 4;
 constexpr int kRegionFlag = 1;
@@ -64,12 +65,14 @@ void AppendMarker(Lines& lines, const Marker& marker)
 /// A region is two lines with one number.
 void ReadMarker(std::vector<Marker>& markers, const std::string& line)
 {
-    Marker marker{.isRegion = (Tokens{line}.Integer(kMarkerFlagsToken) & kRegionFlag) != 0, .line = line};
+    Marker marker{.isRegion = (Tokens{line}.Integer(kMarkerFlagsToken) & kRegionFlag) != 0,
+                  .line = line};
     ReadLine(marker, kMarkerFormat, line);
     marker.end = marker.position;
 
     Marker* last = markers.empty() ? nullptr : &markers.back();
-    if (marker.isRegion && last && last->isRegion && last->number == marker.number && last->endLine.empty()) {
+    if (marker.isRegion && last && last->isRegion && last->number == marker.number &&
+        last->endLine.empty()) {
         last->end = marker.position;
         last->endLine = line;
     } else {
@@ -90,7 +93,8 @@ void AppendMaster(Lines& lines, const Track& master)
     Append(lines, std::move(envelopes));
 }
 
-/// The block as it stands in the master's own chunk; nothing unless it is an envelope of the master.
+/// The block as it stands in the master's own chunk; nothing unless it is an envelope of the
+/// master.
 std::optional<Chunk> AsMasterEnvelope(const Chunk& block)
 {
     if (!block.line.starts_with(kMasterPrefix))
@@ -190,12 +194,14 @@ void ReadTracks(Project& project, const std::vector<const Chunk*>& blocks)
 Chunk WriteProject(const Project& project)
 {
     const TimeSignature signature = project.tempo.BaseSignature();
-    const Header header{project.editCursor,          project.tempo.BaseBpm(),  signature.numerator,
-                        signature.denominator,       project.loopRange.start,  project.loopRange.end,
+    const Header header{project.editCursor,          project.tempo.BaseBpm(),
+                        signature.numerator,         signature.denominator,
+                        project.loopRange.start,     project.loopRange.end,
                         project.timeSelection.start, project.timeSelection.end};
 
     Chunk chunk{project.openingLine,
-                WriteLines(header, kHeaderFormat, WriteLines(project.Master(), kMasterFormat, project.header))};
+                WriteLines(header, kHeaderFormat,
+                           WriteLines(project.Master(), kMasterFormat, project.header))};
     Lines& lines = chunk.children;
     AppendMaster(lines, project.Master());
     lines.push_back(WriteEnvelope(project.tempo.Curve()));

@@ -30,7 +30,9 @@ Envelope* Send::EnvelopeFor(std::string_view keyword)
     if (!keyword.starts_with('<'))
         return nullptr;
     const std::string own = (destination ? "<AUX" : "<HW") + std::string{keyword.substr(1)};
-    return IsSendEnvelopeKeyword(own) ? &EnsureEnvelope(envelopes, {.track = source, .send = this}, own) : nullptr;
+    return IsSendEnvelopeKeyword(own)
+               ? &EnsureEnvelope(envelopes, {.track = source, .send = this}, own)
+               : nullptr;
 }
 
 void Send::SetVolume(double amplitude)

@@ -29,7 +29,8 @@ struct Send : SendState {
     [[nodiscard]] Project& OwningProject() const;
     /// As control surfaces count: the source's hardware outputs first, then its sends.
     [[nodiscard]] int SurfaceIndex() const;
-    /// The envelope that `keyword` names: "<VOLENV", "<PANENV" or "<MUTEENV". Null for another text.
+    /// The envelope that `keyword` names: "<VOLENV", "<PANENV" or "<MUTEENV". Null for another
+    /// text.
     [[nodiscard]] Envelope* EnvelopeFor(std::string_view keyword);
 
     /// These tell the control surfaces.

@@ -28,11 +28,13 @@ LiveSources& Live()
 std::string_view TypeForFile(std::string_view path)
 {
     constexpr std::pair<std::string_view, std::string_view> kTypes[] = {
-        {".wav", "WAVE"}, {".aif", "WAVE"},   {".aiff", "WAVE"}, {".w64", "WAVE"},  {".flac", "FLAC"},
-        {".mp3", "MP3"},  {".ogg", "VORBIS"}, {".opus", "OPUS"}, {".m4a", "VIDEO"}, {".wv", "WAVPACK"},
+        {".wav", "WAVE"},  {".aif", "WAVE"},   {".aiff", "WAVE"},  {".w64", "WAVE"},
+        {".flac", "FLAC"}, {".mp3", "MP3"},    {".ogg", "VORBIS"}, {".opus", "OPUS"},
+        {".m4a", "VIDEO"}, {".wv", "WAVPACK"},
     };
     std::string lowered{path};
-    std::ranges::transform(lowered, lowered.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::ranges::transform(lowered, lowered.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
     for (const auto& [extension, type] : kTypes) {
         if (lowered.ends_with(extension))
             return type;

@@ -19,8 +19,10 @@ constexpr double kOnBarLine = 1e-9;
 
 std::optional<TimeSignature> SignatureOf(const EnvelopePoint& point)
 {
-    const TimeSignature signature{point.signature % kDenominatorFactor, point.signature / kDenominatorFactor};
-    return signature.numerator > 0 && signature.denominator > 0 ? std::optional{signature} : std::nullopt;
+    const TimeSignature signature{point.signature % kDenominatorFactor,
+                                  point.signature / kDenominatorFactor};
+    return signature.numerator > 0 && signature.denominator > 0 ? std::optional{signature}
+                                                                : std::nullopt;
 }
 
 void Assign(EnvelopePoint& point, const TempoMarker& marker)
@@ -94,7 +96,8 @@ double TempoMap::TimeToQuarters(double seconds) const
 {
     const Segment& segment = SegmentAt(seconds, &Segment::seconds);
     const double elapsed = seconds - segment.seconds;
-    return segment.quarters + elapsed * (segment.bpm + segment.bpmPerSecond * elapsed / 2) / kSecondsPerMinute;
+    return segment.quarters +
+           elapsed * (segment.bpm + segment.bpmPerSecond * elapsed / 2) / kSecondsPerMinute;
 }
 
 double TempoMap::QuartersToTime(double quarters) const
@@ -103,7 +106,8 @@ double TempoMap::QuartersToTime(double quarters) const
     const double area = (quarters - segment.quarters) * kSecondsPerMinute;
     if (segment.bpmPerSecond == 0)
         return segment.seconds + area / segment.bpm;
-    const double finalBpm = std::sqrt(std::max(segment.bpm * segment.bpm + 2 * segment.bpmPerSecond * area, 0.0));
+    const double finalBpm =
+        std::sqrt(std::max(segment.bpm * segment.bpm + 2 * segment.bpmPerSecond * area, 0.0));
     return segment.seconds + 2 * area / (segment.bpm + finalBpm);
 }
 
@@ -116,23 +120,29 @@ double TempoMap::BpmAt(double seconds) const
 MusicalPosition TempoMap::PositionAt(double seconds) const
 {
     const Meter& meter = SegmentAt(seconds + kSameTime, &Segment::seconds).meter;
-    const double beats = (TimeToQuarters(seconds) - meter.quarters) / meter.signature.QuartersPerBeat();
+    const double beats =
+        (TimeToQuarters(seconds) - meter.quarters) / meter.signature.QuartersPerBeat();
     const double measures = std::floor(beats / meter.signature.numerator + kOnBarLine);
-    return {ToInteger(meter.measure + measures), std::max(beats - measures * meter.signature.numerator, 0.0),
-            meter.beats + beats, meter.signature};
+    return {ToInteger(meter.measure + measures),
+            std::max(beats - measures * meter.signature.numerator, 0.0), meter.beats + beats,
+            meter.signature};
 }
 
 double TempoMap::MeasureToTime(int measure, double beats) const
 {
-    const Meter& meter = SegmentAt(measure, [](const Segment& segment) { return segment.meter.measure; }).meter;
-    const double intoMeter = (static_cast<double>(measure) - meter.measure) * meter.signature.numerator + beats;
+    const Meter& meter =
+        SegmentAt(measure, [](const Segment& segment) { return segment.meter.measure; }).meter;
+    const double intoMeter =
+        (static_cast<double>(measure) - meter.measure) * meter.signature.numerator + beats;
     return QuartersToTime(meter.quarters + intoMeter * meter.signature.QuartersPerBeat());
 }
 
 double TempoMap::BeatsToTime(double beats) const
 {
-    const Meter& meter = SegmentAt(beats, [](const Segment& segment) { return segment.meter.beats; }).meter;
-    return QuartersToTime(meter.quarters + (beats - meter.beats) * meter.signature.QuartersPerBeat());
+    const Meter& meter =
+        SegmentAt(beats, [](const Segment& segment) { return segment.meter.beats; }).meter;
+    return QuartersToTime(meter.quarters +
+                          (beats - meter.beats) * meter.signature.QuartersPerBeat());
 }
 
 const std::vector<TempoMap::Segment>& TempoMap::Segments() const
@@ -157,15 +167,18 @@ void TempoMap::Recompute(std::size_t firstMarker, Anchor anchor) const
 
         if (anchor == Anchor::Time) {
             segment.seconds = std::max(points[i].time, previous.seconds);
-            segment.quarters = previous.quarters + (segment.seconds - previous.seconds) * meanBpm / kSecondsPerMinute;
+            segment.quarters = previous.quarters +
+                               (segment.seconds - previous.seconds) * meanBpm / kSecondsPerMinute;
         } else {
-            segment.seconds = previous.seconds + (segment.quarters - previous.quarters) * kSecondsPerMinute / meanBpm;
+            segment.seconds = previous.seconds +
+                              (segment.quarters - previous.quarters) * kSecondsPerMinute / meanBpm;
         }
         const double duration = segment.seconds - previous.seconds;
         previous.bpmPerSecond = ramps && duration > 0 ? (segment.bpm - previous.bpm) / duration : 0;
 
         const auto signature = SignatureOf(points[i]);
-        segment.meter = signature ? previous.meter.FollowedBy(*signature, segment.quarters) : previous.meter;
+        segment.meter =
+            signature ? previous.meter.FollowedBy(*signature, segment.quarters) : previous.meter;
     }
     segments_.back().bpmPerSecond = 0;
 }
@@ -193,11 +206,13 @@ void TempoMap::Retime(std::size_t firstMarker)
     segmentsRevision_ = curve_.revision;
 }
 
-template <class Key> const TempoMap::Segment& TempoMap::SegmentAt(double position, Key key) const
+template <class Key>
+const TempoMap::Segment& TempoMap::SegmentAt(double position, Key key) const
 {
     const auto& segments = Segments();
-    return std::partition_point(segments.begin() + 1, segments.end(),
-                                [&](const Segment& segment) { return std::invoke(key, segment) <= position; })[-1];
+    return std::partition_point(segments.begin() + 1, segments.end(), [&](const Segment& segment) {
+        return std::invoke(key, segment) <= position;
+    })[-1];
 }
 
 } // namespace standin

@@ -74,8 +74,8 @@ private:
         [[nodiscard]] Meter FollowedBy(TimeSignature next, double atQuarters) const;
     };
 
-    /// The stretch from one marker to the next. The first lies before all markers, so marker i begins
-    /// segment i + 1.
+    /// The stretch from one marker to the next. The first lies before all markers, so marker i
+    /// begins segment i + 1.
     struct Segment {
         double seconds = 0;
         double quarters = 0;
@@ -90,7 +90,8 @@ private:
     const std::vector<Segment>& Segments() const;
     void Recompute(std::size_t firstMarker, Anchor anchor) const;
     void Retime(std::size_t firstMarker);
-    template <class Key> const Segment& SegmentAt(double position, Key key) const;
+    template <class Key>
+    const Segment& SegmentAt(double position, Key key) const;
 
     Envelope curve_;
     double baseBpm_ = 120;

@@ -62,7 +62,8 @@ int Tokens::Integer(std::size_t index) const
 std::string QuoteToken(std::string_view text)
 {
     std::string token{text};
-    std::ranges::replace_if(token, [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    std::ranges::replace_if(
+        token, [](char c) { return c == '\n' || c == '\r'; }, ' ');
     const bool isPlain = !token.empty() && token.find_first_of(" \t\"'`") == std::string::npos &&
                          std::string_view{"#;<>"}.find(token.front()) == std::string_view::npos;
     if (isPlain)

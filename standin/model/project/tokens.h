@@ -6,8 +6,9 @@
 
 namespace standin {
 
-/// The blank-separated tokens of a line of project text, as views into it. A token in double quotes,
-/// single quotes or back quotes keeps its blanks; a missing token reads as empty text or zero.
+/// The blank-separated tokens of a line of project text, as views into it. A token in double
+/// quotes, single quotes or back quotes keeps its blanks; a missing token reads as empty text or
+/// zero.
 class Tokens {
 public:
     explicit Tokens(std::string_view line);
@@ -27,7 +28,8 @@ private:
 [[nodiscard]] std::string QuoteToken(std::string_view text);
 
 /// `line` with one token replaced; tokens missing before it become "0".
-[[nodiscard]] std::string WithToken(std::string_view line, std::size_t index, std::string_view token);
+[[nodiscard]] std::string WithToken(std::string_view line, std::size_t index,
+                                    std::string_view token);
 
 /// The finite number with which `text` begins, else 0.
 [[nodiscard]] double ParseNumber(std::string_view text);

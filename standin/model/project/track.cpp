@@ -7,7 +7,8 @@ namespace standin {
 namespace {
 
 template <class Value>
-void SetAndNotify(Track& track, Value& field, Value value, TrackProperty property, Change change = Change::Value)
+void SetAndNotify(Track& track, Value& field, Value value, TrackProperty property,
+                  Change change = Change::Value)
 {
     if (field == value)
         return;

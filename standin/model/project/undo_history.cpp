@@ -11,12 +11,21 @@ void UndoHistory::KeepSnapshots()
     points_[current_].snapshot = ProjectText(project_);
 }
 
+void UndoHistory::Clear()
+{
+    points_.assign(1, {});
+    current_ = 0;
+    if (keepsSnapshots_)
+        KeepSnapshots();
+}
+
 void UndoHistory::AddPoint(std::string description)
 {
     if (openBlocks_ > 0)
         return;
     points_.resize(++current_);
-    points_.push_back({std::move(description), keepsSnapshots_ ? ProjectText(project_) : std::string{}});
+    points_.push_back(
+        {std::move(description), keepsSnapshots_ ? ProjectText(project_) : std::string{}});
     project_.Changed(Change::Value);
 }
 

@@ -16,6 +16,9 @@ public:
     /// costs time in proportion to the project, so without this call points are only names.
     void KeepSnapshots();
 
+    /// Forgets all points, as when a project is opened.
+    void Clear();
+
     /// Inside a block this adds nothing: the outermost block makes the one point.
     void AddPoint(std::string description);
     void BeginBlock() { ++openBlocks_; }

@@ -12,8 +12,8 @@
 namespace standin {
 namespace {
 
-const LineFormat<EffectState> kBypassFormat{"BYPASS 0 0 0",
-                                            {{1, &EffectState::bypassed}, {2, &EffectState::offline}}};
+const LineFormat<EffectState> kBypassFormat{
+    "BYPASS 0 0 0", {{1, &EffectState::bypassed}, {2, &EffectState::offline}}};
 
 const BlockFormat<EffectState> kTailFormat{
     {"FLOATPOS 0 0 0 0"},
@@ -147,7 +147,8 @@ void AppendEffectChain(Lines& lines, std::string_view keyword, const EffectChain
 void ReadEffectChain(EffectChain& chain, const Chunk* block)
 {
     chain.header.clear();
-    const std::vector<EffectPart> parts = block ? SplitChain(*block, chain.header) : std::vector<EffectPart>{};
+    const std::vector<EffectPart> parts =
+        block ? SplitChain(*block, chain.header) : std::vector<EffectPart>{};
 
     std::vector<std::optional<Guid>> identities;
     for (const EffectPart& part : parts)

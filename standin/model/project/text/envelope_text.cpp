@@ -22,8 +22,9 @@ const LineFormat<EnvelopePoint> kPointFormat{
         {2, &EnvelopePoint::value},
         {3, &EnvelopePoint::shape},
         {4, &EnvelopePoint::signature},
-        {5, Computed<EnvelopePoint>{[](const EnvelopePoint& point) -> double { return point.selected; },
-                                    [](EnvelopePoint& point, double flags) { point.selected = ToInteger(flags) & 1; }}},
+        {5, Computed<EnvelopePoint>{
+                [](const EnvelopePoint& point) -> double { return point.selected; },
+                [](EnvelopePoint& point, double flags) { point.selected = ToInteger(flags) & 1; }}},
         {7, &EnvelopePoint::tension},
     },
 };
@@ -33,7 +34,8 @@ const LineFormat<AutomationItem> kAutomationItemFormat{
     {{1, &AutomationItem::pool}, {2, &AutomationItem::position}, {3, &AutomationItem::length}},
 };
 
-template <class Object> Object ObjectFromLine(const LineFormat<Object>& format, const std::string& line)
+template <class Object>
+Object ObjectFromLine(const LineFormat<Object>& format, const std::string& line)
 {
     Object object;
     ReadLine(object, format, line);
@@ -46,7 +48,8 @@ std::unique_ptr<Envelope> TakeMatching(Envelopes& old, const Chunk& block)
 {
     const int parameter = block.Keyword() == "<PARMENV" ? Tokens{block.line}.Integer(1) : -1;
     for (auto& envelope : old) {
-        if (envelope && envelope->Keyword() == block.Keyword() && envelope->Parameter() == parameter)
+        if (envelope && envelope->Keyword() == block.Keyword() &&
+            envelope->Parameter() == parameter)
             return std::move(envelope);
     }
     return nullptr;
@@ -56,7 +59,8 @@ std::unique_ptr<Envelope> TakeMatching(Envelopes& old, const Chunk& block)
 
 Chunk WriteEnvelope(const Envelope& envelope)
 {
-    Chunk block{envelope.openingLine, WriteLines<EnvelopeState>(envelope, kHeaderFormat, envelope.lines)};
+    Chunk block{envelope.openingLine,
+                WriteLines<EnvelopeState>(envelope, kHeaderFormat, envelope.lines)};
     for (const AutomationItem& item : envelope.automationItems)
         block.children.emplace_back(WriteLine(item, kAutomationItemFormat, item.line));
     AppendExtensionKeys(block.children, "<EXT", envelope.extensionKeys);
@@ -95,7 +99,8 @@ void ReadEnvelope(Envelope& envelope, const Chunk& block)
     envelope.Changed();
 }
 
-void ReadEnvelopes(Envelopes& envelopes, EnvelopeOwner owner, const std::vector<const Chunk*>& blocks)
+void ReadEnvelopes(Envelopes& envelopes, EnvelopeOwner owner,
+                   const std::vector<const Chunk*>& blocks)
 {
     Envelopes old = std::move(envelopes);
     envelopes.clear();

@@ -17,7 +17,10 @@ const BlockFormat<Item> kItemFormat{
     {"ALLTAKES 0"},
     {"COLOR 0 B", {{1, &Item::color}}, Written::UnlessDefault},
     {"FADEIN 1 0 0 1 0 0 0",
-     {{1, &Item::fadeInShape}, {2, &Item::fadeInLength}, {3, &Item::autoFadeInLength}, {6, &Item::fadeInCurvature}}},
+     {{1, &Item::fadeInShape},
+      {2, &Item::fadeInLength},
+      {3, &Item::autoFadeInLength},
+      {6, &Item::fadeInCurvature}}},
     {"FADEOUT 1 0 0 1 0 0 0",
      {{1, &Item::fadeOutShape},
       {2, &Item::fadeOutLength},
@@ -127,7 +130,8 @@ Chunk WriteItem(const Item& item)
     for (int i = 0; i < CountOf(item.takes); ++i) {
         const Take* take = item.TakeAt(i);
         if (i > 0 || !take)
-            lines.emplace_back(std::string{"TAKE"} + (take ? "" : " NULL") + (i == item.activeTake ? " SEL" : ""));
+            lines.emplace_back(std::string{"TAKE"} + (take ? "" : " NULL") +
+                               (i == item.activeTake ? " SEL" : ""));
         if (take)
             AppendTake(lines, *take, i == 0);
     }

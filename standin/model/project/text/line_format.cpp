@@ -2,7 +2,8 @@
 
 namespace standin {
 
-std::string PatchToken(std::string line, std::string_view defaults, std::size_t index, std::string_view token)
+std::string PatchToken(std::string line, std::string_view defaults, std::size_t index,
+                       std::string_view token)
 {
     const Tokens filler{defaults};
     for (std::size_t i = Tokens{line}.Count(); i < std::min(index, filler.Count()); ++i)

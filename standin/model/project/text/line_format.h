@@ -11,13 +11,17 @@ enum class Written { Always, UnlessDefault };
 
 /// Which tokens of a chunk line stand for which values of an object. A line is written by changing
 /// only those tokens of the line that was read, so whatever else it held is kept.
-template <class Object> struct LineFormat {
+template <class Object>
+struct LineFormat {
     struct Field {
         std::size_t token;
         Member<Object> member;
     };
 
-    [[nodiscard]] std::string_view Keyword() const { return defaults.substr(0, defaults.find(' ')); }
+    [[nodiscard]] std::string_view Keyword() const
+    {
+        return defaults.substr(0, defaults.find(' '));
+    }
 
     /// The line of a new object.
     std::string_view defaults;
@@ -26,7 +30,8 @@ template <class Object> struct LineFormat {
 };
 
 /// The lines of a block, in the host's order.
-template <class Object> using BlockFormat = std::vector<LineFormat<Object>>;
+template <class Object>
+using BlockFormat = std::vector<LineFormat<Object>>;
 
 /// `line`, lengthened by tokens of `defaults` if need be, with one token replaced.
 [[nodiscard]] std::string PatchToken(std::string line, std::string_view defaults, std::size_t index,
@@ -34,7 +39,8 @@ template <class Object> using BlockFormat = std::vector<LineFormat<Object>>;
 
 /// The token for a member; nothing when `current` already stands for its value.
 template <class Object>
-std::optional<std::string> ChangedToken(const Object& object, const Member<Object>& member, std::string_view current)
+std::optional<std::string> ChangedToken(const Object& object, const Member<Object>& member,
+                                        std::string_view current)
 {
     std::optional<std::string> token;
     if (const auto* computed = std::get_if<Computed<Object>>(&member)) {
@@ -56,7 +62,8 @@ std::optional<std::string> ChangedToken(const Object& object, const Member<Objec
 }
 
 /// Sets the values whose tokens the line has.
-template <class Object> void ReadLine(Object& object, const LineFormat<Object>& format, std::string_view line)
+template <class Object>
+void ReadLine(Object& object, const LineFormat<Object>& format, std::string_view line)
 {
     const Tokens tokens{line};
     for (const auto& field : format.fields) {
@@ -64,9 +71,9 @@ template <class Object> void ReadLine(Object& object, const LineFormat<Object>& 
             continue;
         const std::string_view text = tokens.Text(field.token);
         if (const auto* string = std::get_if<std::string Object::*>(&field.member))
-            object.**string = text;
+            object.** string = text;
         else if (const auto* guid = std::get_if<Guid Object::*>(&field.member))
-            object.**guid = ParseGuid(text).value_or(object.**guid);
+            object.** guid = ParseGuid(text).value_or(object.**guid);
         else
             SetNumber(object, field.member, ParseNumber(text));
     }
@@ -74,7 +81,8 @@ template <class Object> void ReadLine(Object& object, const LineFormat<Object>& 
 
 /// `original` brought up to date; an empty one stands for the line of a new object.
 template <class Object>
-[[nodiscard]] std::string WriteLine(const Object& object, const LineFormat<Object>& format, std::string_view original)
+[[nodiscard]] std::string WriteLine(const Object& object, const LineFormat<Object>& format,
+                                    std::string_view original)
 {
     std::string line{original.empty() ? format.defaults : original};
     if (format.fields.empty())
@@ -90,7 +98,8 @@ template <class Object>
 }
 
 /// Reads the first line of each keyword.
-template <class Object> void ReadLines(Object& object, const BlockFormat<Object>& format, const Lines& lines)
+template <class Object>
+void ReadLines(Object& object, const BlockFormat<Object>& format, const Lines& lines)
 {
     for (const LineFormat<Object>& lineFormat : format) {
         if (const Chunk* chunk = FindLine(lines, lineFormat.Keyword()))
@@ -98,7 +107,8 @@ template <class Object> void ReadLines(Object& object, const BlockFormat<Object>
     }
 }
 
-/// `lines` brought up to date. A line that is missing goes after the one that precedes it in `format`.
+/// `lines` brought up to date. A line that is missing goes after the one that precedes it in
+/// `format`.
 template <class Object>
 [[nodiscard]] Lines WriteLines(const Object& object, const BlockFormat<Object>& format, Lines lines)
 {

@@ -17,12 +17,12 @@ namespace standin {
     return chunk ? ParseGuid(Tokens{chunk->line}.Text(1)) : std::nullopt;
 }
 
-/// Chooses, for each part of a chunk, the object that is to be read from it, so that handles survive:
-/// the one with the part's identity or, for a part without one, the first that no part names. Gives
-/// null where a new object is needed, and leaves the unused ones in `old`.
+/// Chooses, for each part of a chunk, the object that is to be read from it, so that handles
+/// survive: the one with the part's identity or, for a part without one, the first that no part
+/// names. Gives null where a new object is needed, and leaves the unused ones in `old`.
 template <class Object>
-[[nodiscard]] std::vector<std::unique_ptr<Object>> Reuse(std::vector<std::unique_ptr<Object>>& old,
-                                                         const std::vector<std::optional<Guid>>& identities)
+[[nodiscard]] std::vector<std::unique_ptr<Object>>
+Reuse(std::vector<std::unique_ptr<Object>>& old, const std::vector<std::optional<Guid>>& identities)
 {
     std::map<Guid, std::unique_ptr<Object>*> byIdentity;
     for (auto& object : old)

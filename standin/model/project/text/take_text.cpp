@@ -23,7 +23,8 @@ const LineFormat<Take> kFirstVolumeFormat{
     },
 };
 
-const LineFormat<Take> kLaterVolumeFormat{"TAKEVOLPAN 0 1 -1", {{1, &Take::pan}, {2, &Take::volume}}};
+const LineFormat<Take> kLaterVolumeFormat{"TAKEVOLPAN 0 1 -1",
+                                          {{1, &Take::pan}, {2, &Take::volume}}};
 
 BlockFormat<Take> TakeFormat(const LineFormat<Take>& volumeFormat)
 {
@@ -31,7 +32,8 @@ BlockFormat<Take> TakeFormat(const LineFormat<Take>& volumeFormat)
         {"NAME \"\"", {{1, &Take::name}}},
         volumeFormat,
         {"SOFFS 0", {{1, &Take::startOffset}}},
-        {"PLAYRATE 1 1 0 -1 0 0.0025", {{1, &Take::playrate}, {2, &Take::preservePitch}, {3, &Take::pitch}}},
+        {"PLAYRATE 1 1 0 -1 0 0.0025",
+         {{1, &Take::playrate}, {2, &Take::preservePitch}, {3, &Take::pitch}}},
         {"CHANMODE 0", {{1, &Take::channelMode}}},
         {"TAKECOLOR 0 B", {{1, &Take::color}}, Written::UnlessDefault},
         {"GUID {}", {{1, &Take::guid}}},
@@ -79,7 +81,8 @@ void ReadSource(SourcePtr& source, const Chunk* block, const Item& item)
     }
     if (const Chunk* file = FindLine(state.lines, "FILE")) {
         state.file = ResolveMediaPath(Tokens{file->line}.Text(1), project);
-        state.format = source && source->file == state.file ? source->format : ReadAudioFormat(state.file);
+        state.format =
+            source && source->file == state.file ? source->format : ReadAudioFormat(state.file);
     }
 
     if (source && source->type == state.type)

@@ -34,11 +34,16 @@ const BlockFormat<Track> kTrackFormat{
     {"BUSCOMP 0 0 0 0 0", {{1, &Track::folderCompact}}},
     {"SHOWINMIX 1 0.6667 0.5 1 0.5 0 0 0", {{1, &Track::shownInMixer}, {4, &Track::shownInPanel}}},
     {"FREEMODE 0", {{1, &Track::itemPlacement}}, Written::UnlessDefault},
-    {"FIXEDLANES 9 0 0 0", {{1, &Track::laneSettings}, {3, &Track::lanesCollapsed}}, Written::UnlessDefault},
+    {"FIXEDLANES 9 0 0 0",
+     {{1, &Track::laneSettings}, {3, &Track::lanesCollapsed}},
+     Written::UnlessDefault},
     {"ITEMLANES 1", {{1, &Track::fixedLaneCount}}, Written::UnlessDefault},
     {"SEL 0", {{1, &Track::selected}}},
     {"REC 0 0 1 0 0 0 0 0",
-     {{1, &Track::recordArmed}, {2, &Track::recordInput}, {3, &Track::recordMonitor}, {4, &Track::recordMode}}},
+     {{1, &Track::recordArmed},
+      {2, &Track::recordInput},
+      {3, &Track::recordMonitor},
+      {4, &Track::recordMode}}},
     {"VU 2"},
     {"SPACER 0", {{1, &Track::spacerAbove}}, Written::UnlessDefault},
     {"TRACKHEIGHT 0 0 0 0 0 0 0", {{1, &Track::heightOverride}, {3, &Track::heightLocked}}},
@@ -48,7 +53,9 @@ const BlockFormat<Track> kTrackFormat{
     {"FX 1", {{1, &Track::effectsEnabled}}},
     {"TRACKID {}", {{1, &Track::guid}}},
     {"PERF 0"},
-    {"LAYOUTS \"\" \"\"", {{1, &Track::panelLayout}, {2, &Track::mixerLayout}}, Written::UnlessDefault},
+    {"LAYOUTS \"\" \"\"",
+     {{1, &Track::panelLayout}, {2, &Track::mixerLayout}},
+     Written::UnlessDefault},
     {"MIDIOUT -1", {{1, &Track::midiHardwareOutput}}},
     {"MAINSEND 1 0", {{1, &Track::sendsToParent}}},
 };
@@ -79,7 +86,8 @@ TrackParts SplitTrackChunk(Track& track, const Chunk& block)
         } else if (keyword == "<EXT") {
             track.extensionKeys = ReadExtensionKeys(child);
         } else if (keyword == kRazorKeyword) {
-            for (RazorArea& area : ParseRazorText(child.line.substr(keyword.size()), RazorForm::Extended))
+            for (RazorArea& area :
+                 ParseRazorText(child.line.substr(keyword.size()), RazorForm::Extended))
                 track.razorAreas.push_back(std::move(area));
         } else {
             track.lines.push_back(child);
@@ -107,8 +115,12 @@ void ReadItems(Track& track, const std::vector<const Chunk*>& blocks)
 
 Computed<Track> PeakColor()
 {
-    return {[](const Track& track) -> double { return track.color != 0 ? track.color : kDefaultPeakColor; },
-            [](Track& track, double color) { track.color = color != kDefaultPeakColor ? ToInteger(color) : 0; }};
+    return {[](const Track& track) -> double {
+                return track.color != 0 ? track.color : kDefaultPeakColor;
+            },
+            [](Track& track, double color) {
+                track.color = color != kDefaultPeakColor ? ToInteger(color) : 0;
+            }};
 }
 
 Chunk WriteTrack(const Track& track)
@@ -124,7 +136,8 @@ Chunk WriteTrack(const Track& track)
     AppendSends(lines, track.hardwareOutputs);
     AppendEnvelopes(lines, track.envelopes);
     for (const RazorArea& area : track.razorAreas)
-        lines.emplace_back(std::string{kRazorKeyword} + ' ' + RazorText({area}, RazorForm::Extended));
+        lines.emplace_back(std::string{kRazorKeyword} + ' ' +
+                           RazorText({area}, RazorForm::Extended));
     AppendExtensionKeys(lines, "<EXT", track.extensionKeys);
     AppendEffectChain(lines, "<FXCHAIN", track.effects);
     Append(lines, std::move(inputEffects));
