@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "core/actions.h"
 #include "platform/reaper/functions.h"
+#include "project/items/media_deletion.h"
 
 namespace orvik {
 namespace {
@@ -35,6 +36,7 @@ struct ActionRow {
 // Users' key maps and toolbars name these ids, so they never change.
 constexpr ActionRow kActions[] = {
     {kSampleToggleId, "Simple extension togglable test action", FlipSampleToggle, ToggleState::Off},
+    {"ORVIK_DEL_IT_MED", "Orvik: Delete Item(s) and Media", Call<DeleteItemsAndMediaAction>},
 };
 
 } // namespace

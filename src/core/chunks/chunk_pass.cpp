@@ -4,9 +4,9 @@
 #include "base/parse.h"
 #include "base/text.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
+
+#include <cmath>
 
 namespace orvik {
 namespace {

@@ -4,10 +4,10 @@
 #include "core/chunks/chunk_walker.h"
 #include "platform/reaper/interfaces.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
-
-#include <fmt/format.h>
 
 namespace orvik {
 namespace {

@@ -1,8 +1,8 @@
 #include "core/chunks/envelope_patchers.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace orvik {
 namespace {

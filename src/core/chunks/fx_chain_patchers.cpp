@@ -5,9 +5,9 @@
 #include "platform/reaper/functions.h"
 #include "platform/reaper/properties.h"
 
-#include <utility>
-
 #include <fmt/format.h>
+
+#include <utility>
 
 namespace orvik {
 namespace {
@@ -43,8 +43,8 @@ int GetTrackLastSelectedFx(MediaTrack* track)
 
 void AppendTakeFxBlock(std::string& text, std::string_view chain)
 {
-    text += fmt::format("<TAKEFX\nWNDRECT 0 0 0 0\n{}{}>\n", kClosedChainWindow,
-                        AsWholeLines(chain));
+    text +=
+        fmt::format("<TAKEFX\nWNDRECT 0 0 0 0\n{}{}>\n", kClosedChainWindow, AsWholeLines(chain));
 }
 
 bool FXChainTrackPatcher::SetFXChain(std::string_view chain, FxChainKind kind)

@@ -15,6 +15,8 @@ enum class HostCommand : int {
     SelectAll = 40035,
     PlayStop = 40044,
     ToggleEnvelopePointsMoveWithItems = 40070,
+    SetAllMediaOffline = 40100,
+    SetAllMediaOnline = 40101,
     SelectAllItems = 40182,
     UnselectAllItems = 40289,
     ToggleVirtualKeyboard = 40377,

@@ -1,0 +1,70 @@
+#include "project/envelopes/send_envelopes.h"
+
+#include "core/chunks/patcher.h"
+#include "platform/reaper/ranges.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace orvik {
+namespace {
+
+constexpr int kSendCategory = 0;
+
+MediaTrack* DestinationOf(MediaTrack* track, int send)
+{
+    return static_cast<MediaTrack*>(
+        reaper::GetSetTrackSendInfo(track, kSendCategory, send, "P_DESTTRACK", nullptr));
+}
+
+/// The first two values of a VIS line say "visible" and "in its own lane".
+void ShowInOwnLane(ChunkPass& line)
+{
+    const LineTokens& tokens = line.Tokens();
+    if (tokens.Int(1) != 0 && tokens.Int(2) != 0)
+        return;
+    std::string shown = "VIS 1 1";
+    for (int index = 3; index < tokens.Count(); ++index)
+        shown.append(" ").append(tokens.Raw(index));
+    line.ReplaceLine(shown + '\n');
+}
+
+/// The host keeps a send in the chunk of the receiving track, its volume envelope right after it.
+void ShowReceiveVolumes(MediaTrack* receiver, const std::set<int>& senderIndices)
+{
+    bool afterReceive = false;
+    bool inEnvelope = false;
+    ChunkParserPatcher patcher{receiver};
+    patcher.ParsePatchCore([&](ChunkPass& line) {
+        if (line.Depth() == 2 && line.Kind() == LineKind::Opening)
+            inEnvelope = afterReceive && line.Is("<AUXVOLENV");
+        else if (line.Depth() == 2 && inEnvelope && line.Is("VIS"))
+            ShowInOwnLane(line);
+        afterReceive =
+            line.Depth() == 1 && line.Is("AUXRECV") && senderIndices.contains(line.Tokens().Int(1));
+    });
+}
+
+} // namespace
+
+void ShowSendVolumeEnvelopes()
+{
+    std::set<int> senderIndices;
+    std::vector<MediaTrack*> receivers;
+    for (MediaTrack* track : SelectedTracks()) {
+        senderIndices.insert(reaper::CSurf_TrackToID(track, false) - 1);
+        for (int send = 0; send < reaper::GetTrackNumSends(track, kSendCategory); ++send) {
+            MediaTrack* receiver = DestinationOf(track, send);
+            if (std::ranges::find(receivers, receiver) == receivers.end())
+                receivers.push_back(receiver);
+        }
+    }
+
+    const KeepObjectIds keepIds;
+    for (MediaTrack* receiver : receivers)
+        ShowReceiveVolumes(receiver, senderIndices);
+}
+
+} // namespace orvik
