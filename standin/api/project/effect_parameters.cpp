@@ -118,7 +118,6 @@ const ApiBindings kBindings{
     STANDIN_API(TrackFX_FormatParamValue),
     STANDIN_API(TrackFX_SetParam),
     STANDIN_API(TrackFX_SetParamNormalized),
-    STANDIN_API(TrackFX_SetParam),
     STANDIN_API(TrackFX_SetPinMappings),
     STANDIN_API(GetLastTouchedFX),
     STANDIN_API_AS(TrackFX_GetNumParams, CountParameters<MediaTrack>),

@@ -119,7 +119,6 @@ const ApiBindings kBindings{
     STANDIN_API(CountTakes),
     STANDIN_API(GetTake),
     STANDIN_API(GetActiveTake),
-    STANDIN_API(GetTake),
     STANDIN_API(SetActiveTake),
     STANDIN_API(AddTakeToMediaItem),
     STANDIN_API(GetMediaItemTake_Item),

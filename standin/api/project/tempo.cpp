@@ -144,8 +144,7 @@ const ApiBindings kBindings{
     STANDIN_API(SetTempoTimeSigMarker),    STANDIN_API(SetCurrentBPM),
     STANDIN_API(Master_GetTempo),          STANDIN_API(TimeMap2_QNToTime),
     STANDIN_API(TimeMap2_timeToQN),        STANDIN_API(TimeMap_QNToTime),
-    STANDIN_API(TimeMap2_QNToTime),        STANDIN_API(TimeMap_timeToQN),
-    STANDIN_API(TimeMap2_timeToQN),        STANDIN_API(TimeMap2_beatsToTime),
+    STANDIN_API(TimeMap_timeToQN),         STANDIN_API(TimeMap2_beatsToTime),
     STANDIN_API(TimeMap2_timeToBeats),     STANDIN_API(TimeMap_GetTimeSigAtTime),
 };
 

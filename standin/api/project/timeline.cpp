@@ -71,12 +71,10 @@ int AddProjectMarker(ReaProject* project, bool isRegion, double position, double
 
 const ApiBindings kBindings{
     STANDIN_API(GetCursorPositionEx),   STANDIN_API(GetCursorPosition),
-    STANDIN_API(GetCursorPositionEx),   STANDIN_API(SetEditCurPos2),
-    STANDIN_API(SetEditCurPos),         STANDIN_API(SetEditCurPos2),
+    STANDIN_API(SetEditCurPos2),        STANDIN_API(SetEditCurPos),
     STANDIN_API(GetSet_LoopTimeRange2), STANDIN_API(GetSet_LoopTimeRange),
-    STANDIN_API(GetSet_LoopTimeRange2), STANDIN_API(GetProjectLength),
-    STANDIN_API(AddProjectMarker2),     STANDIN_API(AddProjectMarker),
-    STANDIN_API(AddProjectMarker2),
+    STANDIN_API(GetProjectLength),      STANDIN_API(AddProjectMarker2),
+    STANDIN_API(AddProjectMarker),
 };
 
 } // namespace

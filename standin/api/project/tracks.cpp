@@ -120,7 +120,6 @@ const char* GetTrackMIDINoteNameEx(ReaProject*, MediaTrack* handle, int pitch, i
 const ApiBindings kBindings{
     STANDIN_API(CountTracks),
     STANDIN_API(GetNumTracks),
-    STANDIN_API(CountTracks),
     STANDIN_API(GetTrack),
     STANDIN_API(GetMasterTrack),
     STANDIN_API(CSurf_TrackFromID),

@@ -54,13 +54,15 @@ int GetProjectStateChangeCount(ReaProject* handle)
 }
 
 const ApiBindings kBindings{
-    STANDIN_API(Undo_BeginBlock2),    STANDIN_API(Undo_BeginBlock),
-    STANDIN_API(Undo_BeginBlock2),    STANDIN_API(Undo_EndBlock2),
-    STANDIN_API(Undo_EndBlock),       STANDIN_API(Undo_EndBlock2),
-    STANDIN_API(Undo_OnStateChange2), STANDIN_API(Undo_OnStateChange),
-    STANDIN_API(Undo_OnStateChange2), STANDIN_API(Undo_OnStateChangeEx2),
-    STANDIN_API(Undo_OnStateChange2), STANDIN_API(Undo_OnStateChangeEx),
-    STANDIN_API(Undo_OnStateChange2), STANDIN_API(GetProjectStateChangeCount),
+    STANDIN_API(Undo_BeginBlock2),
+    STANDIN_API(Undo_BeginBlock),
+    STANDIN_API(Undo_EndBlock2),
+    STANDIN_API(Undo_EndBlock),
+    STANDIN_API(Undo_OnStateChange2),
+    STANDIN_API(Undo_OnStateChange),
+    STANDIN_API(Undo_OnStateChangeEx2),
+    STANDIN_API(Undo_OnStateChangeEx),
+    STANDIN_API(GetProjectStateChangeCount),
 };
 
 } // namespace

@@ -46,7 +46,6 @@ bool ValidatePtr(void* address, const char* type)
 const ApiBindings kBindings{
     STANDIN_API(ValidatePtr2),
     STANDIN_API(ValidatePtr),
-    STANDIN_API(ValidatePtr2),
 };
 
 } // namespace
