@@ -85,6 +85,13 @@ std::optional<std::string> ReadWholeFile(std::string_view path)
     return contents;
 }
 
+std::string ReadFirstLine(std::string_view path)
+{
+    std::string line;
+    std::getline(OpenRegularFile(path), line);
+    return line;
+}
+
 bool WriteWholeFile(std::string_view path, std::string_view contents)
 {
     const std::optional<fs::path> target = PathFromUtf8(path);
@@ -105,11 +112,14 @@ bool WriteWholeFile(std::string_view path, std::string_view contents)
 std::optional<FileStamp> GetFileStamp(std::string_view path)
 {
     const std::optional<fs::path> file = PathFromUtf8(path);
-    if (!file)
-        return std::nullopt;
+    return file ? GetFileStampAt(*file) : std::nullopt;
+}
+
+std::optional<FileStamp> GetFileStampAt(const fs::path& file)
+{
     std::error_code timeError;
     std::error_code sizeError;
-    const FileStamp stamp{fs::last_write_time(*file, timeError), fs::file_size(*file, sizeError)};
+    const FileStamp stamp{fs::last_write_time(file, timeError), fs::file_size(file, sizeError)};
     if (timeError || sizeError)
         return std::nullopt;
     return stamp;

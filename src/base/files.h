@@ -28,6 +28,9 @@ bool RemoveFile(std::string_view path);
 
 std::optional<std::string> ReadWholeFile(std::string_view path);
 
+/// Up to the first line feed; a carriage return before it stays. Empty when it cannot be read.
+std::string ReadFirstLine(std::string_view path);
+
 /// Replaces the file in one step: after a failure it is as it was, or still absent.
 bool WriteWholeFile(std::string_view path, std::string_view contents);
 
@@ -40,5 +43,6 @@ struct FileStamp {
 };
 
 std::optional<FileStamp> GetFileStamp(std::string_view path);
+std::optional<FileStamp> GetFileStampAt(const std::filesystem::path& file);
 
 } // namespace orvik

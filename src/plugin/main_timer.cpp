@@ -1,5 +1,6 @@
 #include "plugin/main_timer.h"
 
+#include "core/host/keyboard_focus.h"
 #include "core/project_load.h"
 #include "platform/reaper/boundary.h"
 #include "platform/reaper/host_state.h"
@@ -18,6 +19,11 @@ void FinishProjectLoad()
 void RunSteps()
 {
     FinishProjectLoad();
+    if (g_ProjectJustLoaded || IsRendering())
+        return;
+
+    if (FocusWindowChanged())
+        RouteKeysByFocus();
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "plugin/startup.h"
 
+#include "core/host/startup_dialogs.h"
+#include "core/host/window_creation_hook.h"
 #include "core/plugin_record.h"
+#include "core/settings.h"
+#include "core/update/update_check.h"
 #include "platform/reaper/commands.h"
 #include "platform/reaper/host_state.h"
 
@@ -30,12 +34,19 @@ void RunPendingStartup()
 {
     if (!g_StartupPending)
         return;
-    if (!IsHostReady())
+    if (!IsHostReady()) {
+        if (g_winclose)
+            CancelHostWarning();
         return;
+    }
 
     // Lowered first: a step that shows a box lets the next tick in.
     g_StartupPending = false;
+    InstallCbtHook();
+    if (g_winclose)
+        CloseAboutWindow();
     SetEditingOptions();
+    CheckForUpdate();
 }
 
 } // namespace orvik

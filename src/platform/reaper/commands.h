@@ -11,6 +11,7 @@ enum class HostCommand : int {
     Record = 1013,
     Stop = 1016,
     ToggleSnap = 1157,
+    Quit = 40004,
     RenderProject = 40015,
     SelectAll = 40035,
     PlayStop = 40044,
@@ -44,6 +45,13 @@ enum class HostCommand : int {
 inline void RunCommand(HostCommand command)
 {
     reaper::Main_OnCommand(static_cast<int>(command), 0);
+}
+
+/// For a command of another extension, which may not be loaded. The name begins with "_".
+inline void RunNamedCommand(const char* name)
+{
+    if (const int command = reaper::NamedCommandLookup(name))
+        reaper::Main_OnCommand(command, 0);
 }
 
 inline bool IsCommandOn(HostCommand toggle)
