@@ -37,6 +37,41 @@ constexpr T ClampBetween(T value, T a, T b)
     return std::clamp(value, std::min(a, b), std::max(a, b));
 }
 
+/// Whether the value lies between the bounds, which count as inside and may come in either order.
+template <typename T>
+constexpr bool IsBetween(T value, T a, T b)
+{
+    return std::min(a, b) <= value && value <= std::max(a, b);
+}
+
+/// Ranges that only touch do not overlap. The ends of each may come in either order.
+template <typename T>
+constexpr bool RangesOverlap(T a0, T a1, T b0, T b1)
+{
+    return std::max(std::min(a0, a1), std::min(b0, b1)) <
+           std::min(std::max(a0, a1), std::max(b0, b1));
+}
+
+/// The first one on a tie.
+template <typename T>
+T NearerValue(T reference, T first, T second)
+{
+    return std::abs(first - reference) <= std::abs(second - reference) ? first : second;
+}
+
+/// The value at `x` on the line through (`x0`, `a`) and (`x1`, `b`).
+constexpr double Lerp(double a, double b, double x0, double x1, double x)
+{
+    return a + (b - a) / (x1 - x0) * (x - x0);
+}
+
+/// Silence is -150 dB, as the host shows it.
+inline double AmplitudeToDb(double amplitude)
+{
+    constexpr double kSilenceDb = -150.0;
+    return amplitude > 0.0 ? std::max(20.0 * std::log10(amplitude), kSilenceDb) : kSilenceDb;
+}
+
 /// Maps one range onto another, linearly, and stays inside the second.
 constexpr double MapRangeClamped(double value, double inMin, double inMax, double outMin,
                                  double outMax)
@@ -68,6 +103,11 @@ constexpr bool IsBitSet(int value, int bit)
     return value | BitMask(bit);
 }
 
+[[nodiscard]] constexpr int ClearBit(int value, int bit)
+{
+    return value & ~BitMask(bit);
+}
+
 [[nodiscard]] constexpr int ToggleBit(int value, int bit)
 {
     return value ^ BitMask(bit);
@@ -75,7 +115,7 @@ constexpr bool IsBitSet(int value, int bit)
 
 [[nodiscard]] constexpr int SetBitTo(int value, int bit, bool on)
 {
-    return on ? SetBit(value, bit) : value & ~BitMask(bit);
+    return on ? SetBit(value, bit) : ClearBit(value, bit);
 }
 
 } // namespace orvik

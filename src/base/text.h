@@ -68,6 +68,11 @@ std::string_view TakeField(std::string_view& rest, char delimiter);
 /// `TakeField` for lines that end in LF or CRLF.
 std::string_view TakeLine(std::string_view& rest);
 
+inline void AppendLine(std::string& text, std::string_view line)
+{
+    text.append(line).push_back('\n');
+}
+
 /// Two delimiters in a row give an empty field; one at the very end does not.
 std::vector<std::string>& SplitTextInto(std::string_view text, char delimiter,
                                         std::vector<std::string>& fields);

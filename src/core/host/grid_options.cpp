@@ -8,6 +8,7 @@ namespace orvik {
 namespace {
 
 constexpr const char* kGridFlags = "projshowgrid";
+constexpr int kSnapOffBit = 8;
 constexpr int kFixedSpacingBit = 15;
 constexpr int kEveryToolbarButton = 0;
 constexpr double kQuartersPerWholeNote = 4.0;
@@ -18,6 +19,11 @@ bool IsGridFlagSet(int bit)
 }
 
 } // namespace
+
+bool IsProjShowGridBit13Set()
+{
+    return IsGridFlagSet(13);
+}
 
 bool IsProjShowGridBit18Set()
 {
@@ -38,6 +44,11 @@ void ToggleProjectGridSmart()
 {
     SetConfigInt(kGridFlags, ToggleBit(GetConfigInt(kGridFlags, 0), kFixedSpacingBit));
     reaper::RefreshToolbar(kEveryToolbarButton);
+}
+
+ScopedConfigBits SnapToVisibleGrid()
+{
+    return {kGridFlags, BitMask(kSnapOffBit) | BitMask(kFixedSpacingBit), false};
 }
 
 void SetProjGridMin(int pixels)

@@ -6,6 +6,8 @@ namespace orvik {
 struct Interval {
     double start = 0.0;
     double end = 0.0;
+
+    friend bool operator==(const Interval&, const Interval&) = default;
 };
 
 /// Intervals that share no more than this only touch.

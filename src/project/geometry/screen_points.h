@@ -34,10 +34,13 @@ struct ItemAtPoint {
 
 ItemAtPoint HostGetItemFromPoint(POINT screen, bool allowLocked);
 
+/// The host's word on which part of a track was hit.
+enum TrackHit : int { kHitMediaLane = 0, kHitEnvelope = 1, kHitEffects = 2 };
+
 struct TrackAtPoint {
     MediaTrack* track = nullptr;
 
-    /// The host's word on what was hit: 1 for an envelope, 2 for the track's effects.
+    /// A `TrackHit`.
     int info = 0;
 };
 

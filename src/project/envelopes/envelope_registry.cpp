@@ -1,0 +1,37 @@
+#include "project/envelopes/envelope_registry.h"
+
+#include "platform/reaper/handles.h"
+
+#include <algorithm>
+#include <ranges>
+#include <unordered_map>
+
+namespace orvik {
+namespace {
+
+std::unordered_map<TrackEnvelope*, EnvelopeModel> g_EnvelopeModels;
+
+} // namespace
+
+void RegisterEnvelopeModel(TrackEnvelope* envelope)
+{
+    g_EnvelopeModels.try_emplace(envelope, envelope);
+}
+
+EnvelopeModel* FindRegisteredEnvelopeModel(TrackEnvelope* envelope)
+{
+    const auto found = g_EnvelopeModels.find(envelope);
+    return found != g_EnvelopeModels.end() && IsValid(envelope) ? &found->second : nullptr;
+}
+
+bool IsEnvelopeDragActive()
+{
+    return std::ranges::any_of(g_EnvelopeModels | std::views::values, &EnvelopeModel::IsDragActive);
+}
+
+void ClearEnvelopeModels()
+{
+    g_EnvelopeModels.clear();
+}
+
+} // namespace orvik
