@@ -1,0 +1,40 @@
+#include "api/binding.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <unordered_map>
+
+namespace standin {
+namespace {
+
+std::unordered_map<std::string_view, void*>& Bindings()
+{
+    static std::unordered_map<std::string_view, void*> bindings;
+    return bindings;
+}
+
+} // namespace
+
+ApiBindings::ApiBindings(std::initializer_list<Binding> bindings)
+{
+    for (const Binding& binding : bindings) {
+        if (Bindings().emplace(binding.name, binding.entry).second)
+            continue;
+        std::fprintf(stderr, "The stand-in models %s twice.\n", binding.name.data());
+        std::abort();
+    }
+}
+
+void* FindBinding(std::string_view name)
+{
+    const auto found = Bindings().find(name);
+    return found == Bindings().end() ? nullptr : found->second;
+}
+
+void CopyToBuffer(std::string_view text, char* buffer, int size)
+{
+    if (buffer && size > 0)
+        buffer[text.copy(buffer, static_cast<std::size_t>(size) - 1)] = '\0';
+}
+
+} // namespace standin

@@ -1,0 +1,65 @@
+#pragma once
+
+struct HWND__;
+
+namespace standin {
+
+struct Point {
+    int x = 0;
+    int y = 0;
+
+    friend bool operator==(Point, Point) = default;
+};
+
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    [[nodiscard]] int Right() const { return x + width; }
+    [[nodiscard]] int Bottom() const { return y + height; }
+    [[nodiscard]] Point Center() const { return {x + width / 2, y + height / 2}; }
+    [[nodiscard]] bool Contains(Point p) const { return p.x >= x && p.x < Right() && p.y >= y && p.y < Bottom(); }
+
+    friend bool operator==(Rect, Rect) = default;
+};
+
+/// What the model needs of the host's windows. This base class is a host without any: it answers
+/// with the places that they have at start-up.
+class Display {
+public:
+    static constexpr int kScrollBarSize = 17;
+    static constexpr Rect kTrackPanelAtStart{4, 72, 216, 520};
+    static constexpr Rect kArrangeAtStart{220, 72, 800, 520};
+
+    virtual ~Display() = default;
+
+    [[nodiscard]] virtual HWND__* MainWindow() const { return nullptr; }
+    [[nodiscard]] virtual HWND__* ArrangeWindow() const { return nullptr; }
+    [[nodiscard]] virtual bool IsLiveWindow(const void* /*handle*/) const { return false; }
+
+    /// In screen coordinates; the arrange view's includes its scroll bars.
+    [[nodiscard]] virtual Rect ArrangeBounds() const { return arrange_; }
+    [[nodiscard]] virtual Rect TrackPanelBounds() const
+    {
+        return {kTrackPanelAtStart.x, arrange_.y, kTrackPanelAtStart.width, arrange_.height};
+    }
+
+    /// As a user would, by resizing the main window. The size includes the scroll bars.
+    virtual void ResizeArrange(int width, int height) { arrange_ = {arrange_.x, arrange_.y, width, height}; }
+
+    /// Something that the windows show has changed. Cheap: they are painted later.
+    virtual void Invalidate() {}
+
+    /// Marks the windows for painting if what they show has changed. The message loop calls it.
+    virtual void CatchUp() {}
+
+    virtual void ConsoleChanged() {}
+    virtual void AddExtensionsMenu() {}
+
+private:
+    Rect arrange_ = kArrangeAtStart;
+};
+
+} // namespace standin

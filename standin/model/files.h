@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace standin {
+
+[[nodiscard]] std::filesystem::path PathFromUtf8(std::string_view text);
+[[nodiscard]] std::string Utf8FromPath(const std::filesystem::path& path);
+
+/// The file's bytes; nothing when it is not a file that can be read.
+[[nodiscard]] std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+/// Replaces the file, in a folder that must exist.
+bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// A new folder under the system's temporary one, removed with all that it holds. Its name is not
+/// ASCII, like that of many a user's home.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace standin

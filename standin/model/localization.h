@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+
+namespace standin {
+
+/// The user's language pack, empty at first.
+class Localization {
+public:
+    void Add(std::string context, std::string text, std::string translation)
+    {
+        translations_.try_emplace({std::move(context), std::move(text)}, std::move(translation));
+    }
+
+    /// The translation, which lasts as long as the host, or else `text` itself.
+    [[nodiscard]] const char* Translate(const char* text, const char* context) const
+    {
+        if (!text || !context || translations_.empty())
+            return text;
+        const auto found = translations_.find({context, text});
+        return found == translations_.end() ? text : found->second.c_str();
+    }
+
+private:
+    std::map<std::pair<std::string, std::string>, std::string> translations_;
+};
+
+} // namespace standin
