@@ -49,12 +49,14 @@ fs::path Locate(const char* variable, const fs::path& besideProgram)
 void Open(Host& host, const std::string& given)
 {
     const std::string name = given.empty() ? kExample : given;
-    const fs::path file = given.empty() ? Locate("ORVIK_SOURCE_DIR", "../..") / kExample : PathFromOutside(given);
+    const fs::path file =
+        given.empty() ? Locate("ORVIK_SOURCE_DIR", "../..") / kExample : PathFromOutside(given);
     const bool isReadable = std::ifstream{file} && fs::is_regular_file(file);
     switch (isReadable ? OpenProject(host, file.lexically_normal()) : OpenResult::Unreadable) {
     case OpenResult::Opened: return;
     case OpenResult::Unreadable: throw Failure{"cannot read " + name};
-    case OpenResult::NotAProject: throw Failure{name + " is neither a project nor a file that the extension imports"};
+    case OpenResult::NotAProject:
+        throw Failure{name + " is neither a project nor a file that the extension imports"};
     case OpenResult::Refused: throw Failure{"the extension refused to import " + name};
     }
 }
@@ -71,8 +73,10 @@ void RunUntilClosed(Host& host, const HostWindows& windows)
 {
     // A timer of Windows' own also fires while a box or a menu is open, as the real host's does.
     const auto period = static_cast<UINT>(Host::kTickSeconds * 1000);
-    const UINT_PTR timer = SetTimer(nullptr, 0, period, [](HWND, UINT, UINT_PTR, DWORD) { Host::Current().Tick(); });
-    for (MSG message{}; !windows.frame.closeRequested && GetMessageW(&message, nullptr, 0, 0) > 0;) {
+    const UINT_PTR timer =
+        SetTimer(nullptr, 0, period, [](HWND, UINT, UINT_PTR, DWORD) { Host::Current().Tick(); });
+    for (MSG message{};
+         !windows.frame.closeRequested && GetMessageW(&message, nullptr, 0, 0) > 0;) {
         DeliverMessage(message);
         host.GetDisplay().CatchUp();
     }
@@ -94,7 +98,8 @@ void Perform(const Options& options, Host& host, const HostWindows& windows)
 
     if (!options.save.empty() && !SaveProject(host, PathFromOutside(options.save)))
         throw Failure{"cannot write " + options.save};
-    if (!options.screenshot.empty() && !Screenshot{windows.MainWindow()}.SavePng(PathFromOutside(options.screenshot)))
+    if (!options.screenshot.empty() &&
+        !Screenshot{windows.MainWindow()}.SavePng(PathFromOutside(options.screenshot)))
         throw Failure{"cannot write " + options.screenshot};
     if (options.listActions)
         Print(stdout, ActionRows(host));
@@ -109,7 +114,8 @@ void RunHost(const Options& options)
     const TemporaryFolder resources;
     Host host{resources.Path()};
     HostWindows windows{host};
-    Extension extension{Locate("ORVIK_DLL", "reaper_orvik.dll"), options.window ? Prompts::AskUser : Prompts::Scripted};
+    Extension extension{Locate("ORVIK_DLL", "reaper_orvik.dll"),
+                        options.window ? Prompts::AskUser : Prompts::Scripted};
 
     std::FILE* report = options.listActions || options.listScriptFunctions ? stderr : stdout;
     try {

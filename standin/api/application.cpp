@@ -1,6 +1,6 @@
 #include "api/binding.h"
-#include "model/host.h"
 #include "api/function_lookup.h"
+#include "model/host.h"
 
 namespace standin {
 namespace {
@@ -45,7 +45,8 @@ void ShowConsoleMsg(const char* text)
 int ShowMessageBox(const char* text, const char* title, int type)
 {
     MessageBoxes& boxes = Host::Current().boxes;
-    return static_cast<int>(boxes.Show(std::string{TextArgument(title)}, std::string{TextArgument(text)}, type));
+    return static_cast<int>(
+        boxes.Show(std::string{TextArgument(title)}, std::string{TextArgument(text)}, type));
 }
 
 void ReaScriptError(const char* text)
@@ -82,8 +83,10 @@ const ApiBindings kBindings{
     STANDIN_API(ReaScriptError),
     STANDIN_API_ANY_THREAD(time_precise),
     Bind<"__localizeFunc", CallingThread::Any, decltype(reaper::localizeFunc), &Localize>(),
-    Bind<"__localizeMenu", CallingThread::Interface, decltype(reaper::localizeMenu), &LocalizeMenu>(),
-    Bind<"__localizePrepareDialog", CallingThread::Interface, decltype(reaper::localizePrepareDialog), &PrepareDialog>(),
+    Bind<"__localizeMenu", CallingThread::Interface, decltype(reaper::localizeMenu),
+         &LocalizeMenu>(),
+    Bind<"__localizePrepareDialog", CallingThread::Interface,
+         decltype(reaper::localizePrepareDialog), &PrepareDialog>(),
 };
 
 } // namespace

@@ -14,7 +14,8 @@ namespace {
 constexpr double kZoomStepFactor = 1.2;
 
 /// A span of screen x from 0 to 0 stands for the whole view.
-void GetSet_ArrangeView2(ReaProject* project, bool set, int firstX, int lastX, double* start, double* end)
+void GetSet_ArrangeView2(ReaProject* project, bool set, int firstX, int lastX, double* start,
+                         double* end)
 {
     Host& host = Host::Current();
     if (!host.Projects().ResolveTab(project) || !start || !end)
@@ -29,7 +30,8 @@ void GetSet_ArrangeView2(ReaProject* project, bool set, int firstX, int lastX, d
         *end = host.layout.TimeAt(right);
     } else if (right > left) {
         const double secondsPerPixel = (*end - *start) / (right - left);
-        host.layout.ShowTime(*start - left * secondsPerPixel, *end + (window.width - right) * secondsPerPixel);
+        host.layout.ShowTime(*start - left * secondsPerPixel,
+                             *end + (window.width - right) * secondsPerPixel);
     }
 }
 
@@ -44,8 +46,10 @@ void adjustZoom(double amount, int absolute, bool /*update*/, int /*centerMode*/
     Host& host = Host::Current();
     const TimeRange view = host.layout.VisibleTime();
     const double cursor = host.ActiveProject().editCursor;
-    const double anchor = cursor >= view.start && cursor <= view.end ? cursor : (view.start + view.end) / 2;
-    host.layout.Zoom(absolute ? amount : GetHZoomLevel() * std::pow(kZoomStepFactor, amount), anchor);
+    const double anchor =
+        cursor >= view.start && cursor <= view.end ? cursor : (view.start + view.end) / 2;
+    host.layout.Zoom(absolute ? amount : GetHZoomLevel() * std::pow(kZoomStepFactor, amount),
+                     anchor);
 }
 
 MediaTrack* GetTrackFromPoint(int x, int y, int* isEnvelopeLane)
@@ -106,16 +110,11 @@ void PreventUIRefresh(int change)
 }
 
 const ApiBindings kBindings{
-    STANDIN_API(GetSet_ArrangeView2),
-    STANDIN_API(GetHZoomLevel),
-    STANDIN_API(adjustZoom),
-    STANDIN_API(GetTrackFromPoint),
-    STANDIN_API(GetThingFromPoint),
-    STANDIN_API(GetItemFromPoint),
-    STANDIN_API(IsTrackVisible),
-    STANDIN_API(UpdateArrange),
-    STANDIN_API(UpdateTimeline),
-    STANDIN_API(TrackList_AdjustWindows),
+    STANDIN_API(GetSet_ArrangeView2), STANDIN_API(GetHZoomLevel),
+    STANDIN_API(adjustZoom),          STANDIN_API(GetTrackFromPoint),
+    STANDIN_API(GetThingFromPoint),   STANDIN_API(GetItemFromPoint),
+    STANDIN_API(IsTrackVisible),      STANDIN_API(UpdateArrange),
+    STANDIN_API(UpdateTimeline),      STANDIN_API(TrackList_AdjustWindows),
     STANDIN_API(PreventUIRefresh),
 };
 

@@ -30,14 +30,17 @@ struct ApiBindings {
 [[nodiscard]] void* FindBinding(std::string_view name);
 
 /// A function's name, in a form that a template can take.
-template <std::size_t Size> struct FunctionName {
+template <std::size_t Size>
+struct FunctionName {
     constexpr FunctionName(const char (&literal)[Size]) { std::copy_n(literal, Size, text); }
     char text[Size]{};
 };
 
-template <FunctionName Name, CallingThread Thread, auto Function> struct Entry;
+template <FunctionName Name, CallingThread Thread, auto Function>
+struct Entry;
 
-template <FunctionName Name, CallingThread Thread, class Result, class... Args, Result (*Function)(Args...)>
+template <FunctionName Name, CallingThread Thread, class Result, class... Args,
+          Result (*Function)(Args...)>
 struct Entry<Name, Thread, Function> {
     static Result Call(Args... args)
     {
@@ -48,9 +51,11 @@ struct Entry<Name, Thread, Function> {
     }
 };
 
-template <FunctionName Name, CallingThread Thread, class Slot, auto Function> Binding Bind()
+template <FunctionName Name, CallingThread Thread, class Slot, auto Function>
+Binding Bind()
 {
-    static_assert(std::is_same_v<Slot, decltype(Function)>, "the function's type differs from its slot's");
+    static_assert(std::is_same_v<Slot, decltype(Function)>,
+                  "the function's type differs from its slot's");
     return {Name.text, reinterpret_cast<void*>(&Entry<Name, Thread, Function>::Call)};
 }
 
@@ -64,7 +69,8 @@ void CopyToBuffer(std::string_view text, char* buffer, int size);
 }
 
 /// Writes a result that the caller may not have asked for.
-template <class T> void SetOutput(T* output, std::type_identity_t<T> value)
+template <class T>
+void SetOutput(T* output, std::type_identity_t<T> value)
 {
     if (output)
         *output = value;
@@ -73,12 +79,13 @@ template <class T> void SetOutput(T* output, std::type_identity_t<T> value)
 } // namespace standin
 
 /// Binds `function` to the host's `name`; it must have the type of the slot `reaper::name`.
-#define STANDIN_API_AS(name, function) \
-    ::standin::Bind<#name, ::standin::CallingThread::Interface, decltype(::reaper::name), &function>()
+#define STANDIN_API_AS(name, function)                                                             \
+    ::standin::Bind<#name, ::standin::CallingThread::Interface, decltype(::reaper::name),          \
+                    &function>()
 
 /// Binds the function that is itself called `name`.
 #define STANDIN_API(name) STANDIN_API_AS(name, name)
 
 /// The same for a function that the host allows on every thread.
-#define STANDIN_API_ANY_THREAD(name) \
+#define STANDIN_API_ANY_THREAD(name)                                                               \
     ::standin::Bind<#name, ::standin::CallingThread::Any, decltype(::reaper::name), &name>()

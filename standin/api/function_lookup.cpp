@@ -18,9 +18,11 @@ void ReportUnmodelled(const char* name)
     BreakRule(std::string{name} + " was called, which the stand-in does not model");
 }
 
-template <FunctionName Name, class Slot> struct Trap;
+template <FunctionName Name, class Slot>
+struct Trap;
 
-template <FunctionName Name, class Result, class... Args> struct Trap<Name, Result (*)(Args...)> {
+template <FunctionName Name, class Result, class... Args>
+struct Trap<Name, Result (*)(Args...)> {
     static Result Call(Args...)
     {
         ReportUnmodelled(Name.text);
@@ -29,7 +31,7 @@ template <FunctionName Name, class Result, class... Args> struct Trap<Name, Resu
 };
 
 const Binding kTraps[] = {
-#define ORVIK_HOST_FUNCTION(Result, name, arguments) \
+#define ORVIK_HOST_FUNCTION(Result, name, arguments)                                               \
     {#name, reinterpret_cast<void*>(&Trap<#name, decltype(reaper::name)>::Call)},
 #include "platform/reaper/function_list.inc"
 };
@@ -57,7 +59,8 @@ reaper::PluginRecord MakePluginRecord(Host& host)
     return {
         .callerVersion = reaper::kPluginVersion,
         .mainWindow = host.GetDisplay().MainWindow(),
-        .registerFunction = reinterpret_cast<reaper::RegisterFunction>(FindBinding("plugin_register")),
+        .registerFunction =
+            reinterpret_cast<reaper::RegisterFunction>(FindBinding("plugin_register")),
         .lookupFunction = LookUpFunction,
     };
 }

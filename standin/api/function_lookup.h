@@ -8,8 +8,8 @@ namespace standin {
 
 class Host;
 
-/// The host's function of that name, or null when it has none. A name of the host's interface that is
-/// not modelled gives a function that breaks a rule when it is called.
+/// The host's function of that name, or null when it has none. A name of the host's interface that
+/// is not modelled gives a function that breaks a rule when it is called.
 [[nodiscard]] void* LookUpFunction(const char* name);
 
 /// Makes this a host that lacks a function.

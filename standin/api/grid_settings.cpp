@@ -1,6 +1,6 @@
 #include "api/binding.h"
-#include "model/host.h"
 #include "model/grid.h"
+#include "model/host.h"
 
 namespace standin {
 namespace {

@@ -1,6 +1,6 @@
 #include "api/binding.h"
-#include "model/host.h"
 #include "model/files.h"
+#include "model/host.h"
 
 namespace standin {
 namespace {
@@ -53,12 +53,9 @@ double GetPlayPosition()
 }
 
 const ApiBindings kBindings{
-    STANDIN_API(EnumProjects),
-    STANDIN_API(GetCurrentProjectInLoadSave),
-    STANDIN_API(GetProjectName),
-    STANDIN_API(GetPlayState),
-    STANDIN_API(GetPlayStateEx),
-    STANDIN_API(GetPlayPosition),
+    STANDIN_API(EnumProjects),   STANDIN_API(GetCurrentProjectInLoadSave),
+    STANDIN_API(GetProjectName), STANDIN_API(GetPlayState),
+    STANDIN_API(GetPlayStateEx), STANDIN_API(GetPlayPosition),
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "api/binding.h"
-#include "model/host.h"
 #include "model/files.h"
+#include "model/host.h"
 
 #include <algorithm>
 #include <vector>
@@ -74,17 +74,14 @@ const char* EnumerateFiles(const char* folder, int index)
 {
     auto& listing = Host::Current().Get<FolderListing>();
     if (index <= 0 || listing.folder != TextArgument(folder))
-        listing = {std::string{TextArgument(folder)}, FileNamesIn(PathFromUtf8(TextArgument(folder)))};
+        listing = {std::string{TextArgument(folder)},
+                   FileNamesIn(PathFromUtf8(TextArgument(folder)))};
     return index >= 0 && index < std::ssize(listing.files) ? listing.files[index].c_str() : nullptr;
 }
 
 const ApiBindings kBindings{
-    STANDIN_API(GetResourcePath),
-    STANDIN_API(get_ini_file),
-    STANDIN_API(GetProjectPath),
-    STANDIN_API(resolve_fn),
-    STANDIN_API(relative_fn),
-    STANDIN_API(GetPeakFileName),
+    STANDIN_API(GetResourcePath), STANDIN_API(get_ini_file), STANDIN_API(GetProjectPath),
+    STANDIN_API(resolve_fn),      STANDIN_API(relative_fn),  STANDIN_API(GetPeakFileName),
     STANDIN_API(EnumerateFiles),
 };
 

@@ -34,7 +34,8 @@ void* projectconfig_var_addr(ReaProject* project, int offset)
 
 const char* GetExtState(const char* section, const char* key)
 {
-    const std::string* value = Host::Current().extensionState.Find(TextArgument(section), TextArgument(key));
+    const std::string* value =
+        Host::Current().extensionState.Find(TextArgument(section), TextArgument(key));
     return value ? value->c_str() : "";
 }
 
@@ -45,7 +46,8 @@ bool HasExtState(const char* section, const char* key)
 
 void SetExtState(const char* section, const char* key, const char* value, bool persist)
 {
-    Host::Current().extensionState.Set(TextArgument(section), TextArgument(key), TextArgument(value), persist);
+    Host::Current().extensionState.Set(TextArgument(section), TextArgument(key),
+                                       TextArgument(value), persist);
 }
 
 void DeleteExtState(const char* section, const char* key, bool persist)
@@ -55,12 +57,14 @@ void DeleteExtState(const char* section, const char* key, bool persist)
 
 void GetMouseModifier(const char* context, int keys, char* action, int size)
 {
-    CopyToBuffer(Host::Current().mouseModifiers.Get(std::string{TextArgument(context)}, keys), action, size);
+    CopyToBuffer(Host::Current().mouseModifiers.Get(std::string{TextArgument(context)}, keys),
+                 action, size);
 }
 
 void SetMouseModifier(const char* context, int keys, const char* action)
 {
-    Host::Current().mouseModifiers.Set(std::string{TextArgument(context)}, keys, action ? action : "-1");
+    Host::Current().mouseModifiers.Set(std::string{TextArgument(context)}, keys,
+                                       action ? action : "-1");
 }
 
 int GetGlobalAutomationOverride()

@@ -61,7 +61,8 @@ ThemeParameter* ParameterAt(int index)
     return index >= 0 && index < std::ssize(parameters) ? &parameters[index] : nullptr;
 }
 
-const char* ThemeLayout_GetParameter(int index, const char** description, int* value, int* defaultValue, int* minimum, int* maximum)
+const char* ThemeLayout_GetParameter(int index, const char** description, int* value,
+                                     int* defaultValue, int* minimum, int* maximum)
 {
     const ThemeParameter* parameter = ParameterAt(index);
     if (!parameter)

@@ -19,16 +19,18 @@ std::string Counted(std::size_t count, std::string_view noun)
 std::string TrackLine(const Track& track)
 {
     const std::string indent(2 * static_cast<std::size_t>(track.Depth()), ' ');
-    return fmt::format("{:4}  {}{}: {}, {}, {}\n", track.index + 1, indent, track.name.empty() ? "(no name)" : track.name,
-                       Counted(track.items.size(), "item"), Counted(track.PresentEnvelopes().size(), "envelope"),
-                       Counted(track.sends.size(), "send"));
+    return fmt::format(
+        "{:4}  {}{}: {}, {}, {}\n", track.index + 1, indent,
+        track.name.empty() ? "(no name)" : track.name, Counted(track.items.size(), "item"),
+        Counted(track.PresentEnvelopes().size(), "envelope"), Counted(track.sends.size(), "send"));
 }
 
 std::string ProjectSummary(const Project& project)
 {
-    std::string text = fmt::format("Project: {}, {}, {}; {:g} bpm; {:.2f} s long\n",
-                                   Counted(project.Tracks().size(), "track"), Counted(project.Items().size(), "item"),
-                                   Counted(project.markers.size(), "marker"), project.tempo.BpmAt(0), project.Length());
+    std::string text = fmt::format(
+        "Project: {}, {}, {}; {:g} bpm; {:.2f} s long\n", Counted(project.Tracks().size(), "track"),
+        Counted(project.Items().size(), "item"), Counted(project.markers.size(), "marker"),
+        project.tempo.BpmAt(0), project.Length());
     for (int index = 0; index < std::min(project.TrackCount(), kMostTracksListed); ++index)
         text += TrackLine(*project.TrackAt(index));
     if (project.TrackCount() > kMostTracksListed)
@@ -42,7 +44,8 @@ std::string ActionRows(Host& host)
 {
     std::string rows;
     for (const Action& action : RegisteredActions(host.registrations))
-        rows += fmt::format("{}\t{}\t{}\n", action.name, SectionName(action.section), action.description);
+        rows += fmt::format("{}\t{}\t{}\n", action.name, SectionName(action.section),
+                            action.description);
     return rows;
 }
 
@@ -50,8 +53,8 @@ std::string ScriptFunctionRows(Host& host)
 {
     std::string rows;
     for (const ScriptFunction& function : RegisteredScriptFunctions(host.registrations))
-        rows += fmt::format("{}\t{}\t{}\t{}\n", function.name, function.resultType, function.argumentTypes,
-                            function.argumentNames);
+        rows += fmt::format("{}\t{}\t{}\t{}\n", function.name, function.resultType,
+                            function.argumentTypes, function.argumentNames);
     return rows;
 }
 

@@ -20,8 +20,7 @@ class ArrangePainter {
 public:
     ArrangePainter(Host& host, Canvas& canvas)
         : host_{host}, layout_{host.layout}, canvas_{canvas}, origin_{layout_.ClientBounds()}
-    {
-    }
+    {}
 
     void Paint()
     {
@@ -31,7 +30,8 @@ public:
         for (const TrackRow& row : rows)
             PaintLanes(row);
         for (const BeatLine& line : VisibleBeatLines(host_, area.width))
-            canvas_.Fill({line.x, 0, 1, area.height}, line.beginsMeasure ? palette::kMeasureLine : palette::kBeatLine);
+            canvas_.Fill({line.x, 0, 1, area.height},
+                         line.beginsMeasure ? palette::kMeasureLine : palette::kBeatLine);
         for (const TrackRow& row : rows) {
             if (row.height > 0)
                 PaintContents(*row.track);
@@ -77,7 +77,8 @@ private:
         const Rect body = InView(ToClient(layout_.BoundsOf(item)));
         if (body.width <= 0)
             return;
-        canvas_.Fill(body, palette::CustomOr(item.color, palette::CustomOr(item.track->color, palette::kItem)));
+        canvas_.Fill(body, palette::CustomOr(item.color,
+                                             palette::CustomOr(item.track->color, palette::kItem)));
         canvas_.Frame(body, item.selected ? palette::kSelection : palette::kDivider);
 
         const Take* take = item.ActiveTake();
@@ -94,7 +95,8 @@ private:
 
     void PaintLabel(Rect body, int heightAbove, std::string_view name)
     {
-        const Rect line{body.x + kTextInset, body.y - heightAbove, body.width - kTextInset, host_.theme.LabelHeight()};
+        const Rect line{body.x + kTextInset, body.y - heightAbove, body.width - kTextInset,
+                        host_.theme.LabelHeight()};
         canvas_.Text(line, name, heightAbove > 0 ? palette::kText : palette::kDarkText);
     }
 
@@ -102,12 +104,14 @@ private:
     {
         if (midi.notes.empty())
             return;
-        const auto [lowest, highest] = std::ranges::minmax_element(midi.notes, {}, &MidiNote::pitch);
+        const auto [lowest, highest] =
+            std::ranges::minmax_element(midi.notes, {}, &MidiNote::pitch);
         const int pitches = highest->pitch - lowest->pitch + 2;
         for (const MidiNote& note : midi.notes) {
             const int left = std::max(layout_.XOf(take.TicksToTime(note.start)), body.x) + 1;
             const int right = std::min(layout_.XOf(take.TicksToTime(note.end)), body.Right() - 1);
-            const int y = body.y + (body.height - kNoteHeight) * (highest->pitch - note.pitch + 1) / pitches;
+            const int y =
+                body.y + (body.height - kNoteHeight) * (highest->pitch - note.pitch + 1) / pitches;
             if (right > left)
                 canvas_.Fill({left, y, right - left, kNoteHeight}, palette::kDarkText);
         }
@@ -132,7 +136,8 @@ private:
         canvas_.Curve(curve, palette::kEnvelope);
 
         for (const EnvelopePoint& point : envelope.points) {
-            const Point at{layout_.XOf(start + point.time / rate), yOf(envelope.ToScaled(point.value))};
+            const Point at{layout_.XOf(start + point.time / rate),
+                           yOf(envelope.ToScaled(point.value))};
             if (at.x >= lane.x && at.x <= lane.Right())
                 PaintPoint(at, point.selected);
         }
@@ -149,8 +154,9 @@ private:
     {
         const Rect lane = ToClient(layout_.BoundsOf(track));
         const int left = layout_.XOf(area.start);
-        const Rect outline = InView({left, lane.y + ToInteger(area.top * lane.height), layout_.XOf(area.end) - left,
-                                     ToInteger((area.bottom - area.top) * lane.height)});
+        const Rect outline =
+            InView({left, lane.y + ToInteger(area.top * lane.height), layout_.XOf(area.end) - left,
+                    ToInteger((area.bottom - area.top) * lane.height)});
         if (outline.width > 0)
             canvas_.Frame(outline, palette::kRazorArea);
     }

@@ -21,8 +21,7 @@ ArrangeWindow::ArrangeWindow(Host& host, HWND parent)
               .id = kControlId,
               .style = WindowOptions{}.style | WS_HSCROLL | WS_VSCROLL}},
       host_{host}
-{
-}
+{}
 
 void ArrangeWindow::SyncScrollBars() const
 {

@@ -21,7 +21,8 @@ HBRUSH BrushOf(HDC context, COLORREF color)
 } // namespace
 
 Canvas::Canvas(Rect area)
-    : area_{0, 0, std::max(area.width, 1), std::max(area.height, 1)}, context_{CreateCompatibleDC(nullptr)}
+    : area_{0, 0, std::max(area.width, 1), std::max(area.height, 1)},
+      context_{CreateCompatibleDC(nullptr)}
 {
     const BITMAPINFO info{.bmiHeader = {
                               .biSize = sizeof(BITMAPINFOHEADER),
@@ -65,7 +66,8 @@ void Canvas::Text(Rect rect, std::string_view text, COLORREF color, UINT align)
 {
     RECT edges = ToWin32(rect);
     SetTextColor(context_, color);
-    DrawTextW(context_, ToWide(text).c_str(), -1, &edges, align | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    DrawTextW(context_, ToWide(text).c_str(), -1, &edges,
+              align | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }
 
 void Canvas::CopyTo(HDC target) const
@@ -81,7 +83,8 @@ void Canvas::CopyFrom(HDC source)
 std::span<const std::uint32_t> Canvas::Pixels() const
 {
     GdiFlush();
-    return {static_cast<const std::uint32_t*>(pixels_), static_cast<std::size_t>(area_.width) * area_.height};
+    return {static_cast<const std::uint32_t*>(pixels_),
+            static_cast<std::size_t>(area_.width) * area_.height};
 }
 
 } // namespace standin

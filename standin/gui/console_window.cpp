@@ -32,10 +32,12 @@ ConsoleWindow::ConsoleWindow(Host& host, HWND owner)
               .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN,
               .bounds = kBounds}},
       host_{host},
-      text_{CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY, 0, 0, 0, 0,
-                            Handle(), reinterpret_cast<HMENU>(kTextId), GetModuleHandleW(nullptr), nullptr)}
+      text_{CreateWindowExW(
+          0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY, 0, 0, 0,
+          0, Handle(), reinterpret_cast<HMENU>(kTextId), GetModuleHandleW(nullptr), nullptr)}
 {
-    SendMessageW(text_, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    SendMessageW(text_, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
+                 FALSE);
     FitText();
 }
 

@@ -6,8 +6,8 @@ namespace standin {
 
 class Host;
 
-/// The console, which opens with its first message. It lies below the main window, out of the way of
-/// the pointer, and never takes the focus by itself.
+/// The console, which opens with its first message. It lies below the main window, out of the way
+/// of the pointer, and never takes the focus by itself.
 class ConsoleWindow final : public Window {
 public:
     ConsoleWindow(Host& host, HWND owner);

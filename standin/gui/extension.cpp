@@ -9,8 +9,10 @@
 namespace standin {
 
 Extension::Extension(std::filesystem::path file, Prompts prompts)
-    : file_{std::move(file)}, library_{LoadLibraryW(file_.c_str())},
-      entry_{reinterpret_cast<EntryPoint>(reinterpret_cast<void*>(GetProcAddress(library_, "ReaperPluginEntry")))}
+    : file_{std::move(file)},
+      library_{LoadLibraryW(file_.c_str())},
+      entry_{reinterpret_cast<EntryPoint>(
+          reinterpret_cast<void*>(GetProcAddress(library_, "ReaperPluginEntry")))}
 {
     if (!library_ || !entry_) {
         FreeLibrary(library_);

@@ -17,8 +17,8 @@ public:
     /// Throws when the file is not a library with the entry point.
     explicit Extension(std::filesystem::path file, Prompts prompts = Prompts::Scripted);
 
-    /// Makes the unload call, unless every load was refused, and frees the library. Whatever it leaves
-    /// behind breaks a rule.
+    /// Makes the unload call, unless every load was refused, and frees the library. Whatever it
+    /// leaves behind breaks a rule.
     ~Extension();
 
     Extension(const Extension&) = delete;

@@ -51,7 +51,8 @@ void HostWindows::CatchUp()
     if (host_.refreshHolds > 0)
         return;
     const Project& project = host_.ActiveProject();
-    const Stamp stamp{project.Handle(), project.StateChangeCount(), project.LayoutRevision(), project.editCursor};
+    const Stamp stamp{project.Handle(), project.StateChangeCount(), project.LayoutRevision(),
+                      project.editCursor};
     const bool projectChanged = std::exchange(stamp_, stamp) != stamp;
     if (std::exchange(stale_, false) || projectChanged)
         frame.InvalidateViews();

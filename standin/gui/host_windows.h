@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "gui/console_window.h"
 #include "gui/main_frame.h"
 #include "model/display.h"
@@ -26,7 +25,10 @@ public:
     [[nodiscard]] HWND ArrangeWindow() const override { return frame.arrange.Handle(); }
     [[nodiscard]] bool IsLiveWindow(const void* handle) const override;
     [[nodiscard]] Rect ArrangeBounds() const override { return BoundsOf(ArrangeWindow()); }
-    [[nodiscard]] Rect TrackPanelBounds() const override { return BoundsOf(frame.trackPanel.Handle()); }
+    [[nodiscard]] Rect TrackPanelBounds() const override
+    {
+        return BoundsOf(frame.trackPanel.Handle());
+    }
     void ResizeArrange(int width, int height) override;
     void Invalidate() override { stale_ = true; }
     void ConsoleChanged() override;

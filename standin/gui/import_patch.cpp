@@ -8,14 +8,16 @@
 namespace standin {
 namespace {
 
-template <class T> T* AtOffset(HMODULE module, std::size_t offset)
+template <class T>
+T* AtOffset(HMODULE module, std::size_t offset)
 {
     return reinterpret_cast<T*>(reinterpret_cast<std::byte*>(module) + offset);
 }
 
 const IMAGE_OPTIONAL_HEADER& HeaderOf(HMODULE module)
 {
-    return AtOffset<IMAGE_NT_HEADERS>(module, AtOffset<IMAGE_DOS_HEADER>(module, 0)->e_lfanew)->OptionalHeader;
+    return AtOffset<IMAGE_NT_HEADERS>(module, AtOffset<IMAGE_DOS_HEADER>(module, 0)->e_lfanew)
+        ->OptionalHeader;
 }
 
 bool IsNamed(HMODULE module, const IMAGE_THUNK_DATA& import, const char* name)
@@ -33,7 +35,8 @@ void** ImportPatch::FindSlot(HMODULE module, const char* name)
     const DWORD table = HeaderOf(module).DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
     if (table == 0)
         return nullptr;
-    for (const auto* library = AtOffset<IMAGE_IMPORT_DESCRIPTOR>(module, table); library->Name; ++library) {
+    for (const auto* library = AtOffset<IMAGE_IMPORT_DESCRIPTOR>(module, table); library->Name;
+         ++library) {
         const auto* imports = AtOffset<IMAGE_THUNK_DATA>(module, library->OriginalFirstThunk);
         for (std::size_t index = 0; imports[index].u1.AddressOfData; ++index) {
             if (IsNamed(module, imports[index], name))
@@ -57,7 +60,8 @@ void* ImportPatch::Exchange(void* function)
 bool IsInModule(HMODULE module, const void* address)
 {
     const std::less<const void*> before;
-    return !before(address, module) && before(address, AtOffset<void>(module, HeaderOf(module).SizeOfImage));
+    return !before(address, module) &&
+           before(address, AtOffset<void>(module, HeaderOf(module).SizeOfImage));
 }
 
 } // namespace standin

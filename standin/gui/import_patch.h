@@ -9,7 +9,8 @@ namespace standin {
 class ImportPatch {
 public:
     template <class Function>
-    ImportPatch(HMODULE module, const char* name, Function* replacement) : slot_{FindSlot(module, name)}
+    ImportPatch(HMODULE module, const char* name, Function* replacement)
+        : slot_{FindSlot(module, name)}
     {
         original_ = Exchange(reinterpret_cast<void*>(replacement));
     }

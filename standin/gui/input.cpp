@@ -39,13 +39,15 @@ void Inject(INPUT input)
 
 void InjectMouse(DWORD flags, int wheel = 0)
 {
-    Inject({.type = INPUT_MOUSE, .mi = {.mouseData = static_cast<DWORD>(wheel), .dwFlags = flags, .time = g_MouseTime}});
+    Inject({.type = INPUT_MOUSE,
+            .mi = {.mouseData = static_cast<DWORD>(wheel), .dwFlags = flags, .time = g_MouseTime}});
 }
 
 void InjectKey(int key, DWORD flags)
 {
     const auto scanCode = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
-    Inject({.type = INPUT_KEYBOARD, .ki = {.wVk = static_cast<WORD>(key), .wScan = scanCode, .dwFlags = flags}});
+    Inject({.type = INPUT_KEYBOARD,
+            .ki = {.wVk = static_cast<WORD>(key), .wScan = scanCode, .dwFlags = flags}});
 }
 
 bool IsDown(int key)
@@ -70,7 +72,8 @@ void MoveMouse(Point to)
 {
     const Rect screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     if (!screen.Contains(to))
-        BreakRule("the pointer cannot leave the screen for " + std::to_string(to.x) + ", " + std::to_string(to.y));
+        BreakRule("the pointer cannot leave the screen for " + std::to_string(to.x) + ", " +
+                  std::to_string(to.y));
     SetCursorPos(to.x, to.y);
     PumpMessages();
 }
@@ -113,7 +116,8 @@ void Drag(Point from, Point to, int steps, MouseButton button)
     MoveMouse(from);
     PressMouse(button);
     for (int step = 1; step <= steps; ++step)
-        MoveMouse({from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps});
+        MoveMouse(
+            {from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps});
     ReleaseMouse(button);
 }
 

@@ -8,16 +8,16 @@
 
 #include <windows.h>
 
-// The user's hands. Input is really injected, so the pointer's position and the state of the keys are
-// what Windows reports, and each step is delivered before the function returns. Points are screen
-// points; keys are virtual-key codes.
+// The user's hands. Input is really injected, so the pointer's position and the state of the keys
+// are what Windows reports, and each step is delivered before the function returns. Points are
+// screen points; keys are virtual-key codes.
 
 namespace standin {
 
 enum class MouseButton { Left, Right, Middle };
 
-/// Gives this thread a desktop of its own, and with it its own pointer, keys and focus. Call it before
-/// the first window is made; later calls do nothing.
+/// Gives this thread a desktop of its own, and with it its own pointer, keys and focus. Call it
+/// before the first window is made; later calls do nothing.
 void EnterPrivateDesktop();
 
 void MoveMouse(Point to);

@@ -92,11 +92,16 @@ void ReportWindow(HMODULE library, HWND window)
     if (PointsInto(library, window, GWLP_HINSTANCE)) {
         Report("the window " + Describe(window));
         DestroyWindow(window);
-    } else if (Window::RemoveSubclass(window)) {
+        return;
+    }
+
+    const bool hadSubclassList = RemovePropW(window, kSubclassProperty) != nullptr;
+    if (Window::RemoveSubclass(window)) {
         Report("a subclass of " + Describe(window));
-    } else if (PointsInto(library, window, GWLP_WNDPROC) || GetPropW(window, kSubclassProperty)) {
+    } else if (hadSubclassList || PointsInto(library, window, GWLP_WNDPROC)) {
         Report("a subclass of " + Describe(window));
-        SetWindowLongPtrW(window, GWLP_WNDPROC, static_cast<LONG_PTR>(GetClassLongPtrW(window, GCLP_WNDPROC)));
+        SetWindowLongPtrW(window, GWLP_WNDPROC,
+                          static_cast<LONG_PTR>(GetClassLongPtrW(window, GCLP_WNDPROC)));
     }
 }
 
@@ -113,8 +118,7 @@ LeakWatch::LeakWatch(HMODULE library)
           {library, "RegisterClassW", WatchedRegisterClass},
           {library, "RegisterClassExW", WatchedRegisterClassEx},
       }
-{
-}
+{}
 
 void LeakWatch::ReportLeftovers()
 {
@@ -152,7 +156,8 @@ int CountThreads()
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
     THREADENTRY32 thread{.dwSize = sizeof thread};
     int count = 0;
-    for (BOOL more = Thread32First(snapshot, &thread); more; more = Thread32Next(snapshot, &thread)) {
+    for (BOOL more = Thread32First(snapshot, &thread); more;
+         more = Thread32Next(snapshot, &thread)) {
         if (thread.th32OwnerProcessID == GetCurrentProcessId())
             ++count;
     }

@@ -18,7 +18,8 @@ private:
     ImportPatch patches_[7];
 };
 
-/// The GDI objects of this process. Compare two counts, after a first round has filled Windows' caches.
+/// The GDI objects of this process. Compare two counts, after a first round has filled Windows'
+/// caches.
 [[nodiscard]] int CountGdiObjects();
 
 [[nodiscard]] int CountThreads();

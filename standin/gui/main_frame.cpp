@@ -28,7 +28,8 @@ constexpr POINT kGreatestSize{8192, 8192};
 Rect BoundsAtStart()
 {
     constexpr Rect kArrange = Display::kArrangeAtStart;
-    RECT rect{0, 0, kPanelWidth + kArrange.width, kRulerHeight + kArrange.height + kTransportHeight};
+    RECT rect{0, 0, kPanelWidth + kArrange.width,
+              kRulerHeight + kArrange.height + kTransportHeight};
     AdjustWindowRect(&rect, kStyle, TRUE);
     return {0, 0, rect.right - rect.left, rect.bottom - rect.top};
 }
@@ -36,9 +37,16 @@ Rect BoundsAtStart()
 } // namespace
 
 MainFrame::MainFrame(Host& host)
-    : Window{{.className = L"REAPERwnd", .title = "Stand-in host", .style = kStyle, .bounds = BoundsAtStart()}},
-      arrange{host, Handle()}, ruler{host, Handle()}, trackPanel{host, Handle()}, transport{host, Handle()},
-      corner{{.className = L"REAPERCorner", .parent = Handle(), .id = kCornerId}}, host_{host}
+    : Window{{.className = L"REAPERwnd",
+              .title = "Stand-in host",
+              .style = kStyle,
+              .bounds = BoundsAtStart()}},
+      arrange{host, Handle()},
+      ruler{host, Handle()},
+      trackPanel{host, Handle()},
+      transport{host, Handle()},
+      corner{{.className = L"REAPERCorner", .parent = Handle(), .id = kCornerId}},
+      host_{host}
 {
     HMENU bar = CreateMenu();
     AppendMenuW(bar, MF_STRING, kUndoCommand, L"&Undo");
@@ -61,7 +69,8 @@ void MainFrame::AddExtensionsMenu()
     if (extensionsMenu_)
         return;
     extensionsMenu_ = CreatePopupMenu();
-    AppendMenuW(GetMenu(Handle()), MF_POPUP, reinterpret_cast<UINT_PTR>(extensionsMenu_), L"E&xtensions");
+    AppendMenuW(GetMenu(Handle()), MF_POPUP, reinterpret_cast<UINT_PTR>(extensionsMenu_),
+                L"E&xtensions");
     DrawMenuBar(Handle());
 }
 
@@ -77,7 +86,9 @@ LRESULT MainFrame::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_SIZE: PlaceViews(); return 0;
-    case WM_GETMINMAXINFO: reinterpret_cast<MINMAXINFO*>(lParam)->ptMaxTrackSize = kGreatestSize; return 0;
+    case WM_GETMINMAXINFO:
+        reinterpret_cast<MINMAXINFO*>(lParam)->ptMaxTrackSize = kGreatestSize;
+        return 0;
     case WM_CLOSE: closeRequested = true; return 0;
     case WM_COMMAND:
         if (lParam == 0)
@@ -109,8 +120,8 @@ void MainFrame::PlaceViews()
 
 void MainFrame::CallMenuHooks(int stage)
 {
-    host_.registrations.ForEach<MenuHook>("hookcustommenu",
-                                          [&](MenuHook hook) { hook("Main extensions", extensionsMenu_, stage); });
+    host_.registrations.ForEach<MenuHook>(
+        "hookcustommenu", [&](MenuHook hook) { hook("Main extensions", extensionsMenu_, stage); });
 }
 
 } // namespace standin

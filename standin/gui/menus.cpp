@@ -15,10 +15,12 @@ std::string LabelOf(HMENU menu, int position)
     return ToUtf8(label);
 }
 
-void AppendEntries(std::vector<MenuEntry>& entries, HMENU menu, const std::string& prefix, bool reachable)
+void AppendEntries(std::vector<MenuEntry>& entries, HMENU menu, const std::string& prefix,
+                   bool reachable)
 {
     for (int position = 0; position < GetMenuItemCount(menu); ++position) {
-        MENUITEMINFOW info{.cbSize = sizeof info, .fMask = MIIM_FTYPE | MIIM_ID | MIIM_STATE | MIIM_SUBMENU};
+        MENUITEMINFOW info{.cbSize = sizeof info,
+                           .fMask = MIIM_FTYPE | MIIM_ID | MIIM_STATE | MIIM_SUBMENU};
         GetMenuItemInfoW(menu, position, TRUE, &info);
         const bool isSeparator = (info.fType & MFT_SEPARATOR) != 0;
         const MenuEntry entry{

@@ -23,7 +23,8 @@ struct MenuEntry {
 [[nodiscard]] std::vector<MenuEntry> ReadMenu(HMENU menu);
 
 /// The id of the entry at `path`. Breaks a rule when the user could not choose it.
-[[nodiscard]] std::optional<int> ChooseEntry(const std::vector<MenuEntry>& menu, std::string_view path);
+[[nodiscard]] std::optional<int> ChooseEntry(const std::vector<MenuEntry>& menu,
+                                             std::string_view path);
 
 /// Answers and records pop-up menus. Reach it as `host.Get<PopupMenus>()`.
 class PopupMenus {

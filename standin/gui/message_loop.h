@@ -19,6 +19,7 @@ void RunTicks(int count);
 
 /// Pumps until `done` answers true, for what takes real time: Win32 timers and worker threads.
 /// False when the time ran out first.
-bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeOut = std::chrono::seconds{10});
+bool PumpUntil(const std::function<bool()>& done,
+               std::chrono::milliseconds timeOut = std::chrono::seconds{10});
 
 } // namespace standin

@@ -20,8 +20,7 @@ RulerWindow::RulerWindow(Host& host, HWND parent)
               .parent = parent,
               .id = kControlId}},
       host_{host}
-{
-}
+{}
 
 void RulerWindow::Paint(Canvas& canvas)
 {
@@ -36,14 +35,16 @@ void RulerWindow::Paint(Canvas& canvas)
     const Layout& layout = host_.layout;
     const int selectionStart = layout.XOf(project.timeSelection.start);
     canvas.Fill(area, palette::kWindow);
-    canvas.Fill({selectionStart, half, layout.XOf(project.timeSelection.end) - selectionStart, half},
-                palette::kSelectedTrackPanel);
+    canvas.Fill(
+        {selectionStart, half, layout.XOf(project.timeSelection.end) - selectionStart, half},
+        palette::kSelectedTrackPanel);
 
     for (const BeatLine& line : VisibleBeatLines(host_, area.width)) {
         if (line.beginsMeasure)
             flag(line.x, half, std::to_string(line.measure + 1), palette::kDimText);
         else
-            canvas.Fill({line.x, area.height - kBeatTickHeight, 1, kBeatTickHeight}, palette::kDimText);
+            canvas.Fill({line.x, area.height - kBeatTickHeight, 1, kBeatTickHeight},
+                        palette::kDimText);
     }
     for (const Marker& marker : project.markers)
         flag(layout.XOf(marker.position), 0, marker.name, palette::kMarker);

@@ -53,7 +53,8 @@ bool Screenshot::SavePng(const std::filesystem::path& path) const
     const auto append = [](void* output, void* bytes, int size) {
         static_cast<std::string*>(output)->append(static_cast<const char*>(bytes), size);
     };
-    return stbi_write_png_to_func(append, &png, bounds_.width, bounds_.height, kChannels, samples.data(), 0) != 0 &&
+    return stbi_write_png_to_func(append, &png, bounds_.width, bounds_.height, kChannels,
+                                  samples.data(), 0) != 0 &&
            WriteWholeFile(path, png);
 }
 

@@ -9,7 +9,8 @@
 
 namespace standin {
 
-/// What a window showed at one moment, its frame and children included. Nothing is repainted for it.
+/// What a window showed at one moment, its frame and children included. Nothing is repainted for
+/// it.
 class Screenshot {
 public:
     explicit Screenshot(HWND window);

@@ -12,14 +12,15 @@ int WINAPI AnswerBox(HWND owner, const wchar_t* text, const wchar_t* title, UINT
     // A box disables its owner, which the extension's timer can tell.
     HWND root = GetAncestor(owner, GA_ROOT);
     const bool wasEnabled = root && !EnableWindow(root, FALSE);
-    const Button answer =
-        Host::Current().boxes.Show(ToUtf8(title ? title : L""), ToUtf8(text ? text : L""), static_cast<int>(type));
+    const Button answer = Host::Current().boxes.Show(
+        ToUtf8(title ? title : L""), ToUtf8(text ? text : L""), static_cast<int>(type));
     if (wasEnabled)
         EnableWindow(root, TRUE);
     return static_cast<int>(answer);
 }
 
-BOOL WINAPI AnswerMenuEx(HMENU menu, UINT flags, int /*x*/, int /*y*/, HWND owner, TPMPARAMS* /*placement*/)
+BOOL WINAPI AnswerMenuEx(HMENU menu, UINT flags, int /*x*/, int /*y*/, HWND owner,
+                         TPMPARAMS* /*placement*/)
 {
     if (!IsMenu(menu) || !IsWindow(owner))
         return FALSE;
@@ -31,7 +32,8 @@ BOOL WINAPI AnswerMenuEx(HMENU menu, UINT flags, int /*x*/, int /*y*/, HWND owne
     return TRUE;
 }
 
-BOOL WINAPI AnswerMenu(HMENU menu, UINT flags, int x, int y, int /*reserved*/, HWND owner, const RECT* /*ignored*/)
+BOOL WINAPI AnswerMenu(HMENU menu, UINT flags, int x, int y, int /*reserved*/, HWND owner,
+                       const RECT* /*ignored*/)
 {
     return AnswerMenuEx(menu, flags, x, y, owner, nullptr);
 }
@@ -44,7 +46,6 @@ ScriptedPrompts::ScriptedPrompts(HMODULE module)
           {module, "TrackPopupMenu", AnswerMenu},
           {module, "TrackPopupMenuEx", AnswerMenuEx},
       }
-{
-}
+{}
 
 } // namespace standin

@@ -4,8 +4,8 @@
 
 namespace standin {
 
-/// While it lives, the message boxes and pop-up menus that a module asks Windows for wait for no user:
-/// `Host::boxes` and `PopupMenus` answer and record them.
+/// While it lives, the message boxes and pop-up menus that a module asks Windows for wait for no
+/// user: `Host::boxes` and `PopupMenus` answer and record them.
 class ScriptedPrompts {
 public:
     explicit ScriptedPrompts(HMODULE module);

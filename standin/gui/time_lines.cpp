@@ -17,7 +17,9 @@ std::vector<BeatLine> VisibleBeatLines(Host& host, int width)
 {
     const Layout& layout = host.layout;
     const TempoMap& tempo = host.ActiveProject().tempo;
-    const auto xOf = [&](int measure, int beat) { return layout.XOf(tempo.MeasureToTime(measure, beat)); };
+    const auto xOf = [&](int measure, int beat) {
+        return layout.XOf(tempo.MeasureToTime(measure, beat));
+    };
     const auto measureAt = [&](int x) { return tempo.PositionAt(layout.TimeAt(x)).measure; };
 
     const int first = measureAt(0);
@@ -38,9 +40,11 @@ std::vector<BeatLine> VisibleBeatLines(Host& host, int width)
 void PaintCursors(Host& host, Canvas& canvas)
 {
     const int height = canvas.Area().height;
-    canvas.Fill({host.layout.XOf(host.ActiveProject().editCursor), 0, 1, height}, palette::kEditCursor);
+    canvas.Fill({host.layout.XOf(host.ActiveProject().editCursor), 0, 1, height},
+                palette::kEditCursor);
     if (!host.transport.IsStopped())
-        canvas.Fill({host.layout.XOf(host.transport.Position()), 0, 1, height}, palette::kPlayCursor);
+        canvas.Fill({host.layout.XOf(host.transport.Position()), 0, 1, height},
+                    palette::kPlayCursor);
 }
 
 } // namespace standin

@@ -70,7 +70,8 @@ void PaintPanel(Host& host, Canvas& canvas, const Track& track, Point origin)
     const Rect panel = toClient(PanelBounds(host, track));
     canvas.Fill({0, panel.y, panel.width, panel.height - 1},
                 track.selected ? palette::kSelectedTrackPanel : palette::kTrackPanel);
-    canvas.Fill({0, panel.y, kColorStripWidth, panel.height - 1}, palette::CustomOr(track.color, palette::kItem));
+    canvas.Fill({0, panel.y, kColorStripWidth, panel.height - 1},
+                palette::CustomOr(track.color, palette::kItem));
     for (const PanelControl& control : PanelControls(host, track))
         PaintControl(canvas, track, control.name, toClient(control.bounds));
 
@@ -78,7 +79,8 @@ void PaintPanel(Host& host, Canvas& canvas, const Track& track, Point origin)
         if (!envelope->inOwnLane)
             continue;
         canvas.Fill({0, panel.y + span.top, panel.width, span.height - 1}, palette::kWindow);
-        canvas.Text({kLaneNameInset, panel.y + span.top, panel.width, span.height}, envelope->Name(), palette::kEnvelope);
+        canvas.Text({kLaneNameInset, panel.y + span.top, panel.width, span.height},
+                    envelope->Name(), palette::kEnvelope);
     }
 }
 
@@ -86,8 +88,7 @@ void PaintPanel(Host& host, Canvas& canvas, const Track& track, Point origin)
 
 TrackPanelWindow::TrackPanelWindow(Host& host, HWND parent)
     : Window{{.className = L"REAPERTCPDisplay", .parent = parent}}, host_{host}
-{
-}
+{}
 
 LRESULT TrackPanelWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -14,8 +14,8 @@ std::string ToUtf8(std::wstring_view wide)
 {
     constexpr std::size_t kMostBytesPerUnit = 3;
     std::string utf8(wide.size() * kMostBytesPerUnit, '\0');
-    utf8.resize(WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(),
-                                    static_cast<int>(utf8.size()), nullptr, nullptr));
+    utf8.resize(WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                    utf8.data(), static_cast<int>(utf8.size()), nullptr, nullptr));
     return utf8;
 }
 

@@ -15,7 +15,8 @@ constexpr wchar_t kObjectProperty[] = L"StandInWindow";
 
 bool IsInput(UINT message)
 {
-    return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) || (message >= WM_KEYFIRST && message <= WM_KEYLAST);
+    return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
+           (message >= WM_KEYFIRST && message <= WM_KEYLAST);
 }
 
 Rect FromWin32(const RECT& rect)
@@ -50,8 +51,9 @@ Window::Window(const WindowOptions& options)
     RegisterClassW(&windowClass);
 
     const auto [x, y, width, height] = options.bounds;
-    handle_ = CreateWindowExW(0, options.className, ToWide(options.title).c_str(), options.style, x, y, width, height,
-                              options.parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(options.id)),
+    handle_ = CreateWindowExW(0, options.className, ToWide(options.title).c_str(), options.style, x,
+                              y, width, height, options.parent,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(options.id)),
                               windowClass.hInstance, nullptr);
     SetPropW(handle_, kObjectProperty, this);
 }
@@ -66,7 +68,8 @@ Window::~Window()
 
 void Window::Place(Rect bounds) const
 {
-    SetWindowPos(handle_, nullptr, bounds.x, bounds.y, bounds.width, bounds.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(handle_, nullptr, bounds.x, bounds.y, bounds.width, bounds.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool Window::RemoveSubclass(HWND window)
@@ -142,7 +145,8 @@ Point ToScreen(HWND window, Point client)
 std::vector<HWND> AllWindows()
 {
     std::vector<HWND> windows;
-    EnumThreadWindows(GetCurrentThreadId(), CollectWithChildren, reinterpret_cast<LPARAM>(&windows));
+    EnumThreadWindows(GetCurrentThreadId(), CollectWithChildren,
+                      reinterpret_cast<LPARAM>(&windows));
     for (HWND hidden = nullptr; (hidden = FindWindowExW(HWND_MESSAGE, hidden, nullptr, nullptr));) {
         if (GetWindowThreadProcessId(hidden, nullptr) == GetCurrentThreadId())
             windows.push_back(hidden);

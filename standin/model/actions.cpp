@@ -19,10 +19,12 @@ std::vector<Action> RegisteredActions(const Registrations& registrations)
         const char* name = registrations.CommandName(id);
         actions.push_back({id, Section::Main, name ? name : "", record->description});
     });
-    registrations.ForEach<const reaper::CustomActionRecord*>("custom_action", [&](const auto* record) {
-        const auto section = static_cast<Section>(record->section);
-        actions.push_back({registrations.CommandId(record->id), section, record->id, record->description});
-    });
+    registrations.ForEach<const reaper::CustomActionRecord*>(
+        "custom_action", [&](const auto* record) {
+            const auto section = static_cast<Section>(record->section);
+            actions.push_back(
+                {registrations.CommandId(record->id), section, record->id, record->description});
+        });
     std::ranges::stable_sort(actions, {}, &Action::id);
     return actions;
 }

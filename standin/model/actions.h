@@ -24,6 +24,7 @@ struct Action {
 [[nodiscard]] std::vector<Action> RegisteredActions(const Registrations& registrations);
 
 /// `name` may have the host's leading underscore.
-[[nodiscard]] std::optional<Action> FindAction(const Registrations& registrations, std::string_view name);
+[[nodiscard]] std::optional<Action> FindAction(const Registrations& registrations,
+                                               std::string_view name);
 
 } // namespace standin

@@ -24,7 +24,8 @@ HostCall::HostCall(const char* name, CallingThread allowed)
     if (std::this_thread::get_id() != meter.interfaceThread_) {
         allowed_ = allowed == CallingThread::Any;
         if (!allowed_)
-            BreakRule(std::string{name} + " was called from another thread than the interface thread");
+            BreakRule(std::string{name} +
+                      " was called from another thread than the interface thread");
         return;
     }
 

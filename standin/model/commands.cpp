@@ -13,8 +13,8 @@ namespace standin {
 namespace {
 
 using CommandHook = bool (*)(int command, int flag);
-using SectionCommandHook = bool (*)(reaper::ActionSection*, int command, int value, int valueHigh, int relativeMode,
-                                    HWND__* window);
+using SectionCommandHook = bool (*)(reaper::ActionSection*, int command, int value, int valueHigh,
+                                    int relativeMode, HWND__* window);
 using ToggleHook = int (*)(int command);
 
 // What the host passes for a command that a key or a menu ran, and no controller.
@@ -53,7 +53,8 @@ void Commands::Run(int id, Section section, HWND__* window)
     logs_[section].push_back(id);
     if (const auto toggle = toggles_.find({section, id}); toggle != toggles_.end())
         toggle->second = !toggle->second;
-    if (const auto found = commands_.find({section, id}); found != commands_.end() && found->second.effect)
+    if (const auto found = commands_.find({section, id});
+        found != commands_.end() && found->second.effect)
         found->second.effect(host_);
     else if (section == Section::Main)
         RunEditingCommand(host_.ActiveProject(), id);
@@ -86,7 +87,8 @@ void Commands::SetToggle(int id, bool on, Section section)
 {
     const auto found = commands_.find({section, id});
     if (found != commands_.end() && found->second.isOn)
-        BreakRule("the state of command " + std::to_string(id) + " cannot be set; run the command instead");
+        BreakRule("the state of command " + std::to_string(id) +
+                  " cannot be set; run the command instead");
     else
         toggles_[{section, id}] = on;
 }
@@ -111,8 +113,9 @@ bool Commands::RunHooks(int id, Section section, HWND__* window) const
     reaper::ActionSection info{};
     info.id = static_cast<int>(section);
     info.name = SectionName(section);
-    return hooks.AnyOf<SectionCommandHook>(
-        "hookcommand2", [&](SectionCommandHook hook) { return hook(&info, id, kKeyValue, kNoHighValue, 0, window); });
+    return hooks.AnyOf<SectionCommandHook>("hookcommand2", [&](SectionCommandHook hook) {
+        return hook(&info, id, kKeyValue, kNoHighValue, 0, window);
+    });
 }
 
 } // namespace standin

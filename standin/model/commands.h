@@ -56,14 +56,18 @@ public:
     /// 1 on, 0 off, -1 for what is not a toggle.
     [[nodiscard]] int ToggleState(int id, Section section = Section::Main) const;
 
-    /// Sets a toggle's state, without hooks or effect. Any id that has no `isOn` can be made one so.
+    /// Sets a toggle's state, without hooks or effect. Any id that has no `isOn` can be made one
+    /// so.
     void SetToggle(int id, bool on, Section section = Section::Main);
 
     /// Adds a command to this host alone, or replaces one.
     void Define(Command command);
 
     /// The commands that got past the hooks to the host, in order.
-    [[nodiscard]] const std::vector<int>& Log(Section section = Section::Main) { return logs_[section]; }
+    [[nodiscard]] const std::vector<int>& Log(Section section = Section::Main)
+    {
+        return logs_[section];
+    }
     void ClearLog() { logs_.clear(); }
 
 private:

@@ -11,7 +11,8 @@ namespace standin {
 
 class Host;
 
-/// The configuration variables as the extension sees them: the active project's, else the preferences.
+/// The configuration variables as the extension sees them: the active project's, else the
+/// preferences.
 class Config {
 public:
     explicit Config(Host& host) : host_{host} {}
@@ -20,10 +21,15 @@ public:
     [[nodiscard]] std::span<std::byte> Find(std::string_view name);
 
     /// Zero unless there is such a variable, as wide as `T`.
-    template <class T = int> [[nodiscard]] T Get(std::string_view name) { return ValueIn<T>(Find(name)); }
+    template <class T = int>
+    [[nodiscard]] T Get(std::string_view name)
+    {
+        return ValueIn<T>(Find(name));
+    }
 
     /// Breaks a rule unless there is such a variable, as wide as `T`.
-    template <class T> void Set(std::string_view name, T value)
+    template <class T>
+    void Set(std::string_view name, T value)
     {
         if (!StoreIn(Find(name), value))
             BreakRule("the host has no variable \"" + std::string{name} + "\" of that width");
@@ -31,8 +37,14 @@ public:
 
     [[nodiscard]] std::string Text(std::string_view name);
 
-    [[nodiscard]] bool HasBits(std::string_view name, int mask) { return (Get(name) & mask) == mask; }
-    void SetBits(std::string_view name, int mask, bool on) { Set(name, on ? Get(name) | mask : Get(name) & ~mask); }
+    [[nodiscard]] bool HasBits(std::string_view name, int mask)
+    {
+        return (Get(name) & mask) == mask;
+    }
+    void SetBits(std::string_view name, int mask, bool on)
+    {
+        Set(name, on ? Get(name) | mask : Get(name) & ~mask);
+    }
 
     ConfigBlock preferences = DefaultPreferences();
 

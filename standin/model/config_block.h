@@ -12,7 +12,8 @@
 namespace standin {
 
 /// A variable's value; zero when it is missing or not as wide as `T`.
-template <class T> [[nodiscard]] T ValueIn(std::span<const std::byte> variable)
+template <class T>
+[[nodiscard]] T ValueIn(std::span<const std::byte> variable)
 {
     T value{};
     if (variable.size() == sizeof value)
@@ -21,7 +22,8 @@ template <class T> [[nodiscard]] T ValueIn(std::span<const std::byte> variable)
 }
 
 /// False, with nothing written, when the variable is missing or not as wide as `T`.
-template <class T> bool StoreIn(std::span<std::byte> variable, T value)
+template <class T>
+bool StoreIn(std::span<std::byte> variable, T value)
 {
     if (variable.size() == sizeof value)
         std::memcpy(variable.data(), &value, sizeof value);
@@ -33,7 +35,8 @@ template <class T> bool StoreIn(std::span<std::byte> variable, T value)
 class ConfigBlock {
 public:
     /// Adds a variable as wide as `T`, or replaces the one of that name.
-    template <class T> void Define(std::string_view name, T value)
+    template <class T>
+    void Define(std::string_view name, T value)
     {
         StoreIn(Allocate(name, sizeof value), value);
     }
@@ -51,8 +54,16 @@ public:
     [[nodiscard]] std::span<std::byte> At(int offset);
     [[nodiscard]] std::span<std::byte> Find(std::string_view name) { return At(OffsetOf(name)); }
 
-    template <class T = int> [[nodiscard]] T Get(std::string_view name) { return ValueIn<T>(Find(name)); }
-    template <class T> bool Set(std::string_view name, T value) { return StoreIn(Find(name), value); }
+    template <class T = int>
+    [[nodiscard]] T Get(std::string_view name)
+    {
+        return ValueIn<T>(Find(name));
+    }
+    template <class T>
+    bool Set(std::string_view name, T value)
+    {
+        return StoreIn(Find(name), value);
+    }
 
 private:
     std::span<std::byte> Allocate(std::string_view name, std::size_t size);

@@ -7,7 +7,8 @@ namespace {
 
 constexpr std::size_t kPathBufferSize = 4096;
 
-template <class T> struct Default {
+template <class T>
+struct Default {
     const char* name;
     T value;
 };
@@ -54,7 +55,7 @@ constexpr Default<double> kDoublePreferences[] = {
 };
 
 constexpr Default<int> kIntProjectSettings[] = {
-    {"projgridmin", 8},   {"projgridsnapmin", 8}, {"projmaxlenuse", 0}, {"projsellock", 1},
+    {"projgridmin", 8},     {"projgridsnapmin", 8}, {"projmaxlenuse", 0}, {"projsellock", 1},
     {"projshowgrid", 3199}, {"projsrate", 44100},   {"projtakelane", 1},  {"vzoom2", 6},
 };
 

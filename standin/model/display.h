@@ -20,7 +20,10 @@ struct Rect {
     [[nodiscard]] int Right() const { return x + width; }
     [[nodiscard]] int Bottom() const { return y + height; }
     [[nodiscard]] Point Center() const { return {x + width / 2, y + height / 2}; }
-    [[nodiscard]] bool Contains(Point p) const { return p.x >= x && p.x < Right() && p.y >= y && p.y < Bottom(); }
+    [[nodiscard]] bool Contains(Point p) const
+    {
+        return p.x >= x && p.x < Right() && p.y >= y && p.y < Bottom();
+    }
 
     friend bool operator==(Rect, Rect) = default;
 };
@@ -47,7 +50,10 @@ public:
     }
 
     /// As a user would, by resizing the main window. The size includes the scroll bars.
-    virtual void ResizeArrange(int width, int height) { arrange_ = {arrange_.x, arrange_.y, width, height}; }
+    virtual void ResizeArrange(int width, int height)
+    {
+        arrange_ = {arrange_.x, arrange_.y, width, height};
+    }
 
     /// Something that the windows show has changed. Cheap: they are painted later.
     virtual void Invalidate() {}

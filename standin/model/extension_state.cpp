@@ -4,8 +4,7 @@ namespace standin {
 
 ExtensionState::ExtensionState(const std::filesystem::path& resourceFolder)
     : file_{resourceFolder / "reaper-extstate.ini"}, stored_{file_}, current_{stored_}
-{
-}
+{}
 
 const std::string* ExtensionState::Find(std::string_view section, std::string_view key) const
 {
@@ -18,7 +17,8 @@ std::string ExtensionState::Get(std::string_view section, std::string_view key) 
     return value ? *value : std::string{};
 }
 
-void ExtensionState::Set(std::string_view section, std::string_view key, std::string_view value, bool persist)
+void ExtensionState::Set(std::string_view section, std::string_view key, std::string_view value,
+                         bool persist)
 {
     if (persist) {
         stored_.Set(section, key, value);

@@ -19,7 +19,8 @@ public:
     /// Empty when there is no such value.
     [[nodiscard]] std::string Get(std::string_view section, std::string_view key) const;
 
-    void Set(std::string_view section, std::string_view key, std::string_view value, bool persist = true);
+    void Set(std::string_view section, std::string_view key, std::string_view value,
+             bool persist = true);
     void Delete(std::string_view section, std::string_view key, bool persist = true);
 
 private:

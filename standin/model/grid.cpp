@@ -21,7 +21,8 @@ double SnapSpacing(ProjectTab& tab, double seconds)
         return 0.0;
 
     const int leastPixels = settings.Get(hasOwnSpacing ? "projgridsnapmin" : "projgridmin");
-    const double pixelsPerQuarter = tab.view.pixelsPerSecond * kSecondsPerMinute / tab.project.tempo.BpmAt(seconds);
+    const double pixelsPerQuarter =
+        tab.view.pixelsPerSecond * kSecondsPerMinute / tab.project.tempo.BpmAt(seconds);
     while (pixelsPerQuarter > 0 && quarters * pixelsPerQuarter < leastPixels)
         quarters *= 2;
     return quarters;
@@ -47,7 +48,8 @@ double SnapTime(ProjectTab& tab, double seconds)
     const double offset = tempo.TimeToQuarters(seconds) - start;
 
     if (spacing > length) {
-        const double nearest = NearestMultiple(measure + offset / length, std::round(spacing / length));
+        const double nearest =
+            NearestMultiple(measure + offset / length, std::round(spacing / length));
         return tempo.MeasureToTime(static_cast<int>(nearest));
     }
     const double line = NearestMultiple(offset, spacing);

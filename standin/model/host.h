@@ -22,13 +22,12 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeindex>
 #include <vector>
 
 namespace standin {
 
-/// One run of the host, from start to quit. There is at most one at a time, and the thread that made
-/// it is its interface thread.
+/// One run of the host, from start to quit. There is at most one at a time, and the thread that
+/// made it is its interface thread.
 class Host {
 public:
     static constexpr double kTickSeconds = 0.03;
@@ -62,15 +61,18 @@ public:
 
     /// The host's one `T`, made on first use, from the host if it takes one. This is how a new file
     /// gives the host more state without touching this class. Interface thread only.
-    template <class T> T& Get()
+    template <class T>
+    T& Get()
     {
-        auto [place, isNew] = additions_.try_emplace(typeid(T));
+        // Not a type_index: MinGW orders those inconsistently once a type is private to a file.
+        static char key;
+        auto [place, isNew] = additions_.try_emplace(&key);
         if (isNew) {
             if constexpr (std::is_constructible_v<T, Host&>)
                 place->second = std::make_shared<T>(*this);
             else
                 place->second = std::make_shared<T>();
-            additionOrder_.push_back(typeid(T));
+            additionOrder_.push_back(&key);
         }
         return *static_cast<T*>(place->second.get());
     }
@@ -110,8 +112,8 @@ private:
     Display* display_ = nullptr;
     SurfaceRelay relay_{*this};
     ProjectTabs projects_{relay_, layout};
-    std::map<std::type_index, std::shared_ptr<void>> additions_;
-    std::vector<std::type_index> additionOrder_;
+    std::map<const void*, std::shared_ptr<void>> additions_;
+    std::vector<const void*> additionOrder_;
 };
 
 } // namespace standin

@@ -38,7 +38,8 @@ IniFile::IniFile(const std::filesystem::path& path)
 
 const std::string* IniFile::Find(std::string_view section, std::string_view key) const
 {
-    const auto found = std::ranges::find_if(entries_, [&](const Entry& entry) { return entry.Is(section, key); });
+    const auto found =
+        std::ranges::find_if(entries_, [&](const Entry& entry) { return entry.Is(section, key); });
     return found == entries_.end() ? nullptr : &found->value;
 }
 

@@ -22,9 +22,9 @@ constexpr std::string_view kProjectKeyword = "<REAPER_PROJECT";
 class LoadOrSave {
 public:
     explicit LoadOrSave(Host& host)
-        : tabs_{host.Projects()}, outer_{std::exchange(tabs_.inLoadOrSave, host.ActiveProject().Handle())}
-    {
-    }
+        : tabs_{host.Projects()},
+          outer_{std::exchange(tabs_.inLoadOrSave, host.ActiveProject().Handle())}
+    {}
     ~LoadOrSave() { tabs_.inLoadOrSave = outer_; }
     LoadOrSave(const LoadOrSave&) = delete;
     LoadOrSave& operator=(const LoadOrSave&) = delete;
@@ -107,10 +107,11 @@ OpenResult OpenProject(Host& host, const std::filesystem::path& file)
 {
     const std::string path = Utf8FromPath(file);
     Importer importer = nullptr;
-    const bool wanted = host.registrations.AnyOf<Importer>("projectimport", [&](Importer candidate) {
-        importer = candidate;
-        return candidate->wantsFile(path.c_str());
-    });
+    const bool wanted =
+        host.registrations.AnyOf<Importer>("projectimport", [&](Importer candidate) {
+            importer = candidate;
+            return candidate->wantsFile(path.c_str());
+        });
     if (wanted)
         return Import(host, importer, path);
 

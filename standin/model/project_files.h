@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-// Opening and saving the active project, with the extension's hooks taking part. As in the real host,
-// a project that is opened takes over the tab and its handle.
+// Opening and saving the active project, with the extension's hooks taking part. As in the real
+// host, a project that is opened takes over the tab and its handle.
 
 namespace standin {
 
@@ -22,7 +22,8 @@ enum class OpenResult {
 
 OpenResult OpenProject(Host& host, const std::filesystem::path& file);
 
-/// `path` is where the project is to believe that it lies, in UTF-8. False for what is not a project.
+/// `path` is where the project is to believe that it lies, in UTF-8. False for what is not a
+/// project.
 bool OpenProjectText(Host& host, std::string_view text, std::string path = {});
 
 /// As it would be saved.

@@ -18,8 +18,7 @@ void ReportOpenUndoBlock(const Project& project)
 
 ProjectTabs::ProjectTabs(ProjectObserver& observer, ProjectLayout& layout)
     : observer_{observer}, layout_{layout}, active_{&Append()}
-{
-}
+{}
 
 ProjectTab* ProjectTabs::At(int index) const
 {

@@ -38,8 +38,8 @@ public:
     [[nodiscard]] ProjectTab* At(int index) const;
     [[nodiscard]] ProjectTab& TabOf(const Project& project) const;
 
-    /// The tab of a handle that the extension passed. Null means the active one; a bad handle breaks a
-    /// rule and gives null.
+    /// The tab of a handle that the extension passed. Null means the active one; a bad handle
+    /// breaks a rule and gives null.
     [[nodiscard]] ProjectTab* ResolveTab(ReaProject* handle) const;
 
     /// Opens an empty project in a new tab, and activates it.

@@ -17,7 +17,8 @@ constexpr std::string_view kScriptKeyPrefixes[] = {"API_", "APIdef_", "APIvararg
 bool IsModelled(std::string_view key)
 {
     return std::ranges::count(kKeys, key) > 0 ||
-           std::ranges::any_of(kScriptKeyPrefixes, [&](std::string_view prefix) { return key.starts_with(prefix); });
+           std::ranges::any_of(kScriptKeyPrefixes,
+                               [&](std::string_view prefix) { return key.starts_with(prefix); });
 }
 
 } // namespace
@@ -65,7 +66,8 @@ int Registrations::CommandId(std::string_view name) const
 
 const char* Registrations::CommandName(int id) const
 {
-    const auto found = std::ranges::find_if(commandIds_, [id](const auto& named) { return named.second == id; });
+    const auto found =
+        std::ranges::find_if(commandIds_, [id](const auto& named) { return named.second == id; });
     return found == commandIds_.end() ? nullptr : found->first.c_str();
 }
 

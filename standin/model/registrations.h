@@ -26,8 +26,8 @@ public:
     /// The value registered last under `key`, or null.
     [[nodiscard]] void* Find(std::string_view key) const;
 
-    /// The keys under which something is registered, sorted. A command id is not among them: the host
-    /// keeps it for good, and it refers to nothing in the extension.
+    /// The keys under which something is registered, sorted. A command id is not among them: the
+    /// host keeps it for good, and it refers to nothing in the extension.
     [[nodiscard]] std::vector<std::string> Keys() const;
 
     /// The command id that was handed out for a name (no leading underscore), or 0.
@@ -36,9 +36,10 @@ public:
     /// The reverse; null for an id that has no name.
     [[nodiscard]] const char* CommandName(int id) const;
 
-    /// Calls `visit` with each value under `key`, as a `T`, until it returns true. `visit` may register
-    /// and unregister: what it removes is not visited any more, and what it adds not yet.
-    template <class T> bool AnyOf(std::string_view key, auto visit) const
+    /// Calls `visit` with each value under `key`, as a `T`, until it returns true. `visit` may
+    /// register and unregister: what it removes is not visited any more, and what it adds not yet.
+    template <class T>
+    bool AnyOf(std::string_view key, auto visit) const
     {
         const std::vector<Entry>& entries = EntriesOf(key);
         const std::uint64_t newest = lastSerial_;
@@ -52,7 +53,8 @@ public:
         }
     }
 
-    template <class T> void ForEach(std::string_view key, auto visit) const
+    template <class T>
+    void ForEach(std::string_view key, auto visit) const
     {
         AnyOf<T>(key, [&](T value) {
             visit(value);

@@ -9,7 +9,8 @@ namespace standin {
 /// restart.
 class ResourceFolder {
 public:
-    /// Creates the sub-folders and the main ini file of a fresh installation, where they are missing.
+    /// Creates the sub-folders and the main ini file of a fresh installation, where they are
+    /// missing.
     explicit ResourceFolder(std::filesystem::path root);
 
     [[nodiscard]] const std::filesystem::path& Path() const { return root_; }

@@ -10,7 +10,8 @@ ScriptFunction ReadDefinition(std::string name, const char* definition)
 {
     ScriptFunction function;
     function.name = std::move(name);
-    for (std::string* field : {&function.resultType, &function.argumentTypes, &function.argumentNames, &function.help}) {
+    for (std::string* field :
+         {&function.resultType, &function.argumentTypes, &function.argumentNames, &function.help}) {
         *field = definition;
         definition += field->size() + 1;
     }

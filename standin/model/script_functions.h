@@ -20,6 +20,7 @@ struct ScriptFunction {
 };
 
 /// Sorted by name.
-[[nodiscard]] std::vector<ScriptFunction> RegisteredScriptFunctions(const Registrations& registrations);
+[[nodiscard]] std::vector<ScriptFunction>
+RegisteredScriptFunctions(const Registrations& registrations);
 
 } // namespace standin

@@ -18,11 +18,11 @@ constexpr std::string_view kZoomLine = "ZOOM 100 0 0";
 
 /// The 4-byte variables among these are integers.
 constexpr SettingToken kSettings[] = {
-    {kGridLine, 1, "projshowgrid"},     {kGridLine, 2, "projgridmin"},
-    {kGridLine, 3, "projgriddiv"},      {kGridLine, 4, "projgridsnapmin"},
-    {kGridLine, 5, "projgriddivsnap"},  {kLengthLine, 1, "projmaxlenuse"},
-    {kLengthLine, 2, "projmaxlen"},     {"LOCK 1", 1, "projsellock"},
-    {"TAKELANE 1", 1, "projtakelane"},  {"SAMPLERATE 44100 0 0", 1, "projsrate"},
+    {kGridLine, 1, "projshowgrid"},    {kGridLine, 2, "projgridmin"},
+    {kGridLine, 3, "projgriddiv"},     {kGridLine, 4, "projgridsnapmin"},
+    {kGridLine, 5, "projgriddivsnap"}, {kLengthLine, 1, "projmaxlenuse"},
+    {kLengthLine, 2, "projmaxlen"},    {"LOCK 1", 1, "projsellock"},
+    {"TAKELANE 1", 1, "projtakelane"}, {"SAMPLERATE 44100 0 0", 1, "projsrate"},
     {"VZOOMEX 6", 1, "vzoom2"},
 };
 
@@ -65,7 +65,8 @@ void WriteSettingLines(ProjectTab& tab)
     Lines& lines = tab.project.header;
     for (const auto& [line, index, variable] : kSettings) {
         const bool isDouble = tab.settings.Find(variable).size() == sizeof(double);
-        const double value = isDouble ? tab.settings.Get<double>(variable) : tab.settings.Get(variable);
+        const double value =
+            isDouble ? tab.settings.Get<double>(variable) : tab.settings.Get(variable);
         const double written = ReadToken(lines, line, index);
         if (value != (isDouble ? written : ToInteger(written)))
             WriteToken(lines, line, index, value);

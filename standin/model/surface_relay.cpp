@@ -29,7 +29,9 @@ void SurfaceRelay::OnTrackChanged(Track& track, TrackProperty property)
     if (!IsActive(track.OwningProject()))
         return;
 
-    const auto tell = [&](SurfaceSlot slot, auto value) { host_.surfaces.Notify(slot, track.Handle(), value); };
+    const auto tell = [&](SurfaceSlot slot, auto value) {
+        host_.surfaces.Notify(slot, track.Handle(), value);
+    };
     switch (property) {
     case TrackProperty::Volume: tell(SurfaceSlot::Volume, track.volume); break;
     case TrackProperty::Pan: tell(SurfaceSlot::Pan, track.pan); break;
@@ -38,7 +40,9 @@ void SurfaceRelay::OnTrackChanged(Track& track, TrackProperty property)
     case TrackProperty::Solo: tell(SurfaceSlot::Solo, track.solo != 0); break;
     case TrackProperty::RecordArm: tell(SurfaceSlot::RecordArm, track.recordArmed != 0); break;
     case TrackProperty::Title: tell(SurfaceSlot::TrackTitle, track.name.c_str()); break;
-    case TrackProperty::AutomationMode: host_.surfaces.Notify(SurfaceSlot::AutomationMode, track.automationMode); break;
+    case TrackProperty::AutomationMode:
+        host_.surfaces.Notify(SurfaceSlot::AutomationMode, track.automationMode);
+        break;
     }
 }
 
@@ -50,10 +54,12 @@ void SurfaceRelay::OnSendChanged(Send& send, SendProperty property)
     const bool isVolume = property == SendProperty::Volume;
     int index = send.SurfaceIndex();
     double value = isVolume ? send.volume : send.pan;
-    host_.surfaces.NotifyExtended(isVolume ? kSendVolumeCall : kSendPanCall, send.source->Handle(), &index, &value);
+    host_.surfaces.NotifyExtended(isVolume ? kSendVolumeCall : kSendPanCall, send.source->Handle(),
+                                  &index, &value);
 }
 
-void SurfaceRelay::OnEffectParameterChanged(Track& track, int effect, int parameter, double normalized)
+void SurfaceRelay::OnEffectParameterChanged(Track& track, int effect, int parameter,
+                                            double normalized)
 {
     if (!IsActive(track.OwningProject()))
         return;

@@ -15,7 +15,8 @@ public:
     void OnTrackListChanged(Project& project) override;
     void OnTrackChanged(Track& track, TrackProperty property) override;
     void OnSendChanged(Send& send, SendProperty property) override;
-    void OnEffectParameterChanged(Track& track, int effect, int parameter, double normalized) override;
+    void OnEffectParameterChanged(Track& track, int effect, int parameter,
+                                  double normalized) override;
 
 private:
     [[nodiscard]] bool IsActive(const Project& project) const;

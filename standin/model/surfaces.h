@@ -28,7 +28,8 @@ public:
     explicit Surfaces(const Registrations& registrations) : registrations_{registrations} {}
 
     /// Calls a slot without a result on each surface. The arguments must have exactly its types.
-    template <class... Args> void Notify(SurfaceSlot slot, Args... args) const
+    template <class... Args>
+    void Notify(SurfaceSlot slot, Args... args) const
     {
         Call<void>(slot, args...);
     }
@@ -39,10 +40,12 @@ public:
     }
 
 private:
-    template <class Result, class... Args> void Call(SurfaceSlot slot, Args... args) const
+    template <class Result, class... Args>
+    void Call(SurfaceSlot slot, Args... args) const
     {
-        registrations_.ForEach<void*>(
-            "csurf_inst", [&](void* surface) { CallSlot<Result>(surface, static_cast<int>(slot), args...); });
+        registrations_.ForEach<void*>("csurf_inst", [&](void* surface) {
+            CallSlot<Result>(surface, static_cast<int>(slot), args...);
+        });
     }
 
     const Registrations& registrations_;

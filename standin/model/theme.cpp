@@ -27,11 +27,14 @@ constexpr ColorField kListText{1192, NativeColor(200, 200, 200)};
 
 Theme::Theme(const std::filesystem::path& resourceFolder)
     : file{Utf8FromPath(resourceFolder / "ColorThemes" / "Default_7.0.ReaperTheme")},
-      colors{{"areasel_fill", NativeColor(60, 190, 230)}, {"col_mi_label_float", NativeColor(210, 210, 210)}},
-      colorStruct(kColorStructBytes / kFieldBytes), iconStruct(kIconStructBytes / kFieldBytes)
+      colors{{"areasel_fill", NativeColor(60, 190, 230)},
+             {"col_mi_label_float", NativeColor(210, 210, 210)}},
+      colorStruct(kColorStructBytes / kFieldBytes),
+      iconStruct(kIconStructBytes / kFieldBytes)
 {
     colorStruct[kFontHeightField] = -11;
-    for (const auto& [byteOffset, color] : {kWindowBackground, kWindowText, kListBackground, kListText})
+    for (const auto& [byteOffset, color] :
+         {kWindowBackground, kWindowText, kListBackground, kListText})
         colorStruct[byteOffset / kFieldBytes] = static_cast<std::int32_t>(color);
 }
 

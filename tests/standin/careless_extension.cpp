@@ -35,14 +35,16 @@ LRESULT CALLBACK Replacement(HWND window, UINT message, WPARAM wParam, LPARAM lP
     return CallWindowProcW(g_Previous, window, message, wParam, lParam);
 }
 
-LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                          DWORD_PTR)
 {
     return DefSubclassProc(window, message, wParam, lParam);
 }
 
 void Install(std::string_view what, HINSTANCE self, const reaper::PluginRecord& host)
 {
-    const WNDCLASSW windowClass{.lpfnWndProc = DefWindowProcW, .hInstance = self, .lpszClassName = L"Careless"};
+    const WNDCLASSW windowClass{
+        .lpfnWndProc = DefWindowProcW, .hInstance = self, .lpszClassName = L"Careless"};
     HWND main = host.mainWindow;
     HMODULE pinned = nullptr;
 
@@ -53,11 +55,13 @@ void Install(std::string_view what, HINSTANCE self, const reaper::PluginRecord& 
     else if (what == "timer")
         SetTimer(main, 1, 1, [](HWND, UINT, UINT_PTR, DWORD) {});
     else if (what == "procedure")
-        g_Previous = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(main, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Replacement)));
+        g_Previous = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(main, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Replacement)));
     else if (what == "subclass")
         SetWindowSubclass(main, Subclass, 1, 0);
     else if (what == "window")
-        CreateWindowExW(0, L"STATIC", L"Forgotten", WS_CHILD, 0, 0, 1, 1, main, nullptr, self, nullptr);
+        CreateWindowExW(0, L"STATIC", L"Forgotten", WS_CHILD, 0, 0, 1, 1, main, nullptr, self,
+                        nullptr);
     else if (what == "class")
         RegisterClassW(&windowClass);
     else if (what == "static")
@@ -72,7 +76,8 @@ extern "C" __declspec(dllexport) int ReaperPluginEntry(HINSTANCE self, reaper::P
 {
     if (!host)
         return 0;
-    const auto getState = reinterpret_cast<const char* (*)(const char*, const char*)>(host->lookupFunction("GetExtState"));
+    const auto getState = reinterpret_cast<const char* (*)(const char*, const char*)>(
+        host->lookupFunction("GetExtState"));
     Install(getState("careless", "leaves"), self, *host);
     return 1;
 }

@@ -16,12 +16,17 @@ protected:
     {
         const std::filesystem::path log = folder.Path() / "output.txt";
         SECURITY_ATTRIBUTES inherited{.nLength = sizeof inherited, .bInheritHandle = TRUE};
-        HANDLE file = CreateFileW(log.c_str(), GENERIC_WRITE, 0, &inherited, CREATE_ALWAYS, 0, nullptr);
-        STARTUPINFOW start{.cb = sizeof start, .dwFlags = STARTF_USESTDHANDLES, .hStdOutput = file, .hStdError = file};
+        HANDLE file = CreateFileW(log.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  &inherited, CREATE_ALWAYS, 0, nullptr);
+        STARTUPINFOW start{.cb = sizeof start,
+                           .dwFlags = STARTF_USESTDHANDLES,
+                           .hStdOutput = file,
+                           .hStdError = file};
         PROCESS_INFORMATION process{};
         std::wstring line = L"standin " + ToWide(arguments);
-        EXPECT_TRUE(CreateProcessW((DllPath().parent_path() / "standin.exe").c_str(), line.data(), nullptr, nullptr, TRUE,
-                                   0, nullptr, folder.Path().c_str(), &start, &process));
+        EXPECT_TRUE(CreateProcessW((DllPath().parent_path() / "standin.exe").c_str(), line.data(),
+                                   nullptr, nullptr, TRUE, 0, nullptr, folder.Path().c_str(),
+                                   &start, &process));
 
         DWORD status = STILL_ACTIVE;
         WaitForSingleObject(process.hProcess, INFINITE);
@@ -43,8 +48,10 @@ protected:
 
 TEST_F(CommandLine, OpensRunsSavesAndPictures)
 {
-    WriteWholeFile(folder.Path() / PathFromUtf8("sång.rpp"), "<REAPER_PROJECT 0.1\nCURSOR 5\n<TRACK\nNAME Röst\n>\n>\n");
-    ASSERT_EQ(RunProgram("sång.rpp --action 40042 --ticks 5 --save ut.rpp --screenshot å.png"), 0) << output;
+    WriteWholeFile(folder.Path() / PathFromUtf8("sång.rpp"),
+                   "<REAPER_PROJECT 0.1\nCURSOR 5\n<TRACK\nNAME Röst\n>\n>\n");
+    ASSERT_EQ(RunProgram("sång.rpp --action 40042 --ticks 5 --save ut.rpp --screenshot å.png"), 0)
+        << output;
     EXPECT_THAT(output, HasSubstr("Röst: 0 items"));
     EXPECT_THAT(FileText("ut.rpp"), HasSubstr("CURSOR 0"));
     EXPECT_THAT(FileText("å.png"), testing::StartsWith("\x89PNG"));

@@ -20,7 +20,8 @@ class Callbacks : public HostTest {
 protected:
     Callbacks() { g_Events.clear(); }
 
-    template <class Function> static void Register(const char* key, Function* function)
+    template <class Function>
+    static void Register(const char* key, Function* function)
     {
         reaper::plugin_register(key, reinterpret_cast<void*>(function));
     }
@@ -28,7 +29,8 @@ protected:
 
 TEST_F(Callbacks, AHookCanSwallowAHostCommand)
 {
-    Register("hookcommand", +[](int command, int) { return command == kPlay; });
+    Register(
+        "hookcommand", +[](int command, int) { return command == kPlay; });
     reaper::Main_OnCommand(kPlay, 0);
     reaper::Main_OnCommand(kAutoCrossfade, 0);
 
@@ -42,11 +44,13 @@ TEST_F(Callbacks, ANamedActionRunsInItsSection)
 {
     reaper::CustomActionRecord record{reaper::kMidiEditorSection, "MY_ACTION", "Mine"};
     const int id = reaper::plugin_register("custom_action", &record);
-    Register("hookcommand2", +[](reaper::ActionSection* section, int command, int, int, int, HWND__*) {
-        g_Events.push_back(fmt::format("{} {}", section->name, command));
-        return true;
-    });
-    Register("toggleaction", +[](int) { return 1; });
+    Register(
+        "hookcommand2", +[](reaper::ActionSection* section, int command, int, int, int, HWND__*) {
+            g_Events.push_back(fmt::format("{} {}", section->name, command));
+            return true;
+        });
+    Register(
+        "toggleaction", +[](int) { return 1; });
 
     RunAction("MY_ACTION");
     EXPECT_THAT(g_Events, ElementsAre(fmt::format("MIDI Editor {}", id)));
@@ -82,7 +86,10 @@ TEST_F(Callbacks, ATimerRemovesItselfAndOthersFireBehindABox)
 class Listener final : public reaper::Implementation<Listener, IReaperControlSurface> {
     void Run() override { g_Events.emplace_back("run"); }
     void SetTrackListChange() override { g_Events.emplace_back("tracks"); }
-    void SetSurfaceVolume(MediaTrack*, double volume) override { g_Events.push_back(fmt::format("volume {}", volume)); }
+    void SetSurfaceVolume(MediaTrack*, double volume) override
+    {
+        g_Events.push_back(fmt::format("volume {}", volume));
+    }
     void SetTrackTitle(MediaTrack*, const char* title) override { g_Events.emplace_back(title); }
     void SetPlayState(bool playing, bool, bool recording) override
     {
@@ -90,7 +97,8 @@ class Listener final : public reaper::Implementation<Listener, IReaperControlSur
     }
     int Extended(int call, void*, void* index, void* value) override
     {
-        g_Events.push_back(fmt::format("{:x} {} {}", call, *static_cast<int*>(index), *static_cast<double*>(value)));
+        g_Events.push_back(fmt::format("{:x} {} {}", call, *static_cast<int*>(index),
+                                       *static_cast<double*>(value)));
         return 0;
     }
 };
@@ -111,7 +119,8 @@ TEST_F(Callbacks, SurfacesHearOfTheActiveProjectOnly)
     reaper::InsertTrackAtIndex(0, false);
     RunCommand(kRecord);
     Tick();
-    EXPECT_THAT(g_Events, ElementsAre("volume 0.5", "Bass", "10005 1 0.25", "tracks", "play true true", "run"));
+    EXPECT_THAT(g_Events, ElementsAre("volume 0.5", "Bass", "10005 1 0.25", "tracks",
+                                      "play true true", "run"));
 }
 
 TEST_F(Callbacks, TheTransportFollowsTheClock)

@@ -42,12 +42,16 @@ TEST_F(ProjectFiles, HooksTakePartInLoadingAndSaving)
 {
     std::string log;
     reaper::ProjectConfigRecord hooks{
-        .processLine = [](const char* line, ProjectStateContext*, bool,
-                          reaper::ProjectConfigRecord*) { return std::string_view{line}.starts_with("MINE"); },
-        .save = [](ProjectStateContext* context, bool, reaper::ProjectConfigRecord*) { context->AddLine("MINE %d", 2); },
+        .processLine =
+            [](const char* line, ProjectStateContext*, bool, reaper::ProjectConfigRecord*) {
+                return std::string_view{line}.starts_with("MINE");
+            },
+        .save = [](ProjectStateContext* context, bool,
+                   reaper::ProjectConfigRecord*) { context->AddLine("MINE %d", 2); },
         .beginLoad =
             [](bool isUndo, reaper::ProjectConfigRecord* self) {
-                EXPECT_EQ(reaper::GetCurrentProjectInLoadSave(), reaper::EnumProjects(-1, nullptr, 0));
+                EXPECT_EQ(reaper::GetCurrentProjectInLoadSave(),
+                          reaper::EnumProjects(-1, nullptr, 0));
                 *static_cast<std::string*>(self->user) += isUndo ? "undo " : "load ";
             },
         .user = &log,
@@ -61,7 +65,8 @@ TEST_F(ProjectFiles, HooksTakePartInLoadingAndSaving)
 
     EXPECT_EQ(log, "load undo ");
     EXPECT_EQ(reaper::GetCurrentProjectInLoadSave(), nullptr);
-    EXPECT_THAT(SavedProjectText(host), testing::AllOf(HasSubstr("MINE 2"), testing::Not(HasSubstr("MINE 1"))));
+    EXPECT_THAT(SavedProjectText(host),
+                testing::AllOf(HasSubstr("MINE 2"), testing::Not(HasSubstr("MINE 1"))));
 }
 
 TEST_F(ProjectFiles, AnImporterReplacesTheProjectUnlessItFailsFirst)
@@ -84,7 +89,8 @@ TEST_F(ProjectFiles, AnImporterReplacesTheProjectUnlessItFailsFirst)
 
     EXPECT_EQ(OpenProject(host, "bad.set"), OpenResult::Refused);
     EXPECT_EQ(OpenProject(host, "missing.rpp"), OpenResult::Unreadable);
-    EXPECT_EQ(OpenProject(host, WriteResourceFile("song.rpp", "<TRACK\n>\n")), OpenResult::NotAProject);
+    EXPECT_EQ(OpenProject(host, WriteResourceFile("song.rpp", "<TRACK\n>\n")),
+              OpenResult::NotAProject);
     EXPECT_EQ(project().TrackCount(), 2);
     EXPECT_EQ(OpenProject(host, "good.set"), OpenResult::Opened);
     EXPECT_EQ(project().TrackCount(), 1);

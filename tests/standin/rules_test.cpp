@@ -25,11 +25,15 @@ TEST(Rules, EachOneFailsTheTestThatBreaksIt)
              reaper::CountTrackMediaItems(stale);
          }},
         {"CountTakes",
-         [](Project& project) { reaper::CountTakes(reinterpret_cast<MediaItem*>(AddTrack(project).Handle())); }},
+         [](Project& project) {
+             reaper::CountTakes(reinterpret_cast<MediaItem*>(AddTrack(project).Handle()));
+         }},
         {"CountTracks was called from another thread",
          [](Project&) { std::jthread{[] { reaper::CountTracks(nullptr); }}; }},
-        {"Audio_Init was called, which the stand-in does not model", [](Project&) { reaper::Audio_Init(); }},
-        {"\"pcmsrc\" is not modelled", [](Project& project) { reaper::plugin_register("pcmsrc", &project); }},
+        {"Audio_Init was called, which the stand-in does not model",
+         [](Project&) { reaper::Audio_Init(); }},
+        {"\"pcmsrc\" is not modelled",
+         [](Project& project) { reaper::plugin_register("pcmsrc", &project); }},
         {"an undo block was left open", [](Project&) { reaper::Undo_BeginBlock(); }},
         {"PreventUIRefresh was left raised", [](Project&) { reaper::PreventUIRefresh(1); }},
         {"PreventUIRefresh was lowered", [](Project&) { reaper::PreventUIRefresh(-1); }},

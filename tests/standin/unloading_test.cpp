@@ -24,7 +24,9 @@ TEST_F(Unloading, WhatAnExtensionLeavesBehindIsNamedAndMadeHarmless)
     for (const auto& [leftover, rule] : cases) {
         SCOPED_TRACE(leftover);
         host.extensionState.Set("careless", "leaves", leftover);
-        EXPECT_EQ(Extension{DllPath().parent_path() / "careless_extension.dll"}.Load(MakePluginRecord(host)), 1);
+        EXPECT_EQ(Extension{DllPath().parent_path() / "careless_extension.dll"}.Load(
+                      MakePluginRecord(host)),
+                  1);
 
         if (rule)
             EXPECT_THAT(TakeBrokenRules(), testing::ElementsAre(testing::HasSubstr(rule)));

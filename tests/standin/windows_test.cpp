@@ -57,8 +57,8 @@ TEST_F(Windows, InputIsReal)
     Click(at);
     DoubleClick(at);
     EXPECT_THAT(MessagesOf(frame().arrange),
-                ElementsAre(WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP,
-                            WM_LBUTTONDBLCLK, WM_LBUTTONUP));
+                ElementsAre(WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP,
+                            WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP));
 
     const HeldKeys control{VK_CONTROL};
     PressMouse();
@@ -81,7 +81,8 @@ TEST_F(Windows, KeysPassTheAcceleratorHooksFirst)
     TapKey(VK_F2);
     EXPECT_THAT(MessagesOf(frame().arrange), ElementsAre(WM_KEYDOWN, WM_KEYUP));
 
-    HWND edit = CreateWindowW(L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 0, 200, 20, ArrangeView(), nullptr, nullptr, nullptr);
+    HWND edit = CreateWindowW(L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 0, 200, 20, ArrangeView(),
+                              nullptr, nullptr, nullptr);
     Click(edit);
     TypeText("Sång 音");
     EXPECT_EQ(TextOf(edit), "Sång 音");
@@ -105,7 +106,8 @@ TEST_F(Windows, BoxesAndMenusOfWindowsAreAnsweredAndRecorded)
     bool wasEnabled = true;
     host.boxes.whileOpen = [&] { wasEnabled = IsWindowEnabled(MainWindow()); };
     host.boxes.Answer(Button::Ok);
-    EXPECT_EQ(MessageBoxW(MainWindow(), L"Radera å?", L"Title", MB_OKCANCEL | MB_ICONWARNING), IDOK);
+    EXPECT_EQ(MessageBoxW(MainWindow(), L"Radera å?", L"Title", MB_OKCANCEL | MB_ICONWARNING),
+              IDOK);
     EXPECT_EQ(host.boxes.Shown().at(0).text, "Radera å?");
     EXPECT_FALSE(wasEnabled);
     EXPECT_TRUE(IsWindowEnabled(MainWindow()));

@@ -7,8 +7,8 @@
 namespace standin {
 
 /// `WindowTest` with the real DLL, which the test starts once it has prepared the host. The DLL is
-/// unloaded at the end, and whatever it leaves behind fails the test. It shares no state with product
-/// code that the test program links.
+/// unloaded at the end, and whatever it leaves behind fails the test. It shares no state with
+/// product code that the test program links.
 class DllTest : public WindowTest {
 protected:
     /// Loads the DLL, expects it to accept, and runs the ticks of its start-up.

@@ -16,8 +16,8 @@
 namespace standin {
 
 /// The fixture for product code that the test links and that needs no window: a fresh host with an
-/// empty project and a resource folder of its own. The slots in `namespace reaper` are filled, for the
-/// product and for the test. A rule of the host that is broken fails the test.
+/// empty project and a resource folder of its own. The slots in `namespace reaper` are filled, for
+/// the product and for the test. A rule of the host that is broken fails the test.
 class HostTest : public testing::Test {
 protected:
     HostTest();
@@ -48,8 +48,8 @@ protected:
     /// Writes a file at a UTF-8 path below the resource folder, and returns where it is.
     std::filesystem::path WriteResourceFile(std::string_view path, std::string_view bytes);
 
-    /// Expects that a rule whose text has `words` in it was broken since the last call, and forgives
-    /// all that were.
+    /// Expects that a rule whose text has `words` in it was broken since the last call, and
+    /// forgives all that were.
     static void ExpectBrokenRule(std::string_view words);
 
     /// Lets what a step has set off run its course.

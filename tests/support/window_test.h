@@ -12,8 +12,8 @@
 
 namespace standin {
 
-/// `HostTest` with the host's windows, on a desktop of the test's own. Every step pumps messages. The
-/// user's hands are in "gui/input.h".
+/// `HostTest` with the host's windows, on a desktop of the test's own. Every step pumps messages.
+/// The user's hands are in "gui/input.h".
 class WindowTest : public HostTest {
 protected:
     WindowTest();

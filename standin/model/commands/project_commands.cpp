@@ -13,7 +13,8 @@ const CommandTable kCommands{
     {.id = kUndo, .effect = UndoLastStep},
     {.id = kRedo, .effect = RedoLastStep},
     {.id = kNewProjectTab, .effect = [](Host& host) { host.Projects().Add(); }},
-    {.id = kCloseProjectTab, .effect = [](Host& host) { host.Projects().Close(host.ActiveProject()); }},
+    {.id = kCloseProjectTab,
+     .effect = [](Host& host) { host.Projects().Close(host.ActiveProject()); }},
 };
 
 } // namespace

@@ -34,7 +34,8 @@ const CommandTable kCommands{
      .effect = [](Host& host) { host.transport.ToggleRepeat(); },
      .isOn = [](Host& host) { return host.transport.IsRepeating(); }},
     {.id = kStop, .effect = [](Host& host) { host.transport.Stop(); }},
-    {.id = kStopAndDeleteRecording, .effect = [](Host& host) { host.transport.Stop(Recording::Discard); }},
+    {.id = kStopAndDeleteRecording,
+     .effect = [](Host& host) { host.transport.Stop(Recording::Discard); }},
     {.id = kPlayOrStop, .effect = PlayOrStop},
     {.id = kGoToStart, .effect = [](Host& host) { host.ActiveProject().editCursor = 0.0; }},
 };

@@ -40,7 +40,9 @@ void NudgeCursor(Host& host, int pixels)
 }
 
 const CommandTable kCommands{
-    {.id = kSnap, .effect = [](Host& host) { SetSnapping(host, !IsSnapping(host)); }, .isOn = IsSnapping},
+    {.id = kSnap,
+     .effect = [](Host& host) { SetSnapping(host, !IsSnapping(host)); },
+     .isOn = IsSnapping},
     {.id = kSnapOff, .effect = [](Host& host) { SetSnapping(host, false); }},
     {.id = kSnapOn, .effect = [](Host& host) { SetSnapping(host, true); }},
     {.id = kHalveGrid, .effect = [](Host& host) { ScaleGrid(host, 0.5); }},

@@ -59,7 +59,8 @@ Span RowsOf(Host& host, const Item& item)
     const int height = TrackHeight(host, *item.track);
     if (item.track->itemPlacement == item_placement::kNormal)
         return {0, height};
-    return {Round(static_cast<double>(item.top) * height), Round(static_cast<double>(item.height) * height)};
+    return {Round(static_cast<double>(item.top) * height),
+            Round(static_cast<double>(item.height) * height)};
 }
 
 Span Share(Span whole, int index, int count)
@@ -69,7 +70,8 @@ Span Share(Span whole, int index, int count)
 }
 
 /// Envelopes over the same rows divide them when each gets enough, and overlap otherwise.
-void AppendOverlays(Host& host, std::vector<EnvelopeLane>& lanes, const std::vector<Envelope*>& envelopes, Span rows)
+void AppendOverlays(Host& host, std::vector<EnvelopeLane>& lanes,
+                    const std::vector<Envelope*>& envelopes, Span rows)
 {
     const int count = static_cast<int>(envelopes.size());
     const int least = host.config.Get("env_ol_minh");
@@ -108,7 +110,8 @@ int TrackHeight(Host& host, const Track& track)
     default: break;
     }
     const int zoomed = kLeastHeight + Round(host.config.Get<float>("vzoom3") * kPixelsPerZoomStep);
-    return std::clamp(track.heightOverride > 0 ? track.heightOverride : zoomed, kLeastHeight, kGreatestHeight);
+    return std::clamp(track.heightOverride > 0 ? track.heightOverride : zoomed, kLeastHeight,
+                      kGreatestHeight);
 }
 
 int TrackHeightWithLanes(Host& host, const Track& track)
@@ -119,8 +122,8 @@ int TrackHeightWithLanes(Host& host, const Track& track)
 
 int SpacerHeight(Host& host, const Track& track)
 {
-    const bool hasBigLanes = track.itemPlacement == item_placement::kFixedLanes && track.lanesCollapsed == 0 &&
-                             (track.laneSettings & kBigLanesBit) != 0;
+    const bool hasBigLanes = track.itemPlacement == item_placement::kFixedLanes &&
+                             track.lanesCollapsed == 0 && (track.laneSettings & kBigLanesBit) != 0;
     const int lanes = hasBigLanes ? std::max(track.fixedLaneCount, 1) : 1;
     return std::min(host.config.Get("trackgapmax"), TrackHeight(host, track) / lanes);
 }

@@ -2,8 +2,9 @@
 
 #include "model/project/track.h"
 
-// Heights, and vertical places within one track. None of it depends on scrolling or on other tracks'
-// heights, so none of it is cached. The numbers are a guess at the real host's default theme.
+// Heights, and vertical places within one track. None of it depends on scrolling or on other
+// tracks' heights, so none of it is cached. The numbers are a guess at the real host's default
+// theme.
 
 namespace standin {
 

@@ -86,7 +86,8 @@ void Layout::ScrollTo(Axis axis, int position)
     if (axis == Axis::Horizontal)
         View().startSeconds = position / PixelsPerSecond();
     else
-        View().scrollY = std::min(position, VerticalExtent(host_.ActiveProject()) - ClientBounds().height);
+        View().scrollY =
+            std::min(position, VerticalExtent(host_.ActiveProject()) - ClientBounds().height);
     thumbs_[static_cast<int>(axis)].reset();
     host_.GetDisplay().Invalidate();
 }
@@ -99,7 +100,8 @@ void Layout::SetThumb(Axis axis, int position)
 Rect Layout::ClientBounds() const
 {
     const auto [x, y, width, height] = host_.GetDisplay().ArrangeBounds();
-    return {x, y, std::max(width - Display::kScrollBarSize, 0), std::max(height - Display::kScrollBarSize, 0)};
+    return {x, y, std::max(width - Display::kScrollBarSize, 0),
+            std::max(height - Display::kScrollBarSize, 0)};
 }
 
 int Layout::TrackY(const Track& track)

@@ -22,8 +22,8 @@ struct ScrollBar {
     int maximum = 0;
 };
 
-/// The one answer to where things are: for the host's functions, for painting and for tests. X and Y
-/// are client coordinates of the arrange view; points and rectangles are on the screen.
+/// The one answer to where things are: for the host's functions, for painting and for tests. X and
+/// Y are client coordinates of the arrange view; points and rectangles are on the screen.
 class Layout final : public ProjectLayout {
 public:
     explicit Layout(Host& host) : host_{host}, rows_{host} {}
@@ -44,7 +44,10 @@ public:
 
     /// Moves a bar's thumb alone. The view follows when the window is told of it.
     void SetThumb(Axis axis, int position);
-    [[nodiscard]] std::optional<int> Thumb(Axis axis) const { return thumbs_[static_cast<int>(axis)]; }
+    [[nodiscard]] std::optional<int> Thumb(Axis axis) const
+    {
+        return thumbs_[static_cast<int>(axis)];
+    }
 
     /// The arrange view without its scroll bars.
     [[nodiscard]] Rect ClientBounds() const;
