@@ -150,12 +150,16 @@ std::optional<std::set<Media>> ConfirmAll(const std::vector<TakeDeletionRecord>&
 /// All of them or none. `indices` ascend.
 bool RemoveTakes(MediaItem* item, const std::vector<int>& indices)
 {
+    if (indices.empty())
+        return true;
+
+    // Were the chunk to count differently, one take would go and another would lose its file.
     TakeParserPatcher patcher{item, {.autoCommit = false}};
-    for (const int index : indices | std::views::reverse) {
-        if (!patcher.RemoveTake(index))
-            return false;
-    }
-    return indices.empty() || patcher.Commit();
+    if (patcher.CountTakesInChunk() != reaper::GetMediaItemNumTakes(item))
+        return false;
+    for (const int index : indices | std::views::reverse)
+        patcher.RemoveTake(index);
+    return patcher.Commit();
 }
 
 /// Having nothing to move is no failure.

@@ -94,6 +94,9 @@ std::vector<TakePart> SplitItemChunk(Item& item, const Chunk& block)
             parts.emplace_back();
 
         if (keyword == "TAKE") {
+            // A guess: a first take that is an empty lane has no line at all.
+            if (parts.empty())
+                parts.push_back({.isPlaceholder = true});
             parts.push_back(PartFromTakeLine(child.line));
         } else if (keyword == "<EXTI") {
             item.extensionKeys = ReadExtensionKeys(child);
@@ -129,7 +132,7 @@ Chunk WriteItem(const Item& item)
 
     for (int i = 0; i < CountOf(item.takes); ++i) {
         const Take* take = item.TakeAt(i);
-        if (i > 0 || !take)
+        if (i > 0)
             lines.emplace_back(std::string{"TAKE"} + (take ? "" : " NULL") +
                                (i == item.activeTake ? " SEL" : ""));
         if (take)
