@@ -46,8 +46,10 @@ TEST(ChunkPatcher, AnEditChangesItsLinesAndNoOtherByte)
         {[](Patcher& p) { return p.SetToken(Send(1), 1, "1"); }, 0},
         {[](Patcher& p) { return p.SetToken(Send(1), 3, "1"); }, 0},
         {[](Patcher& p) { return p.SetToken(Send(3), 0, "X"); }, 0},
-        {[](Patcher& p) { return p.SetToken({1, "TRACK", "NAME"}, 2, "a b"); }, 1, "\" 1 ;",
-         "\" \"a b\" ;"},
+        {[](Patcher& p) {
+             return p.SetToken({1, "TRACK", "NAME"}, 2, "a b");
+         },
+         1, "\" 1 ;", "\" \"a b\" ;"},
         {[](Patcher& p) { return p.ToggleToken(Send(kEveryOccurrence), 1); }, 3,
          "0 2,5\nSEND 1 -3\nSEND 0", "1 2,5\nSEND 0 -3\nSEND 1"},
         {[](Patcher& p) { return p.SetTokenOthers(Send(1), 1, "5"); }, 2,

@@ -14,8 +14,8 @@ using testing::ElementsAre;
 
 TEST(FxChainTrackPatcher, ReplacesTheChainAndNothingElse)
 {
-    const std::string head = "<TRACK\nNAME ==DRUMS==\n<NOTES\n|a 12\" 'single\n|" +
-                             std::string(20'000, 'x') + "\n>\n";
+    const std::string head =
+        "<TRACK\nNAME ==DRUMS==\n<NOTES\n|a 12\" 'single\n|" + std::string(20'000, 'x') + "\n>\n";
     const std::string send = "MAINSEND 1 0\n";
     const std::string old = "<FXCHAIN\n<VST a\nAA==\n>\n# comment\n>\n";
     const std::string fresh = "<FXCHAIN\nSHOW 0\nLASTSEL 1\nDOCKED 0\nBYPASS 0\n>\n";

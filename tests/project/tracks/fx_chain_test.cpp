@@ -34,7 +34,7 @@ TEST_F(FxChain, MovesAndRemovesWithinTheChain)
         int what;
         std::string order;
     } cases[] = {
-        {1, 1, "ACB"}, {1, -1, "BAC"}, {0, 0, "BC"},  {2, 0, "AB"},   {0, -1, "ABC"},
+        {1, 1, "ACB"}, {1, -1, "BAC"}, {0, 0, "BC"},  {2, 0, "AB"},  {0, -1, "ABC"},
         {2, 1, "ABC"}, {3, -1, "ABC"}, {5, 0, "ABC"}, {0, 2, "ABC"},
     };
     for (const auto& [fxId, what, order] : cases) {
@@ -51,7 +51,8 @@ TEST_F(FxChain, AMovedEffectKeepsItsIdentityAndIsSelected)
     standin::Track& track = AddTrackWithABC();
     const auto guids = std::tuple{track.guid, track.effects.At(1)->guid, track.effects.At(2)->guid};
     ASSERT_TRUE(Orvik_MoveDeleteFX(track.Handle(), 1, 1));
-    EXPECT_TRUE(guids == std::tie(track.guid, track.effects.At(2)->guid, track.effects.At(1)->guid));
+    EXPECT_TRUE(guids ==
+                std::tie(track.guid, track.effects.At(2)->guid, track.effects.At(1)->guid));
     EXPECT_THAT(GetTrackFxChainChunk(track.Handle()).value(), HasSubstr("LASTSEL 2\n"));
 
     ASSERT_TRUE(Orvik_MoveDeleteFX(track.Handle(), -1, -1));
