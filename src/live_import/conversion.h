@@ -1,0 +1,14 @@
+#pragma once
+
+#include "live_import/import_state.h"
+
+namespace orvik::live {
+
+/// Builds the set's tracks and all that is on and between them, and reports what it had to leave
+/// out. The project must have the set's tempo map already.
+void ConvertLiveSet(ImportState& state);
+
+/// The steps that must wait until the host has taken the new project in.
+void FinishConversion(ImportState& state);
+
+} // namespace orvik::live

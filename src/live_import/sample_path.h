@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvik::live {
+
+/// The path in the bytes that Live 9 and 10 store: UTF-16 text from Windows, or an alias record
+/// from a Mac.
+std::string DecodeSamplePath(std::string_view bytes);
+
+/// Picks a Mac's "Users/.../name.wav" out of whatever surrounds it. A Windows path, or a text
+/// without such a part, is returned whole. The result is a view into `path`.
+std::string_view NormalizeSamplePath(std::string_view path);
+
+/// The path from its first component of that name on.
+std::optional<std::filesystem::path> PathFromAnchor(const std::filesystem::path& path,
+                                                    std::string_view name);
+
+/// With a backslash at the end; empty for a bare name.
+std::string FolderOfPath(std::string_view path);
+
+/// A set names its samples as they lay on its author's machine. When the file is not there, this
+/// tries the part of the path from "Samples" on beside the set. False, leaving the path as it was,
+/// when it is in neither place.
+bool ResolveSamplePath(std::string& samplePath, std::string_view setPath);
+
+/// Only the printable ASCII characters, without separators at the end.
+std::string CleanPathString(std::string_view path);
+
+/// `ResolveSamplePath` that goes by the name of the set's own folder instead of "Samples". It
+/// cleans both paths first, so it finds no name that is not ASCII.
+bool ResolveSamplePathByProjectFolder(std::string& samplePath, std::string_view setPath);
+
+} // namespace orvik::live

@@ -1,0 +1,139 @@
+#include "live_import/set_file.h"
+
+#include "base/scope.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <new>
+#include <string_view>
+#include <vector>
+
+namespace orvik::live {
+namespace {
+
+constexpr std::string_view kGzipSignature = "\x1F\x8B";
+constexpr int kGzipOnly = MAX_WBITS + 16;
+constexpr std::size_t kBlockSize = 1 << 16;
+
+/// Real sets unpack to some thirty times their size.
+constexpr std::size_t kLargestLikelyRatio = 200;
+
+/// Zeros where the file has no such bytes. Leaves the file at its start.
+template <std::size_t Count>
+std::array<char, Count> PeekBytes(std::istream& file, std::streamoff offset, std::ios::seekdir from)
+{
+    std::array<char, Count> bytes{};
+    file.seekg(offset, from).read(bytes.data(), Count);
+    file.clear();
+    file.seekg(0);
+    return bytes;
+}
+
+bool IsGzip(std::istream& file)
+{
+    return std::ranges::equal(PeekBytes<2>(file, 0, std::ios::beg), kGzipSignature);
+}
+
+/// A gzip stream ends with its unpacked size. That is only the file's word, but where it is true
+/// the text is allocated once and never moves.
+std::size_t LikelyTextSize(std::istream& file, std::size_t fileSize)
+{
+    std::size_t stated = 0;
+    int shift = 0;
+    for (const char byte : PeekBytes<4>(file, -4, std::ios::end)) {
+        stated |= std::size_t{static_cast<unsigned char>(byte)} << shift;
+        shift += 8;
+    }
+    return stated <= fileSize * kLargestLikelyRatio ? stated : fileSize;
+}
+
+class GzipReader : Pinned {
+public:
+    explicit GzipReader(std::istream& file) : m_file{file}
+    {
+        m_status = inflateInit2(&m_stream, kGzipOnly);
+    }
+    ~GzipReader() { inflateEnd(&m_stream); }
+
+    bool HasMore() const { return m_status == Z_OK; }
+    bool EndedWell() const { return m_status == Z_STREAM_END; }
+
+    /// Returns how many bytes it wrote.
+    std::size_t Read(char* buffer, std::size_t size)
+    {
+        m_stream.next_out = reinterpret_cast<Bytef*>(buffer);
+        m_stream.avail_out = static_cast<uInt>(size);
+        while (HasMore() && m_stream.avail_out > 0) {
+            FetchInput();
+            m_status = inflate(&m_stream, Z_NO_FLUSH);
+            if (EndedWell() && IsAtAnotherStream())
+                m_status = inflateReset(&m_stream);
+        }
+        return size - m_stream.avail_out;
+    }
+
+private:
+    void FetchInput()
+    {
+        if (m_stream.avail_in > 0)
+            return;
+        m_file.read(m_input.data(), std::ssize(m_input));
+        m_stream.next_in = reinterpret_cast<Bytef*>(m_input.data());
+        m_stream.avail_in = static_cast<uInt>(m_file.gcount());
+    }
+
+    /// The format lets streams follow one another. Anything else after the end is ignored.
+    bool IsAtAnotherStream()
+    {
+        FetchInput();
+        return m_stream.avail_in > 0 && *m_stream.next_in == kGzipSignature.front();
+    }
+
+    std::istream& m_file;
+    std::vector<char> m_input = std::vector<char>(kBlockSize);
+    z_stream m_stream{};
+    int m_status;
+};
+
+std::optional<std::string> Unpack(std::istream& file, std::size_t fileSize, std::size_t longest)
+{
+    // With a byte to spare, the reader meets the end before the text has to grow.
+    std::string text(std::min(LikelyTextSize(file, fileSize), longest) + 1, '\0');
+    GzipReader reader{file};
+    std::size_t length = reader.Read(text.data(), text.size());
+    while (reader.HasMore() && length <= longest) {
+        text.resize(length < longest / 2 ? length * 2 : longest + 1);
+        length += reader.Read(text.data() + length, text.size() - length);
+    }
+    if (!reader.EndedWell() || length > longest)
+        return std::nullopt;
+    text.resize(length);
+    return text;
+}
+
+std::optional<std::string> ReadPlain(std::istream& file, std::size_t fileSize)
+{
+    std::string text(fileSize, '\0');
+    if (!file.read(text.data(), std::ssize(text)))
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+std::optional<std::string> ReadSetText(std::istream& file, std::size_t longest)
+{
+    const std::streamoff end = file.seekg(0, std::ios::end).tellg();
+    const auto fileSize = static_cast<std::size_t>(end);
+    if (end < 0 || fileSize > longest)
+        return std::nullopt;
+    try {
+        return IsGzip(file) ? Unpack(file, fileSize, longest) : ReadPlain(file, fileSize);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace orvik::live

@@ -1,0 +1,171 @@
+#include "live_import/tempo_map.h"
+
+#include "base/numbers.h"
+#include "live_import/automation.h"
+#include "live_import/values.h"
+#include "live_import/xml_readers.h"
+#include "platform/reaper/functions.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <ranges>
+
+namespace orvik::live {
+namespace {
+
+constexpr double kDefaultBpm = 120.0;
+constexpr double kSlowestBpm = 1.0;
+constexpr double kFastestBpm = 999.0;
+
+/// Places that are closer than this, in beats or in seconds, are one place.
+constexpr double kSamePlace = 0.0005;
+
+constexpr int kNumeratorCount = 99;
+constexpr int kDenominatorCount = 5;
+
+/// Live stores a time signature as an index into this: 1/1 to 99/1, then 1/2, and so on to 99/16.
+constexpr auto BuildTimeSignatureTable()
+{
+    std::array<TimeSignatureEntry, kNumeratorCount * kDenominatorCount> table;
+    for (int i = 0; i < std::ssize(table); ++i)
+        table[i] = {i % kNumeratorCount + 1, 1 << (i / kNumeratorCount)};
+    return table;
+}
+
+constexpr auto kTimeSignatureTable = BuildTimeSignatureTable();
+
+std::optional<TimeSignatureEntry> ReadSignature(pugi::xml_node event)
+{
+    const int index = ReadInt(event);
+    if (!IsIndexInRange(index, std::ssize(kTimeSignatureTable)))
+        return std::nullopt;
+    return kTimeSignatureTable[index];
+}
+
+std::optional<double> ReadBpm(pugi::xml_node event)
+{
+    const double bpm = ReadNumber(event);
+    if (bpm <= 0.0)
+        return std::nullopt;
+    return std::clamp(bpm, kSlowestBpm, kFastestBpm);
+}
+
+double ReadPlace(pugi::xml_node event)
+{
+    return std::max(ReadBeats(event, "Time"), 0.0);
+}
+
+/// A change of signature goes on in the tempo that it finds.
+void FillInTempos(std::vector<TempoEvent>& events)
+{
+    double bpm = kDefaultBpm;
+    for (TempoEvent& event : events) {
+        if (event.bpm > 0.0)
+            bpm = event.bpm;
+        event.bpm = bpm;
+    }
+}
+
+std::vector<TempoEvent> MergeEvents(pugi::xml_node tempos, pugi::xml_node signatures)
+{
+    std::vector<TempoEvent> events;
+    for (const pugi::xml_node event : tempos.children()) {
+        if (const std::optional<double> bpm = ReadBpm(event))
+            events.push_back({.beat = ReadPlace(event), .bpm = *bpm});
+    }
+    for (const pugi::xml_node event : signatures.children()) {
+        if (const std::optional<TimeSignatureEntry> signature = ReadSignature(event))
+            events.push_back({.beat = ReadPlace(event), .signature = *signature});
+    }
+    // The two points of a sudden change share a beat, and only their order tells them apart.
+    std::ranges::stable_sort(events, {}, &TempoEvent::beat);
+    FillInTempos(events);
+    return events;
+}
+
+/// Each marker's time depends on the markers before it, so they are added from first to last.
+void AddTempoMarkers(std::span<const TempoEvent> events)
+{
+    constexpr int kNewMarker = -1;
+    constexpr int kByTime = -1;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const TempoEvent& event = events[i];
+        const TempoEvent& next = events[std::min(i + 1, events.size() - 1)];
+        const bool ramps =
+            IsNonDegenerateSpan(event.beat, next.beat, event.bpm, next.bpm, kSamePlace);
+        reaper::SetTempoTimeSigMarker(nullptr, kNewMarker, SecondsAt(event.beat), kByTime, kByTime,
+                                      event.bpm, event.signature.numerator,
+                                      event.signature.denominator, ramps);
+    }
+}
+
+double TempoMarkerSeconds(int index)
+{
+    double seconds = 0.0;
+    reaper::GetTempoTimeSigMarker(nullptr, index, &seconds, nullptr, nullptr, nullptr, nullptr,
+                                  nullptr, nullptr);
+    return seconds;
+}
+
+} // namespace
+
+std::vector<TempoEvent> ImportTempoMap(const LiveSet& set)
+{
+    const TrackAutomation automation{set.MajorVersion(), set.MasterTrack()};
+    const pugi::xml_node mixer = ChildAt(set.MasterTrack(), "DeviceChain", "Mixer");
+    const pugi::xml_node tempos = automation.FindEventList(mixer.child("Tempo"));
+    const pugi::xml_node signatures = automation.FindEventList(mixer.child("TimeSignature"));
+
+    const std::optional<TimeSignatureEntry> signature = ReadSignature(signatures.first_child());
+    if (!signature)
+        return {};
+    const std::optional<double> bpm = ReadBpm(tempos.first_child());
+    if (bpm)
+        reaper::SetCurrentBPM(nullptr, *bpm, /*undo=*/false);
+
+    const bool isSteady = bpm && CountChildElements(tempos, "FloatEvent") == 1 &&
+                          CountChildElements(signatures, "EnumEvent") == 1;
+    std::vector<TempoEvent> events =
+        isSteady ? std::vector{TempoEvent{0.0, *bpm, *signature}} : MergeEvents(tempos, signatures);
+    AddTempoMarkers(events);
+    return events;
+}
+
+double TempoAtBeat(std::span<const TempoEvent> events, double beat)
+{
+    const double justAfter = beat + kSamePlace;
+    const auto next = std::ranges::lower_bound(events, justAfter, {}, &TempoEvent::beat);
+    if (next != events.end() && next->beat == justAfter)
+        return next->bpm;
+    return next == events.begin() ? kDefaultBpm : std::prev(next)->bpm;
+}
+
+double SecondsAt(double beat)
+{
+    return reaper::TimeMap2_QNToTime(nullptr, beat);
+}
+
+double SecondsBetween(double startBeat, double endBeat)
+{
+    return SecondsAt(endBeat) - SecondsAt(startBeat);
+}
+
+std::optional<int> FindTempoMarkerAtTime(double seconds)
+{
+    const int count = reaper::CountTempoTimeSigMarkers(nullptr);
+    for (int index = 0; index < count; ++index) {
+        if (std::abs(TempoMarkerSeconds(index) - seconds) < kSamePlace)
+            return index;
+    }
+    return std::nullopt;
+}
+
+int FindTempoMarkerBefore(double seconds)
+{
+    const auto indices = std::views::iota(0, reaper::CountTempoTimeSigMarkers(nullptr));
+    const auto next = std::ranges::lower_bound(indices, seconds, {}, TempoMarkerSeconds);
+    return static_cast<int>(next - indices.begin()) - 1;
+}
+
+} // namespace orvik::live
