@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 constexpr int kFailedStatus = 1;
 constexpr int kBrokenRuleStatus = 2;
 
-constexpr const char* kExample = "examples/sketch.rpp";
+constexpr const char* kExample = "examples/first_set.als";
 
 void Print(std::FILE* stream, std::string_view text)
 {

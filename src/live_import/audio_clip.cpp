@@ -90,10 +90,10 @@ Placement Place(const ClipHeader& clip, Start start)
 void AddWarning(const TrackImport& target, const ClipHeader& clip, Warning warning)
 {
     const bool blamesLoopStart = warning == DoubtfulLoopStart;
-    target.state.clipWarnings.push_back(
-        fmt::format("WARN: {}Bad AudClip Import: {} {}={:f}", warning == BadStartRelative ? "" : "?",
-                    DescribeClip(target, clip), blamesLoopStart ? "LoopStart" : "StartRel",
-                    blamesLoopStart ? clip.loopStart : clip.startRelative));
+    target.state.clipWarnings.push_back(fmt::format(
+        "WARN: {}Bad AudClip Import: {} {}={:f}", warning == BadStartRelative ? "" : "?",
+        DescribeClip(target, clip), blamesLoopStart ? "LoopStart" : "StartRel",
+        blamesLoopStart ? clip.loopStart : clip.startRelative));
 }
 
 void SetSource(ImportState& state, MediaItem_Take* take, const std::string& path)

@@ -5,12 +5,14 @@
 #include "core/plugin_record.h"
 #include "core/settings.h"
 #include "core/task_queue.h"
+#include "live_import/import_hook.h"
 #include "platform/reaper/boundary.h"
 #include "platform/reaper/functions.h"
 #include "platform/reaper/registration.h"
 #include "plugin/action_table.h"
 #include "plugin/command_hook.h"
 #include "plugin/control_surface.h"
+#include "plugin/import_windows.h"
 #include "plugin/main_timer.h"
 #include "plugin/project_config_hooks.h"
 
@@ -89,6 +91,8 @@ bool Load(const reaper::PluginRecord& record)
     Register("timer", MainTimerTick);
     if (!InstallControlSurface())
         PrintToConsole("TimeSlice init error.");
+    if (!Register("projectimport", live::PrepareImportHook(ImportWindowSteps())))
+        return false;
 
     RegisterCommandHooks();
     reaper::AddExtensionsMainMenu();

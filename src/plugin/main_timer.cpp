@@ -2,6 +2,7 @@
 
 #include "core/host/keyboard_focus.h"
 #include "core/project_load.h"
+#include "live_import/import_hook.h"
 #include "platform/reaper/boundary.h"
 #include "platform/reaper/host_state.h"
 #include "plugin/startup.h"
@@ -24,6 +25,8 @@ void RunSteps()
 
     if (FocusWindowChanged())
         RouteKeysByFocus();
+
+    live::RunDeferredImportSteps();
 }
 
 } // namespace

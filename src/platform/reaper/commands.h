@@ -28,6 +28,7 @@ enum class HostCommand : int {
     CopyItems = 40698,
     HalveGrid = 40783,
     DoubleGrid = 40786,
+    CloseAllProjects = 40886,
     ToggleTrimBehindItems = 41117,
     EnableTrimBehindItems = 41120,
     DisableTrimBehindItems = 41121,

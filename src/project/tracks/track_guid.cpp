@@ -1,6 +1,7 @@
 #include "project/tracks/track_guid.h"
 
 #include "platform/reaper/functions.h"
+#include "platform/reaper/ranges.h"
 
 namespace orvik {
 namespace {
@@ -20,6 +21,19 @@ const reaper::Guid* GetTrackGuidOrZero(MediaTrack* track)
     if (!track)
         return nullptr;
     return track == reaper::GetMasterTrack(nullptr) ? &kZeroGuid : reaper::GetTrackGUID(track);
+}
+
+MediaTrack* FindTrackByGuid(ReaProject* project, const char* guidText)
+{
+    if (!guidText)
+        return nullptr;
+    reaper::Guid guid;
+    reaper::stringToGuid(guidText, &guid);
+    for (MediaTrack* track : Tracks(project)) {
+        if (TrackHasGuid(track, guid))
+            return track;
+    }
+    return nullptr;
 }
 
 } // namespace orvik

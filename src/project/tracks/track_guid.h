@@ -12,4 +12,7 @@ bool TrackHasGuid(MediaTrack* track, const reaper::Guid& guid);
 /// Zero for the master, null for a null track. Good as long as the track.
 const reaper::Guid* GetTrackGuidOrZero(MediaTrack* track);
 
+/// By the GUID's text. Null for no text or no such track; the master is not searched.
+MediaTrack* FindTrackByGuid(ReaProject* project, const char* guidText);
+
 } // namespace orvik
