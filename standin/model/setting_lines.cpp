@@ -15,6 +15,7 @@ struct SettingToken {
 constexpr std::string_view kGridLine = "GRID 3199 8 1 8 1 0 0 0";
 constexpr std::string_view kLengthLine = "MAXPROJLEN 0 600";
 constexpr std::string_view kZoomLine = "ZOOM 100 0 0";
+constexpr std::string_view kVerticalZoomLine = "VZOOMEX 6";
 
 /// The 4-byte variables among these are integers.
 constexpr SettingToken kSettings[] = {
@@ -23,7 +24,7 @@ constexpr SettingToken kSettings[] = {
     {kGridLine, 5, "projgriddivsnap"}, {kLengthLine, 1, "projmaxlenuse"},
     {kLengthLine, 2, "projmaxlen"},    {"LOCK 1", 1, "projsellock"},
     {"TAKELANE 1", 1, "projtakelane"}, {"SAMPLERATE 44100 0 0", 1, "projsrate"},
-    {"VZOOMEX 6", 1, "vzoom2"},
+    {kVerticalZoomLine, 1, "vzoom2"},
 };
 
 std::string_view LineOr(const Lines& lines, std::string_view defaultLine)
@@ -53,7 +54,7 @@ void ReadSettingLines(ProjectTab& tab)
         if (!tab.settings.Set(variable, value))
             tab.settings.Set(variable, ToInteger(value));
     }
-    tab.settings.Set("vzoom3", static_cast<float>(tab.settings.Get("vzoom2")));
+    tab.settings.Set("vzoom3", static_cast<float>(ReadToken(lines, kVerticalZoomLine, 1)));
 
     tab.view = {};
     if (const double zoom = ReadToken(lines, kZoomLine, 1); zoom > 0)

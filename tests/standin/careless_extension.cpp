@@ -1,5 +1,5 @@
-// An extension that leaves one thing behind when it is unloaded: the one that the extension state
-// "careless", "leaves" names.
+// An extension that leaves one thing behind when it is unloaded: the one that the environment
+// variable CARELESS_LEAVES names.
 
 #include "platform/reaper/records.h"
 
@@ -76,8 +76,8 @@ extern "C" __declspec(dllexport) int ReaperPluginEntry(HINSTANCE self, reaper::P
 {
     if (!host)
         return 0;
-    const auto getState = reinterpret_cast<const char* (*)(const char*, const char*)>(
-        host->lookupFunction("GetExtState"));
-    Install(getState("careless", "leaves"), self, *host);
+    char leftover[32]{};
+    GetEnvironmentVariableA("CARELESS_LEAVES", leftover, sizeof leftover);
+    Install(leftover, self, *host);
     return 1;
 }

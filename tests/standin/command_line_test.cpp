@@ -63,6 +63,16 @@ TEST_F(CommandLine, OpensTheExampleAndListsActions)
     EXPECT_THAT(output, HasSubstr("EXAMPLE_ACTION_02\tMain\t"));
 }
 
+TEST_F(CommandLine, ABrokenRuleGivesStatusTwo)
+{
+    SetEnvironmentVariableW(L"CARELESS_LEAVES", L"hook");
+    SetEnvironmentVariableW(L"ORVIK_DLL",
+                            (DllPath().parent_path() / "careless_extension.dll").c_str());
+    EXPECT_EQ(RunProgram(""), 2);
+    SetEnvironmentVariableW(L"ORVIK_DLL", DllPath().c_str());
+    EXPECT_THAT(output, HasSubstr("Broken rule: a Windows hook"));
+}
+
 TEST_F(CommandLine, SaysWhatWentWrong)
 {
     WriteWholeFile(folder.Path() / "notes.txt", "no project");

@@ -51,6 +51,27 @@ TEST_F(ArrangeLayout, ScrollingStopsAtTheEndAndFollowsShrinkingTracks)
     EXPECT_EQ(host.layout.TrackY(first), 0);
 }
 
+TEST_F(ArrangeLayout, QueriesDoNotWalkTheProject)
+{
+    const auto timeQueries = [&] {
+        const Point point = host.layout.PointAt(second, 1.0);
+        auto best = std::chrono::steady_clock::duration::max();
+        for (int round = 0; round < 20; ++round) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int query = 0; query < 50; ++query) {
+                reaper::GetTrackFromPoint(point.x, point.y, nullptr);
+                reaper::GetMediaTrackInfo_Value(project().Tracks().back()->Handle(), "I_TCPY");
+            }
+            best = std::min(best, std::chrono::steady_clock::now() - start);
+        }
+        return best.count();
+    };
+    const auto withThreeTracks = timeQueries();
+    for (int count = 0; count < 1000; ++count)
+        AddTrack(project());
+    EXPECT_LT(timeQueries(), 10 * withThreeTracks);
+}
+
 TEST_F(ArrangeLayout, RangeZoomAndScrollBarAgree)
 {
     double start = 10.0;

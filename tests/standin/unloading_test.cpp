@@ -23,7 +23,7 @@ TEST_F(Unloading, WhatAnExtensionLeavesBehindIsNamedAndMadeHarmless)
     };
     for (const auto& [leftover, rule] : cases) {
         SCOPED_TRACE(leftover);
-        host.extensionState.Set("careless", "leaves", leftover);
+        SetEnvironmentVariableA("CARELESS_LEAVES", leftover);
         EXPECT_EQ(Extension{DllPath().parent_path() / "careless_extension.dll"}.Load(
                       MakePluginRecord(host)),
                   1);
