@@ -53,7 +53,11 @@ HWND FindDescendant(HWND parent, Predicate predicate)
         }
     } search{predicate, !parent};
 
-    EnumChildWindows(parent, Search::Visit, reinterpret_cast<LPARAM>(&search));
+    const auto address = reinterpret_cast<LPARAM>(&search);
+    if (parent)
+        EnumChildWindows(parent, Search::Visit, address);
+    else
+        EnumWindows(Search::Visit, address);
     return search.found;
 }
 
