@@ -76,7 +76,8 @@ TEST_F(HostWindowsTest, PassesOverTheWindowsOfOtherPrograms)
     const ScopeExit end{[&] { TerminateProcess(process.hProcess, 0); }};
     WaitForInputIdle(process.hProcess, 60'000);
     ASSERT_TRUE(standin::PumpUntil([] { return FindWindowW(L"Notepad", nullptr) != nullptr; }));
-    SendMessageW(FindWindowW(L"Notepad", nullptr), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Mixer"));
+    SendMessageW(FindWindowW(L"Notepad", nullptr), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(L"Mixer"));
     ASSERT_NE(FindWindowW(nullptr, L"Mixer"), nullptr);
 
     EXPECT_EQ(FindMixerWindow(), nullptr);
@@ -147,7 +148,8 @@ TEST_F(HostWindowsTest, FindsToolbarsByTheirOwnOrTheirTranslatedTitle)
 
     host.config.Set("uiscale", 1.25F);
     EXPECT_EQ(ComputeScaledToolbarWidth(ToolbarKind::Floating, 1), 38);
-    for (const auto& [scale, snapped] : {std::pair{0.75, 0.75}, {1.25, 1.0}, {1.5, 1.5}, {1.75, 2.0}})
+    for (const auto& [scale, snapped] :
+         {std::pair{0.75, 0.75}, {1.25, 1.0}, {1.5, 1.5}, {1.75, 2.0}})
         EXPECT_EQ(SnapScreenScale(scale), snapped);
 }
 
@@ -155,8 +157,9 @@ TEST_F(HostWindowsTest, WaitingComplainsOnlyWhenTheWindowNeverComes)
 {
     using std::chrono::milliseconds;
     int calls = 0;
-    EXPECT_EQ(WaitForWindow(milliseconds{60'000}, [&] { return ++calls < 3 ? nullptr : MainWindow(); }),
-              MainWindow());
+    EXPECT_EQ(
+        WaitForWindow(milliseconds{60'000}, [&] { return ++calls < 3 ? nullptr : MainWindow(); }),
+        MainWindow());
     EXPECT_EQ(WaitForWindow(milliseconds{0}, GetArrangeWindow), ArrangeView());
     EXPECT_EQ(host.console, "");
     EXPECT_EQ(WaitForWindow(milliseconds{5}, FindToolbarWindow, 3, ToolbarKind::Floating), nullptr);

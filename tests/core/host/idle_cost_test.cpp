@@ -41,9 +41,10 @@ using IdleCostTest = standin::WindowTest;
 TEST_F(IdleCostTest, WhatTheTimerAsksAllocatesNothingWhileNothingChanges)
 {
     const auto menus = WriteResourceFile(
-        "reaper-menu.ini", "[Floating MIDI toolbar 3]\ntitle=A title too long to be stored inline\n");
-    std::filesystem::last_write_time(menus,
-                                     std::filesystem::last_write_time(menus) - std::chrono::hours{1});
+        "reaper-menu.ini",
+        "[Floating MIDI toolbar 3]\ntitle=A title too long to be stored inline\n");
+    std::filesystem::last_write_time(menus, std::filesystem::last_write_time(menus) -
+                                                std::chrono::hours{1});
     DestroyWindow(frame().transport.Handle());
 
     const auto askEverything = [] {

@@ -115,7 +115,13 @@ TEST_F(IniReadersTest, MissingOrBrokenFilesGiveEmptyResults)
     for (unsigned index = 0; index < 100'000; ++index)
         binary += static_cast<char>(index * 2654435761U >> 13);
     const std::string broken[] = {
-        binary, "", "[Main toolbar]\nitem_0", "[", "KEY 9", "KEY x y _ORVIK_GMODE", "SCR 4 0 RS1 \"a",
+        binary,
+        "",
+        "[Main toolbar]\nitem_0",
+        "[",
+        "KEY 9",
+        "KEY x y _ORVIK_GMODE",
+        "SCR 4 0 RS1 \"a",
     };
     for (const std::string& contents : broken) {
         WriteResourceFile("reaper-menu.ini", contents);

@@ -33,7 +33,10 @@ protected:
         WriteResourceFile("REAPER.ini", fmt::format("[REAPER]\n{}\n", lines));
     }
 
-    std::string PathOf(std::string_view name) { return fmt::format("{}/{}", host.resources.PathText(), name); }
+    std::string PathOf(std::string_view name)
+    {
+        return fmt::format("{}/{}", host.resources.PathText(), name);
+    }
 };
 
 TEST_F(ProjectFilesTest, NamesTheProjectAndItsFolder)
@@ -98,7 +101,9 @@ TEST_F(ProjectFilesTest, PruningKeepsThreeOfTheNewestDayAndOneOfThreeEarlierDays
         WriteFiles(folder, kept);
         WriteFiles(folder, pruned);
     }
-    const auto countBackups = [this](const char* folder) { return ScanBackupFiles(PathOf(folder)).size(); };
+    const auto countBackups = [this](const char* folder) {
+        return ScanBackupFiles(PathOf(folder)).size();
+    };
 
     for (const char* options : {"saveopts=3", "saveopts=-1", "saveopts=99999999999", ""}) {
         SetHostIni(options);

@@ -21,7 +21,8 @@ protected:
 
 TEST_F(RecycleBinTest, AFileWithAForeignNameArrivesInTheBin)
 {
-    const std::string name = fmt::format("Chœur 歌 {}-{}.wav", GetCurrentProcessId(), GetTickCount());
+    const std::string name =
+        fmt::format("Chœur 歌 {}-{}.wav", GetCurrentProcessId(), GetTickCount());
     Write(name);
     const std::string path = host.resources.PathText() + "/" + name;
     EXPECT_EQ(MoveFileToRecycleBin(path), 0);

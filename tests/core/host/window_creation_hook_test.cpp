@@ -16,7 +16,8 @@ TEST_F(WindowCreationHookTest, QueuesTitledWindowsUntilUnloading)
 {
     InstallCbtHook();
     MakeChildWindow(MainWindow(), "Orvik Config Settings");
-    CreateWindowW(L"Static", nullptr, WS_CHILD, 0, 0, 1, 1, MainWindow(), nullptr, nullptr, nullptr);
+    CreateWindowW(L"Static", nullptr, WS_CHILD, 0, 0, 1, 1, MainWindow(), nullptr, nullptr,
+                  nullptr);
     const HWND lowerCase = MakeChildWindow(MainWindow(), "orvik config settings");
     const HWND blank = MakeChildWindow(MainWindow(), "");
     EXPECT_THAT(g_CbtWindowQueue.TakePending(), ElementsAre(lowerCase, blank));

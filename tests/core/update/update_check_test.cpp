@@ -49,9 +49,9 @@ protected:
 TEST(Versions, CompareNumberByNumber)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"2,5,0,0\\0", false}, {"2,5,0,1\\0", true}, {"2,6", true},       {"2,10", true},
-        {"2,4,9,9", false},    {"3,,0", true},       {"2,5,0,0,1", true}, {"x,9", false},
-        {"", false},
+        {"2,5,0,0\\0", false}, {"2,5,0,1\\0", true}, {"2,6", true},
+        {"2,10", true},        {"2,4,9,9", false},   {"3,,0", true},
+        {"2,5,0,0,1", true},   {"x,9", false},       {"", false},
     };
     for (const auto& [version, isNewer] : cases)
         EXPECT_EQ(IsVersionNewer(ParseVersionNumbers(version), {{2, 5, 0, 0}}), isNewer) << version;
@@ -60,7 +60,8 @@ TEST(Versions, CompareNumberByNumber)
 TEST_F(UpdateCheckTest, OffersANewerVersionAtAQuietMomentAndHandsOverToReaPack)
 {
     WriteResourceFile("UserPlugins/reaper_reapack-x64.dll", "");
-    const int synchronize = host.registrations.Register("command_id", const_cast<char*>("REAPACK_SYNC"));
+    const int synchronize =
+        host.registrations.Register("command_id", const_cast<char*>("REAPACK_SYNC"));
     EXPECT_THAT(Check(kNewerVersionFile), HasSubstr("User-Agent: OrvikUpdateCheck/1.0"));
     ExpectStampFromNow(0);
 
@@ -75,10 +76,11 @@ TEST_F(UpdateCheckTest, OffersANewerVersionAtAQuietMomentAndHandsOverToReaPack)
     g_IdleTime = 5s;
     host.boxes.Answer(Button::Yes);
     Wait(31);
-    EXPECT_THAT(host.boxes.Shown(),
-                ElementsAre(testing::FieldsAre(
-                    "Orvik Extension Update",
-                    "A new version (2.5.0.1) is available. Would you like to update?", Button::Yes)));
+    EXPECT_THAT(
+        host.boxes.Shown(),
+        ElementsAre(testing::FieldsAre(
+            "Orvik Extension Update",
+            "A new version (2.5.0.1) is available. Would you like to update?", Button::Yes)));
     EXPECT_THAT(host.commands.Log(), ElementsAre(synchronize));
     ExpectStampFromNow(604800);
     EXPECT_EQ(host.registrations.Count("timer"), 0U);

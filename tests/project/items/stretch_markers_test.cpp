@@ -22,7 +22,8 @@ TEST_F(StretchMarkersTest, AMarkerCountsAsInsideUpToTheItemsLastPixel)
 TEST(StretchHandle, LeansLeftForFasterRates)
 {
     const std::tuple<double, int, double> cases[] = {
-        {2, 100, 27}, {0.5, 100, 73}, {1, 101, 50}, {0.01, 100, 95.54}, {0.01, 6, 2.01}, {0.01, 2, 0},
+        {2, 100, 27},       {0.5, 100, 73},  {1, 101, 50},
+        {0.01, 100, 95.54}, {0.01, 6, 2.01}, {0.01, 2, 0},
     };
     for (const auto& [rate, width, x] : cases)
         EXPECT_NEAR(StretchRateToHandleX(rate, width), x, 1e-9) << rate << " in " << width;
