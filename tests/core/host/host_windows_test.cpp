@@ -153,6 +153,23 @@ TEST_F(HostWindowsTest, FindsToolbarsByTheirOwnOrTheirTranslatedTitle)
         EXPECT_EQ(SnapScreenScale(scale), snapped);
 }
 
+TEST_F(HostWindowsTest, FindsThePartsOfAMidiEditor)
+{
+    static const HWND editor = MakePopupWindow(MainWindow(), "MIDI take");
+    reaper::MIDIEditor_GetActive = [] { return editor; };
+    reaper::MIDIEditor_GetMode = [](HWND window) { return window == editor ? 0 : -1; };
+    const HWND notes = MakeChildWindow(editor, "midiview");
+    const HWND toolbar = MakeChildWindow(MakeChildWindow(editor, ""), "MIDI piano roll toolbar");
+    MakeChildWindow(MainWindow(), "midiview");
+
+    EXPECT_EQ(FindMidiNotesView(editor), notes);
+    EXPECT_EQ(FindMidiNotesView(MainWindow()), nullptr);
+    EXPECT_EQ(FindMidiEditorToolbarWindow(), toolbar);
+    WriteResourceFile("reaper-menu.ini", "[MIDI piano roll toolbar]\ntitle=Mine\n");
+    const HWND named = MakeChildWindow(editor, "Mine");
+    EXPECT_EQ(FindMidiEditorToolbarWindow(), named);
+}
+
 TEST_F(HostWindowsTest, WaitingComplainsOnlyWhenTheWindowNeverComes)
 {
     using std::chrono::milliseconds;
