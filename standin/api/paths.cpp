@@ -58,11 +58,13 @@ void GetPeakFileName(const char* file, char* buffer, int size)
     CopyToBuffer(name.empty() ? name : name + ".reapeaks", buffer, size);
 }
 
-std::vector<std::string> FileNamesIn(const fs::path& folder)
+std::vector<std::string> FileNamesIn(std::string folder)
 {
+    // A backslash separates for the host, also where the stand-in is built natively.
+    std::ranges::replace(folder, '\\', '/');
     std::vector<std::string> names;
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator{folder, error}) {
+    for (const fs::directory_entry& entry : fs::directory_iterator{PathFromUtf8(folder), error}) {
         if (entry.is_regular_file(error))
             names.push_back(Utf8FromPath(entry.path().filename()));
     }
@@ -75,7 +77,7 @@ const char* EnumerateFiles(const char* folder, int index)
     auto& listing = Host::Current().Get<FolderListing>();
     if (index <= 0 || listing.folder != TextArgument(folder))
         listing = {std::string{TextArgument(folder)},
-                   FileNamesIn(PathFromUtf8(TextArgument(folder)))};
+                   FileNamesIn(std::string{TextArgument(folder)})};
     return index >= 0 && index < std::ssize(listing.files) ? listing.files[index].c_str() : nullptr;
 }
 
