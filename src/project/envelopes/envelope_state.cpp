@@ -16,11 +16,6 @@ std::string ReadState(void* object)
     return std::string{TextOrEmpty(chunk.get())};
 }
 
-void WriteState(void* object, const std::string& chunk)
-{
-    const HostText answer{reaper::GetSetObjectState(object, chunk.c_str())};
-}
-
 std::string ReadGuidText(TrackEnvelope* envelope)
 {
     std::array<char, 64> guid{};
@@ -37,7 +32,7 @@ std::string ReadEnvelopeState(TrackEnvelope* envelope)
 
 void WriteEnvelopeState(TrackEnvelope* envelope, const std::string& chunk)
 {
-    WriteState(envelope, chunk);
+    reaper::GetSetObjectState(envelope, chunk.c_str());
 }
 
 EnvelopeVisFlags GetEnvelopeVisFlags(TrackEnvelope* envelope)
@@ -66,7 +61,7 @@ bool RemoveEnvelopeFromTrack(TrackEnvelope* envelope)
     const std::optional<std::string> chunk = WithoutEnvelopeBlock(ReadState(track), guid);
     if (!chunk)
         return false;
-    WriteState(track, *chunk);
+    reaper::GetSetObjectState(track, chunk->c_str());
     reaper::TrackList_AdjustWindows(false);
     return true;
 }
