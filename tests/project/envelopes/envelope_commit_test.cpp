@@ -193,8 +193,11 @@ TEST_F(EnvelopeCommit, AModelThatOutlivesItsEnvelopeTouchesNothing)
         RegisterEnvelopeModel(handle);
         models.push_back(FindRegisteredEnvelopeModel(handle));
         models.back()->BeginSegmentDrag(2.0);
+        models.back()->SetDragState(DragState::Dragging);
     }
+    EXPECT_TRUE(IsEnvelopeDragActive());
     project().RemoveTrack(track);
+    EXPECT_FALSE(IsEnvelopeDragActive());
 
     for (EnvelopeModel* model : models) {
         model->SetSegmentMode(true);
