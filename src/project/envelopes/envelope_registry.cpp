@@ -27,9 +27,9 @@ EnvelopeModel* FindRegisteredEnvelopeModel(TrackEnvelope* envelope)
 bool IsEnvelopeDragActive()
 {
     // Nobody can end the drag of an envelope that is gone, since its model is no longer found.
-    return std::ranges::any_of(g_EnvelopeModels | std::views::values, [](const EnvelopeModel& model) {
-        return model.IsDragActive() && model.GetEnvelope();
-    });
+    return std::ranges::any_of(
+        g_EnvelopeModels | std::views::values,
+        [](const EnvelopeModel& model) { return model.IsDragActive() && model.GetEnvelope(); });
 }
 
 void ClearEnvelopeModels()

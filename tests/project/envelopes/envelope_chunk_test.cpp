@@ -19,10 +19,10 @@ TEST(EnvelopeChunk, TheOpeningLineNamesTheKind)
 {
     using enum EnvelopeType;
     const std::pair<std::string_view, EnvelopeType> cases[] = {
-        {"<VOLENV2", Volume},      {"<VOLENV", VolumePreFx},  {"<AUXVOLENV", Volume},
-        {"<HWVOLENV", Volume},     {"<PANENV", PanPreFx},     {"<MASTERPANENV2", Pan},
-        {"<WIDTHENV2", Width},     {"<AUXMUTEENV", Mute},     {"<PITCHENV", Pitch},
-        {"<TEMPOENVEX", TempoMap}, {"<NEWFANGLED", Unknown},  {"<PARMENV 1:VOLENV", FxParam},
+        {"<VOLENV2", Volume},      {"<VOLENV", VolumePreFx}, {"<AUXVOLENV", Volume},
+        {"<HWVOLENV", Volume},     {"<PANENV", PanPreFx},    {"<MASTERPANENV2", Pan},
+        {"<WIDTHENV2", Width},     {"<AUXMUTEENV", Mute},    {"<PITCHENV", Pitch},
+        {"<TEMPOENVEX", TempoMap}, {"<NEWFANGLED", Unknown}, {"<PARMENV 1:VOLENV", FxParam},
     };
     for (const auto& [line, kind] : cases)
         EXPECT_EQ(Parse(line).kind, kind) << line;
@@ -31,9 +31,10 @@ TEST(EnvelopeChunk, TheOpeningLineNamesTheKind)
 
 TEST(EnvelopeChunk, AHeaderIsWrittenWithItsAutomationItemsAndKeysButNoIdentity)
 {
-    const EnvelopeHeader header = Parse("<VOLENV2\nEGUID {1}\nACT 1\nPOOLEDENVINST 1 2\n"
-                                        "<EXT\n<BIN PANENV\nARM 5\n>\n>\n"
-                                        "VIS 0x1 1 1\nARM 010\nVOLTYPE 1\nPT 0 1 0\nPOOLEDENVINST 3 4\n>\n");
+    const EnvelopeHeader header =
+        Parse("<VOLENV2\nEGUID {1}\nACT 1\nPOOLEDENVINST 1 2\n"
+              "<EXT\n<BIN PANENV\nARM 5\n>\n>\n"
+              "VIS 0x1 1 1\nARM 010\nVOLTYPE 1\nPT 0 1 0\nPOOLEDENVINST 3 4\n>\n");
     EXPECT_EQ(FormatEnvelopeHeader(header),
               "<VOLENV2\nACT 1 0\nVIS 1 1 1\nLANEHEIGHT 0 0\nARM 8\nDEFSHAPE 0 0 0\n"
               "POOLEDENVINST 1 2\nPOOLEDENVINST 3 4\nVOLTYPE 1\n<EXT\n<BIN PANENV\nARM 5\n>\n>\n");
@@ -59,11 +60,13 @@ TEST(EnvelopeChunk, PointLinesKeepEveryFieldHoweverLong)
     };
     EXPECT_EQ(rewrite("PT 1.5 0.25 5 262148 3 1 -0.3 abc -7 4000000000"),
               "PT 1.500000000000 0.2500000000 5 262148 1 1 -0.30000000 \"abc\" 7 4000000000\n");
-    EXPECT_EQ(rewrite("PT 1 2 0 0 2"), "PT 1.000000000000 2.0000000000 0 0 0 0 0.00000000 \"\" 0 0\n");
+    EXPECT_EQ(rewrite("PT 1 2 0 0 2"),
+              "PT 1.000000000000 2.0000000000 0 0 0 0 0.00000000 \"\" 0 0\n");
     EXPECT_THAT(rewrite("PT 0 0 0 0 0 0 0 'a \"b' 1 2"), testing::EndsWith(" 'a \"b' 1 2\n"));
 
     const std::string pattern(400, 'A');
-    EXPECT_THAT(rewrite("PT 0 0 0 0 0 0 0 " + pattern + " 1 2"), testing::EndsWith(pattern + "\" 1 2\n"));
+    EXPECT_THAT(rewrite("PT 0 0 0 0 0 0 0 " + pattern + " 1 2"),
+                testing::EndsWith(pattern + "\" 1 2\n"));
 }
 
 TEST(EnvelopeChunk, TheRawHeaderNeverHoldsTheClosingLine)
@@ -77,7 +80,8 @@ TEST(EnvelopeChunk, OnlyTheBlockOfThatGuidIsCut)
 {
     const std::string before = "<TRACK\nTRACKID {T}\n<AUXVOLENV\nEGUID {A}\n>\n";
     const std::string after = "<AUXVOLENV\nEGUID {C}\n>\n>\n";
-    const std::string chunk = before + "  <AUXVOLENV\n  EGUID {B}\n  <EXT\n  >\n  PT 0 1\n  >\n" + after;
+    const std::string chunk =
+        before + "  <AUXVOLENV\n  EGUID {B}\n  <EXT\n  >\n  PT 0 1\n  >\n" + after;
     EXPECT_EQ(WithoutEnvelopeBlock(chunk, "{B}"), before + after);
     EXPECT_EQ(WithoutEnvelopeBlock(chunk, "{T}"), std::nullopt);
 }

@@ -100,7 +100,8 @@ TEST_F(EnvelopeDragging, EachAreaOfATakeKeepsItsOwnValuesAndStopsAtTheItemsEnd)
         AddRazorArea(track, 11.0, 12.0);
         AddRazorArea(track, 18.0, end);
         DragAreas(pan, {0.1, 0.2, 0.1});
-        EXPECT_THAT(ValuesOf(pan), AreNear({0.0, 0.0, 0.2, 0.2, 0.0, -0.5, -0.5, -0.3, -0.3})) << end;
+        EXPECT_THAT(ValuesOf(pan), AreNear({0.0, 0.0, 0.2, 0.2, 0.0, -0.5, -0.5, -0.3, -0.3}))
+            << end;
     }
 }
 

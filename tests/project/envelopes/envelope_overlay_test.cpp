@@ -16,8 +16,9 @@ struct EnvelopeOverlay : OverlayTest {
         const int x = host.layout.PointAt(track, time).x;
         const int y = lane.Bottom() - static_cast<int>((value + 1.0) / 2.0 * lane.height);
         const Screenshot shot = Capture(ArrangeView());
-        return std::ranges::any_of(std::views::iota(y - 2, y + 3),
-                                   [&](int row) { return shot.At({x, row}) == kHighlight; });
+        return std::ranges::any_of(std::views::iota(y - 2, y + 3), [&](int row) {
+            return shot.At({x, row}) == kHighlight;
+        });
     }
 };
 
@@ -36,7 +37,8 @@ TEST_F(EnvelopeOverlay, TheSegmentUnderTheMouseIsHighlightedOnATakeAtAnyPlayrate
     const TimeRange segment = model.GetDragSegment().value().time;
     EXPECT_EQ(segment, (TimeRange{2.0, 4.0}));
 
-    PaintOverArrange([&](gfx::Canvas& canvas) { EXPECT_TRUE(model.PaintDragOverlay(canvas, segment)); });
+    PaintOverArrange(
+        [&](gfx::Canvas& canvas) { EXPECT_TRUE(model.PaintDragOverlay(canvas, segment)); });
     SaveScreenshot("envelope_segment_overlay");
     EXPECT_TRUE(IsHighlighted(pan, 2.0, -0.8));
     EXPECT_TRUE(IsHighlighted(pan, 3.0, -0.6));
@@ -47,8 +49,9 @@ TEST_F(EnvelopeOverlay, TheSegmentUnderTheMouseIsHighlightedOnATakeAtAnyPlayrate
 
 TEST_F(EnvelopeOverlay, AnAreaIsHighlightedFromEdgeToEdge)
 {
-    Envelope& pan = AddEnvelope(
-        track, "<PANENV2", {{0.5, 0.5}, {2.0, 0.5, point_shape::kSlowStartEnd}, {4.0, -0.5}, {7.0, -0.5}});
+    Envelope& pan =
+        AddEnvelope(track, "<PANENV2",
+                    {{0.5, 0.5}, {2.0, 0.5, point_shape::kSlowStartEnd}, {4.0, -0.5}, {7.0, -0.5}});
     pan.laneHeight = 150;
     pan.Changed();
 
@@ -59,7 +62,8 @@ TEST_F(EnvelopeOverlay, AnAreaIsHighlightedFromEdgeToEdge)
     });
     SaveScreenshot("envelope_area_overlay");
     for (const double time : {0.7, 1.1, 3.0, 4.9, 5.5, 6.2})
-        EXPECT_EQ(IsHighlighted(pan, time, model.ValueAt(time)), time != 0.7 && time != 5.5) << time;
+        EXPECT_EQ(IsHighlighted(pan, time, model.ValueAt(time)), time != 0.7 && time != 5.5)
+            << time;
 }
 
 TEST_F(EnvelopeOverlay, ACurveCostsAFewCallsForEachVisibleColumn)

@@ -29,11 +29,11 @@ TEST_F(EnvelopeValues, EachShapeHasItsCurve)
         double time;
         double value;
     } cases[] = {
-        {PointShape::Linear, 0.0, 2.0, 0.5},      {PointShape::Square, 0.0, 2.9, 0.0},
+        {PointShape::Linear, 0.0, 2.0, 0.5},           {PointShape::Square, 0.0, 2.9, 0.0},
         {PointShape::SlowStartEnd, 0.0, 1.5, 0.15625}, {PointShape::FastStart, 0.0, 2.0, 0.875},
-        {PointShape::FastEnd, 0.0, 2.0, 0.125},   {PointShape::Bezier, 0.0, 1.5, 0.25},
-        {PointShape::Bezier, 1.0, 2.75, 0.125},   {PointShape::Bezier, -1.0, 1.25, 0.875},
-        {PointShape::Linear, 0.0, 0.0, 0.0},      {PointShape::Square, 0.0, 3.0, 1.0},
+        {PointShape::FastEnd, 0.0, 2.0, 0.125},        {PointShape::Bezier, 0.0, 1.5, 0.25},
+        {PointShape::Bezier, 1.0, 2.75, 0.125},        {PointShape::Bezier, -1.0, 1.25, 0.875},
+        {PointShape::Linear, 0.0, 0.0, 0.0},           {PointShape::Square, 0.0, 3.0, 1.0},
         {PointShape::Linear, 0.0, 9.0, 1.0},
     };
     EnvelopeModel model{AddEnvelope(track, "<PANENV2", {{1.0, 0.0}, {3.0, 1.0}}).Handle()};

@@ -51,12 +51,14 @@ TEST_F(ArrangeGeometry, TheEditCursorFollowsTheMouseInsideTheViewOnly)
     EXPECT_DOUBLE_EQ(project().editCursor, 2.0);
 
     const Rect view = host.layout.ClientBounds();
-    for (const Point outside : {Point{view.Right() + 2, view.y + 9}, Point{view.x + 100, view.y - 5}}) {
+    for (const Point outside :
+         {Point{view.Right() + 2, view.y + 9}, Point{view.x + 100, view.y - 5}}) {
         MoveMouse(outside);
         MoveEditCursorToMouse(false);
         EXPECT_DOUBLE_EQ(project().editCursor, 2.0);
     }
-    EXPECT_THAT(TimeUnderMouse({.allowRuler = true}), testing::Optional(FieldsAre(1.0, testing::_, true)));
+    EXPECT_THAT(TimeUnderMouse({.allowRuler = true}),
+                testing::Optional(FieldsAre(1.0, testing::_, true)));
 }
 
 TEST_F(ArrangeGeometry, ItemsAreFoundBesideAndAboveThePoint)
@@ -68,7 +70,8 @@ TEST_F(ArrangeGeometry, ItemsAreFoundBesideAndAboveThePoint)
 
     EXPECT_THAT(GetItemsNearPoint({bounds.x - 8, y}, 8), IsEmpty());
     EXPECT_THAT(GetItemsNearPoint({bounds.x - 7, bounds.y - 5}, 8), ElementsAre(first.Handle()));
-    EXPECT_THAT(GetItemsNearPoint({bounds.Right() + 2, y}, 8), ElementsAre(first.Handle(), second.Handle()));
+    EXPECT_THAT(GetItemsNearPoint({bounds.Right() + 2, y}, 8),
+                ElementsAre(first.Handle(), second.Handle()));
     EXPECT_EQ(FindItemNearPoint({bounds.Right() + 1, y}), second.Handle());
 
     MoveMouse({bounds.Right() + 4, y});
@@ -91,8 +94,9 @@ TEST_F(ArrangeGeometry, ALabelNeedsTextAndRoom)
         int options;
         int roomBelow;
         bool shown;
-    } cases[] = {{8, 10, true},       {8, 9, false},       {1, 50, false},    {8 + 16, 50, false},
-                 {8 + 16 + 4, 50, true}, {8 + 32, 27, false}, {8 + 32, 28, true}};
+    } cases[] = {{8, 10, true},       {8, 9, false},          {1, 50, false},
+                 {8 + 16, 50, false}, {8 + 16 + 4, 50, true}, {8 + 32, 27, false},
+                 {8 + 32, 28, true}};
     for (const auto& [options, roomBelow, shown] : cases) {
         host.config.Set("labelitems2", options);
         EXPECT_EQ(GetItemLabelHeight(line + roomBelow).labelHeight, shown ? line : 0) << options;
@@ -107,8 +111,10 @@ TEST_F(ArrangeGeometry, TakesShareTheirItemUntilTheLanesGetTooThin)
         VerticalSpan active;
         VerticalSpan last;
     } cases[] = {
-        {4, 100, {0, 25}, {75, 25}}, {3, 101, {0, 33}, {66, 34}},
-        {10, 110, {0, 110}, {0, 0}}, {11, 66, {0, 6}, {60, 6}},
+        {4, 100, {0, 25}, {75, 25}},
+        {3, 101, {0, 33}, {66, 34}},
+        {10, 110, {0, 110}, {0, 0}},
+        {11, 66, {0, 6}, {60, 6}},
     };
     for (const auto& [takes, height, active, last] : cases) {
         Item& item = AddTakes(takes, height);
@@ -119,7 +125,8 @@ TEST_F(ArrangeGeometry, TakesShareTheirItemUntilTheLanesGetTooThin)
 
     const Item& item = AddTakes(3, 101);
     EXPECT_EQ(GetTakeLaneRectForEnvelopeByIndex(item.Handle(), 2), (VerticalSpan{70, 25}));
-    EXPECT_THAT(GetTakeAtLaneY(item.Handle(), 33, track.Handle(), 101), FieldsAre(item.TakeAt(1)->Handle(), 1));
+    EXPECT_THAT(GetTakeAtLaneY(item.Handle(), 33, track.Handle(), 101),
+                FieldsAre(item.TakeAt(1)->Handle(), 1));
 }
 
 TEST_F(ArrangeGeometry, ASpacerPassesOverHiddenTracksAndGoesByOneLane)

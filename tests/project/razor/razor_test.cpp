@@ -55,7 +55,8 @@ TEST_F(RazorAreas, TheCacheListsWhatLiesInsideAndJoinsLanesOfTheSameTime)
     Track& track = AddTrack(project());
     const Item& touching = AddAudioItem(track, 0.0, 1.5);
     const Item& inside = AddAudioItem(track, 2.0, 2.0);
-    Envelope& pan = AddEnvelope(track, "<PANENV2", {{1.0, 0.1}, {1.5, 0.2}, {2.0, 0.3}, {4.0, 0.4}});
+    Envelope& pan =
+        AddEnvelope(track, "<PANENV2", {{1.0, 0.1}, {1.5, 0.2}, {2.0, 0.3}, {4.0, 0.4}});
     AddRazorArea(track, 1.5, 3.0);
     AddRazorArea(pan, 1.5, 3.0);
     AddRazorArea(pan, 3.25, 3.5);
@@ -69,8 +70,9 @@ TEST_F(RazorAreas, TheCacheListsWhatLiesInsideAndJoinsLanesOfTheSameTime)
 
     EXPECT_FALSE(g_RazorCache[1].onTrack);
     EXPECT_THAT(g_RazorCache[1].items, IsEmpty());
-    EXPECT_THAT(g_RazorCache[1].envelopes,
-                ElementsAre(testing::FieldsAre(pan.Handle(), std::nullopt, std::nullopt, IsEmpty())));
+    EXPECT_THAT(
+        g_RazorCache[1].envelopes,
+        ElementsAre(testing::FieldsAre(pan.Handle(), std::nullopt, std::nullopt, IsEmpty())));
 }
 
 } // namespace

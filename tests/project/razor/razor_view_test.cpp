@@ -1,4 +1,5 @@
 #include "project/razor/razor_view.h"
+
 #include "tests/project/geometry/overlay_test.h"
 
 namespace orvik {
@@ -19,8 +20,8 @@ TEST_F(RazorView, TheMouseIsOverAnAreaOnlyOnThatAreasLane)
         double time;
         int y;
         bool over;
-    } cases[] = {{1.0, trackY, true},  {2.0, trackY, true}, {2.02, trackY, false},
-                 {3.5, trackY, false}, {3.5, laneY, true},  {1.5, laneY, false},
+    } cases[] = {{1.0, trackY, true},      {2.0, trackY, true}, {2.02, trackY, false},
+                 {3.5, trackY, false},     {3.5, laneY, true},  {1.5, laneY, false},
                  {1.5, laneY + 200, false}};
     for (const auto& [time, y, over] : cases) {
         MoveMouse({host.layout.PointAt(track, time).x, y});
