@@ -1,0 +1,46 @@
+#include "core/host/config_variables.h"
+
+#include "core/host/grid_options.h"
+#include "tests/support/host_test.h"
+
+namespace orvik {
+namespace {
+
+using ConfigVariablesTest = standin::HostTest;
+
+TEST_F(ConfigVariablesTest, AreReadAndWrittenAtTheirOwnWidth)
+{
+    host.config.preferences.Define("byte", std::int8_t{-1});
+    host.config.preferences.Define("float", 1.5F);
+    host.config.preferences.Define("pair", std::uint64_t{});
+    host.config.preferences.DefineText("text", 4);
+
+    EXPECT_FALSE(SetConfigInt("byte", 200));
+    EXPECT_EQ(GetConfigInt("byte", 7), -1);
+    EXPECT_EQ(GetConfigDouble("byte", 7.0), 7.0);
+    EXPECT_EQ(GetConfigInt("unknown", 7), 7);
+
+    EXPECT_TRUE(SetConfigDouble("float", -2.0));
+    EXPECT_FALSE(SetConfigDouble("float", 1e39));
+    EXPECT_EQ(GetConfigDouble("float", 7.0), -2.0);
+
+    EXPECT_TRUE(SetConfigIntPair("pair", {.high = 1, .low = -1}));
+    EXPECT_EQ(host.config.Get<std::uint64_t>("pair"), 0x1'FFFF'FFFFU);
+    EXPECT_EQ(GetConfigIntPair("pair")->low, -1);
+
+    EXPECT_TRUE(SetConfigString("text", "abc"));
+    EXPECT_FALSE(SetConfigString("text", "wxyz"));
+    EXPECT_EQ(host.config.Text("text"), "abc");
+}
+
+TEST_F(ConfigVariablesTest, TheProjectsWinsOverTheGlobalOne)
+{
+    host.config.preferences.Define("projshowgrid", 0);
+    const bool wasSmart = IsProjectGridSmart();
+    ToggleProjectGridSmart();
+    EXPECT_NE(IsProjectGridSmart(), wasSmart);
+    EXPECT_EQ(host.config.preferences.Get("projshowgrid"), 0);
+}
+
+} // namespace
+} // namespace orvik
