@@ -4,12 +4,15 @@
 #include "base/text.h"
 #include "platform/reaper/functions.h"
 
+#include <algorithm>
+
 namespace orvik {
 namespace {
 
 struct BoolSetting {
     const char* key;
     bool* variable;
+    bool isOnByDefault = true;
 };
 
 constexpr BoolSetting kBoolSettings[] = {
@@ -24,8 +27,8 @@ constexpr BoolSetting kBoolSettings[] = {
     {"g_AutoExRec", &g_AutoExRec},
     {"g_AutoHideEnvelopes", &g_AutoHideEnvelopes},
     {"g_AutoAddEnvelopes", &g_AutoAddEnvelopes},
-    {"AutoMuteMasterHardware", &g_AutoMuteMasterHardware},
-    {"g_winclose", &g_winclose},
+    {"AutoMuteMasterHardware", &g_AutoMuteMasterHardware, false},
+    {"g_winclose", &g_winclose, false},
 };
 
 } // namespace
@@ -34,7 +37,19 @@ void LoadExtensionSettings()
 {
     for (const BoolSetting& setting : kBoolSettings)
         ReadBoolSetting(setting.variable, setting.key);
-    ReadIntSetting(&g_AutoMuteMasterHardwareIndex, "AutoMuteMasterHardwareIndex");
+    ReadIntSetting(&g_AutoMuteMasterHardwareIndex, kMuteHardwareIndexKey);
+}
+
+void ChangeBoolSetting(bool& setting, bool on)
+{
+    setting = on;
+    const auto row = std::ranges::find(kBoolSettings, &setting, &BoolSetting::variable);
+    if (row == std::end(kBoolSettings))
+        return;
+    if (on && row->isOnByDefault)
+        reaper::DeleteExtState(kSettingsSection, row->key, /*persist=*/true);
+    else
+        reaper::SetExtState(kSettingsSection, row->key, on ? "1" : "0", /*persist=*/true);
 }
 
 int GetExtStateInt(const char* key)

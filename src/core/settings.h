@@ -6,6 +6,7 @@
 namespace orvik {
 
 inline constexpr const char* kSettingsSection = "Orvik_extension";
+inline constexpr const char* kMuteHardwareIndexKey = "AutoMuteMasterHardwareIndex";
 
 inline bool g_PaintOnArrange = true;
 inline bool g_LiveBehavior = true;
@@ -27,6 +28,9 @@ inline int g_AutoMuteMasterHardwareIndex = 1;
 inline bool g_winclose = false;
 
 void LoadExtensionSettings();
+
+/// Sets one of the flags above and stores it for the next run.
+void ChangeBoolSetting(bool& setting, bool on);
 
 /// What `GetExtStateInt` answers for a key that is missing or empty.
 constexpr int kAbsentSetting = -1;

@@ -1,7 +1,7 @@
 #include "ui/control.h"
 
 #include "base/numbers.h"
-#include "core/host/interface_scale.h"
+#include "core/host/theme_metrics.h"
 #include "core/plugin_record.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/wide_text.h"

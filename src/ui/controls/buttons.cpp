@@ -1,7 +1,7 @@
 #include "ui/controls/buttons.h"
 
 #include "base/numbers.h"
-#include "core/host/interface_scale.h"
+#include "core/host/theme_metrics.h"
 
 namespace orvik {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "base/numbers.h"
 #include "core/console.h"
-#include "core/host/interface_scale.h"
+#include "core/host/theme_metrics.h"
 #include "platform/win32/wide_text.h"
 
 namespace orvik {
