@@ -2,12 +2,10 @@
 
 #include "base/parse.h"
 #include "base/text.h"
-#include "core/host/language_pack.h"
-#include "core/host/menus.h"
+#include "core/host/menu_insertion.h"
 #include "core/settings.h"
 #include "platform/reaper/functions.h"
 #include "platform/win32/screen_dpi.h"
-#include "platform/win32/wide_text.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/label.h"
 #include "ui/controls/line_edit.h"
@@ -119,10 +117,8 @@ void AddSettingsMenuEntry(HMENU menu)
     const int command = reaper::NamedCommandLookup("_ORVIK_SETTING");
     if (MenuHasCommand(menu, command))
         return;
-    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    const int position = IsLangPackActive() ? FindSortedMenuInsertPos(menu, kSettingsTitle)
-                                            : GetMenuItemCount(menu);
-    InsertMenuW(menu, position, MF_BYPOSITION | MF_STRING, command, ToWide(kSettingsTitle).c_str());
+    AddMenuItem(menu, kMenuSeparator, 0);
+    AddMenuItemLocalized(menu, kSettingsTitle, command);
 }
 
 } // namespace orvik

@@ -1,10 +1,9 @@
 #include "ui/controls/tree_view.h"
 
 #include "core/console.h"
-#include "core/host/message_tracer.h"
+#include "core/host/message_trace.h"
 #include "core/host/theme_colors.h"
 #include "platform/win32/wide_text.h"
-#include "ui/dialog_window.h"
 
 #include <optional>
 #include <ranges>
@@ -192,7 +191,7 @@ void WinTreeView::CopySubtree(HWND destination, HWND source, HTREEITEM item, HTR
 
 bool WinTreeView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    LogWindowMessage(Parent().Handle(), message, wParam, lParam);
+    LogWindowMessage(message, wParam, lParam);
     if (message != WM_NOTIFY || reinterpret_cast<const NMHDR*>(lParam)->hwndFrom != Handle())
         return false;
 
