@@ -40,6 +40,17 @@ action_entry* FindAction(Predicate matches)
     return found == actions.end() ? nullptr : found->get();
 }
 
+action_entry* FindByCommand(int command)
+{
+    return FindAction(
+        [&](const action_entry& entry) { return command != 0 && entry.CommandId() == command; });
+}
+
+void RunGuarded(action_entry& action)
+{
+    Guarded(action.Id().c_str(), [&] { action.Run(); });
+}
+
 bool IsToggle(const action_entry& entry)
 {
     return entry.toggle != ToggleState::None;
@@ -109,6 +120,15 @@ std::shared_ptr<action_entry> RegisterAction(std::string description, std::strin
                                    std::move(callback), reaper::kMainSection);
 }
 
+bool RunActionIfCommand(std::string_view id, int command)
+{
+    action_entry* action = FindByCommand(command);
+    if (!action || action->Id() != id)
+        return false;
+    RunGuarded(*action);
+    return true;
+}
+
 ToggleState GetActionToggleState(std::string_view id)
 {
     const action_entry* action =
@@ -127,17 +147,14 @@ void SetActionToggleState(std::string_view id, ToggleState state)
 bool OnHookCommand2(reaper::ActionSection* section, int command, int val, int valhw, int relmode,
                     HWND__*)
 {
-    if (command == 0 || !HasOurActions(section))
-        return false;
-    action_entry* action =
-        FindAction([&](const action_entry& entry) { return entry.CommandId() == command; });
+    action_entry* action = HasOurActions(section) ? FindByCommand(command) : nullptr;
     if (!action)
         return false;
 
     action->val = val;
     action->valhw = valhw;
     action->relmode = relmode;
-    Guarded(action->Id().c_str(), [&] { action->Run(); });
+    RunGuarded(*action);
     return true;
 }
 

@@ -73,6 +73,9 @@ std::shared_ptr<action_entry> RegisterActionInSection(std::string description, s
 std::shared_ptr<action_entry> RegisterAction(std::string description, std::string id,
                                              ToggleState toggle, action_entry::Callback callback);
 
+/// Runs the action when `command` is its command id, and tells whether it did.
+bool RunActionIfCommand(std::string_view id, int command);
+
 /// `None` for an id that no toggle has.
 ToggleState GetActionToggleState(std::string_view id);
 void SetActionToggleState(std::string_view id, ToggleState state);

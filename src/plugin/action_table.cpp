@@ -3,6 +3,12 @@
 #include "base/parse.h"
 #include "base/text.h"
 #include "core/actions.h"
+#include "core/host/host_windows.h"
+#include "core/plugin_record.h"
+#include "windows/rename_items_window.h"
+#include "windows/settings_window.h"
+#include "windows/toolbar_menu.h"
+#include "windows/track_notes_window.h"
 #include "platform/reaper/functions.h"
 #include "project/items/media_deletion.h"
 
@@ -25,6 +31,20 @@ void Call(action_entry&)
     Operation(arguments...);
 }
 
+template <int number, ToolbarKind kind = ToolbarKind::Floating>
+constexpr auto ToolbarMenu = Call<ShowToolbarAsPopupMenu, kind, number>;
+
+void OpenSettings(action_entry&)
+{
+    OpenSettingsWindow(g_MainWindow);
+}
+
+template <HWND (*Open)(HWND parent)>
+void OpenOverArrange(action_entry&)
+{
+    Open(GetArrangeWindow());
+}
+
 struct ActionRow {
     const char* id;
     const char* description;
@@ -33,9 +53,43 @@ struct ActionRow {
     int section = reaper::kMainSection;
 };
 
+constexpr ActionRow InMidiEditor(ActionRow row)
+{
+    row.section = reaper::kMidiEditorSection;
+    return row;
+}
+
 // Users' key maps and toolbars name these ids, so they never change.
 constexpr ActionRow kActions[] = {
     {kSampleToggleId, "Simple extension togglable test action", FlipSampleToggle, ToggleState::Off},
+    {"ORVIK_OPEN_MT_AS_MENU", "Orvik: Open Main Toolbar  As Popup Menu", ToolbarMenu<1, ToolbarKind::Main>},
+    {"ORVIK_OPEN_T1_AS_MENU", "Orvik: Open Toolbar 1 As Popup Menu", ToolbarMenu<1>},
+    {"ORVIK_OPEN_T2_AS_MENU", "Orvik: Open Toolbar 2 As Popup Menu", ToolbarMenu<2>},
+    {"ORVIK_OPEN_T3_AS_MENU", "Orvik: Open Toolbar 3 As Popup Menu", ToolbarMenu<3>},
+    {"ORVIK_OPEN_T4_AS_MENU", "Orvik: Open Toolbar 4 As Popup Menu", ToolbarMenu<4>},
+    {"ORVIK_OPEN_T5_AS_MENU", "Orvik: Open Toolbar 5 As Popup Menu", ToolbarMenu<5>},
+    {"ORVIK_OPEN_T6_AS_MENU", "Orvik: Open Toolbar 6 As Popup Menu", ToolbarMenu<6>},
+    {"ORVIK_OPEN_T7_AS_MENU", "Orvik: Open Toolbar 7 As Popup Menu", ToolbarMenu<7>},
+    {"ORVIK_OPEN_T8_AS_MENU", "Orvik: Open Toolbar 8 As Popup Menu", ToolbarMenu<8>},
+    {"ORVIK_OPEN_T9_AS_MENU", "Orvik: Open Toolbar 9 As Popup Menu", ToolbarMenu<9>},
+    {"ORVIK_OPEN_T10_AS_MENU", "Orvik: Open Toolbar 10 As Popup Menu", ToolbarMenu<10>},
+    {"ORVIK_OPEN_T11_AS_MENU", "Orvik: Open Toolbar 11 As Popup Menu", ToolbarMenu<11>},
+    {"ORVIK_OPEN_T12_AS_MENU", "Orvik: Open Toolbar 12 As Popup Menu", ToolbarMenu<12>},
+    {"ORVIK_OPEN_T13_AS_MENU", "Orvik: Open Toolbar 13 As Popup Menu", ToolbarMenu<13>},
+    {"ORVIK_OPEN_T14_AS_MENU", "Orvik: Open Toolbar 14 As Popup Menu", ToolbarMenu<14>},
+    {"ORVIK_OPEN_T15_AS_MENU", "Orvik: Open Toolbar 15 As Popup Menu", ToolbarMenu<15>},
+    {"ORVIK_OPEN_T16_AS_MENU", "Orvik: Open Toolbar 16 As Popup Menu", ToolbarMenu<16>},
+    InMidiEditor({"ORVIK_OPEN_MID_T1_AS_MENU", "Orvik: Open Midi Toolbar 1 As Popup Menu", ToolbarMenu<1, ToolbarKind::FloatingMidi>}),
+    InMidiEditor({"ORVIK_OPEN_MID_T2_AS_MENU", "Orvik: Open Midi Toolbar 2 As Popup Menu", ToolbarMenu<2, ToolbarKind::FloatingMidi>}),
+    InMidiEditor({"ORVIK_OPEN_MID_T3_AS_MENU", "Orvik: Open Midi Toolbar 3 As Popup Menu", ToolbarMenu<3, ToolbarKind::FloatingMidi>}),
+    InMidiEditor({"ORVIK_OPEN_MID_T4_AS_MENU", "Orvik: Open Midi Toolbar 4 As Popup Menu", ToolbarMenu<4, ToolbarKind::FloatingMidi>}),
+    InMidiEditor({"ORVIK_OPEN_MID_T5_AS_MENU", "Orvik: Open Midi Toolbar 5 As Popup Menu", ToolbarMenu<5, ToolbarKind::FloatingMidi>}),
+    InMidiEditor({"ORVIK_OPEN_MID_T6_AS_MENU", "Orvik: Open Midi Toolbar 6 As Popup Menu", ToolbarMenu<6, ToolbarKind::FloatingMidi>}),
+    InMidiEditor({"ORVIK_OPEN_MID_T7_AS_MENU", "Orvik: Open Midi Toolbar 7 As Popup Menu", ToolbarMenu<7, ToolbarKind::FloatingMidi>}),
+    InMidiEditor({"ORVIK_OPEN_MID_T8_AS_MENU", "Orvik: Open Midi Toolbar 8 As Popup Menu", ToolbarMenu<8, ToolbarKind::FloatingMidi>}),
+    {"ORVIK_SETTING", kSettingsTitle, OpenSettings, ToggleState::Off},
+    {"ORVIK_REN_IT", "Orvik: Rename Item(s)", OpenOverArrange<OpenRenameItemsWindow>},
+    {"ORVIK_TR_NOTES", "Orvik: Edit Track Notes", OpenOverArrange<OpenTrackNotesWindow>},
     {"ORVIK_DEL_IT_MED", "Orvik: Delete Item(s) and Media", Call<DeleteItemsAndMediaAction>},
 };
 

@@ -1,6 +1,8 @@
 #include "plugin/command_hook.h"
 
 #include "base/scope.h"
+#include "core/actions.h"
+#include <algorithm>
 #include "platform/reaper/boundary.h"
 #include "platform/reaper/commands.h"
 #include "project/tracks/linked_toggles.h"
@@ -31,6 +33,14 @@ void KeepTogglesInStep(HostCommand command)
     RunLinkedToggles(command);
 }
 
+/// These actions are answered here too, for callers that reach only this hook.
+bool RunOwnAction(HostCommand command)
+{
+    constexpr std::string_view kIds[] = {"ORVIK_MNTRS", "ORVIK_EXTRS", "ORVIK_REN_IT", "ORVIK_TR_NOTES"};
+    return std::ranges::any_of(
+        kIds, [&](std::string_view id) { return RunActionIfCommand(id, static_cast<int>(command)); });
+}
+
 bool HandleCommand(HostCommand command)
 {
     if (g_HookCommandBusy)
@@ -39,7 +49,7 @@ bool HandleCommand(HostCommand command)
     KeepTogglesInStep(command);
     if (ChangesItemSelection(command))
         g_SelectionChangedPending = true;
-    return false;
+    return RunOwnAction(command);
 }
 
 } // namespace

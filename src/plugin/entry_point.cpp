@@ -14,6 +14,7 @@
 #include "plugin/control_surface.h"
 #include "plugin/import_windows.h"
 #include "plugin/main_timer.h"
+#include "plugin/menu_hook.h"
 #include "plugin/project_config_hooks.h"
 
 #include <fmt/format.h>
@@ -76,6 +77,7 @@ void RegisterCommandHooks()
 {
     RegisterHook("hookcommand2", OnHookCommand2, kHookErrorTitle);
     RegisterHook("hookcommand", OnHookCommand, kHookErrorTitle);
+    RegisterHook("hookcustommenu", OnHookCustomMenu, kHookErrorTitle);
     RegisterHook("toggleaction", OnToggleAction, kErrorTitle);
 }
 
