@@ -25,7 +25,7 @@ public:
         SetWindowLongW(parent, GWL_STYLE, GetWindowLongW(parent, GWL_STYLE) | WS_CLIPCHILDREN);
 
         MediaItem* item = reaper::GetMediaItemTake_Item(m_takes.front());
-        m_edit.SetBounds({.width = GetItemArrangeRect(item).width, .height = GetThemeFontLineHeight()});
+        m_edit.SetBounds({.width = GetItemArrangeRect(item).item.width, .height = GetThemeFontLineHeight()});
         m_edit.SetText(GetText(m_takes.front(), "P_NAME"));
         m_edit.onFocusLost = [this] { OnRenameFocusLost(); };
         m_edit.SelectAll();
