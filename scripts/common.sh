@@ -12,6 +12,8 @@ export ORVIK_REFERENCE_DIR=${ORVIK_REFERENCE_DIR:-$(dirname "$root")/shared}
 
 export CCACHE_BASEDIR=$root
 export CCACHE_NOHASHDIR=1
+export CCACHE_DEPEND=1
+export CCACHE_INODECACHE=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 export WINEPREFIX=$ORVIK_CACHE_DIR/wine

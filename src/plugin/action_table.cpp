@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "core/actions.h"
 #include "core/host/host_windows.h"
+#include "core/host/window_creation_hook.h"
 #include "core/plugin_record.h"
 #include "windows/rename_items_window.h"
 #include "windows/settings_window.h"
@@ -87,7 +88,7 @@ constexpr ActionRow kActions[] = {
     InMidiEditor({"ORVIK_OPEN_MID_T6_AS_MENU", "Orvik: Open Midi Toolbar 6 As Popup Menu", ToolbarMenu<6, ToolbarKind::FloatingMidi>}),
     InMidiEditor({"ORVIK_OPEN_MID_T7_AS_MENU", "Orvik: Open Midi Toolbar 7 As Popup Menu", ToolbarMenu<7, ToolbarKind::FloatingMidi>}),
     InMidiEditor({"ORVIK_OPEN_MID_T8_AS_MENU", "Orvik: Open Midi Toolbar 8 As Popup Menu", ToolbarMenu<8, ToolbarKind::FloatingMidi>}),
-    {"ORVIK_SETTING", kSettingsTitle, OpenSettings, ToggleState::Off},
+    {"ORVIK_SETTING", kSettingsWindowTitle, OpenSettings, ToggleState::Off},
     {"ORVIK_REN_IT", "Orvik: Rename Item(s)", OpenOverArrange<OpenRenameItemsWindow>},
     {"ORVIK_TR_NOTES", "Orvik: Edit Track Notes", OpenOverArrange<OpenTrackNotesWindow>},
     {"ORVIK_DEL_IT_MED", "Orvik: Delete Item(s) and Media", Call<DeleteItemsAndMediaAction>},

@@ -3,6 +3,7 @@
 #include "base/parse.h"
 #include "base/text.h"
 #include "core/host/menu_insertion.h"
+#include "core/host/window_creation_hook.h"
 #include "core/settings.h"
 #include "platform/reaper/functions.h"
 #include "platform/win32/screen_dpi.h"
@@ -109,7 +110,7 @@ private:
 
 HWND OpenSettingsWindow(HWND parent)
 {
-    return OpenWindow<OrvikSetWin>(parent, kSettingsTitle)->Handle();
+    return OpenWindow<OrvikSetWin>(parent, kSettingsWindowTitle)->Handle();
 }
 
 void AddSettingsMenuEntry(HMENU menu)
@@ -118,7 +119,7 @@ void AddSettingsMenuEntry(HMENU menu)
     if (MenuHasCommand(menu, command))
         return;
     AddMenuItem(menu, kMenuSeparator, 0);
-    AddMenuItemLocalized(menu, kSettingsTitle, command);
+    AddMenuItemLocalized(menu, kSettingsWindowTitle, command);
 }
 
 } // namespace orvik

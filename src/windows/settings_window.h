@@ -4,8 +4,6 @@
 
 namespace orvik {
 
-inline constexpr const char* kSettingsTitle = "Orvik Config Settings";
-
 /// Opens one more settings window. Each change in it takes effect and is stored at once.
 HWND OpenSettingsWindow(HWND parent);
 

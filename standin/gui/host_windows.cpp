@@ -1,5 +1,6 @@
 #include "gui/host_windows.h"
 
+#include "gui/fader.h"
 #include "model/host.h"
 #include "model/rules.h"
 
@@ -12,6 +13,7 @@ namespace standin {
 HostWindows::HostWindows(Host& host) : frame{host}, host_{host}
 {
     InitCommonControls();
+    RegisterFaderClass();
     host_.SetDisplay(this);
     ShowWindow(frame.Handle(), SW_SHOW);
     SetForegroundWindow(frame.Handle());

@@ -1,6 +1,7 @@
 #include "tests/support/host_test.h"
 
 #include "api/function_lookup.h"
+#include "base/until_unload.h"
 #include "model/actions.h"
 #include "model/rules.h"
 
@@ -13,6 +14,7 @@ HostTest::HostTest()
 
 HostTest::~HostTest()
 {
+    orvik::DropInstalledObjects();
     host_.reset();
     for (const std::string& rule : TakeBrokenRules())
         ADD_FAILURE() << "A rule of the host was broken: " << rule;
@@ -60,6 +62,7 @@ bool HostTest::IsOn(int command)
 void HostTest::RestartHost()
 {
     BeforeQuit();
+    orvik::DropInstalledObjects();
     host_.emplace(resources_.Path());
     AfterStart();
 }

@@ -1,5 +1,7 @@
 #include "tests/support/window_test.h"
 
+#include "base/until_unload.h"
+#include "core/plugin_record.h"
 #include "tests/support/paths.h"
 
 namespace standin {
@@ -56,12 +58,15 @@ void WindowTest::SaveScreenshot(std::string_view name, HWND window)
 void WindowTest::OpenWindows()
 {
     windows_.emplace(host);
+    orvik::g_ModuleInstance = GetModuleHandleW(nullptr);
+    orvik::g_MainWindow = MainWindow();
     PumpMessages();
 }
 
 void WindowTest::CloseWindows()
 {
     ReleaseEverything();
+    orvik::DropInstalledObjects();
     windows_.reset();
 }
 
