@@ -6,12 +6,12 @@
 #include "core/host/host_windows.h"
 #include "core/host/window_creation_hook.h"
 #include "core/plugin_record.h"
+#include "platform/reaper/functions.h"
+#include "project/items/media_deletion.h"
 #include "windows/rename_items_window.h"
 #include "windows/settings_window.h"
 #include "windows/toolbar_menu.h"
 #include "windows/track_notes_window.h"
-#include "platform/reaper/functions.h"
-#include "project/items/media_deletion.h"
 
 namespace orvik {
 namespace {
@@ -63,7 +63,8 @@ constexpr ActionRow InMidiEditor(ActionRow row)
 // Users' key maps and toolbars name these ids, so they never change.
 constexpr ActionRow kActions[] = {
     {kSampleToggleId, "Simple extension togglable test action", FlipSampleToggle, ToggleState::Off},
-    {"ORVIK_OPEN_MT_AS_MENU", "Orvik: Open Main Toolbar  As Popup Menu", ToolbarMenu<1, ToolbarKind::Main>},
+    {"ORVIK_OPEN_MT_AS_MENU", "Orvik: Open Main Toolbar  As Popup Menu",
+     ToolbarMenu<1, ToolbarKind::Main>},
     {"ORVIK_OPEN_T1_AS_MENU", "Orvik: Open Toolbar 1 As Popup Menu", ToolbarMenu<1>},
     {"ORVIK_OPEN_T2_AS_MENU", "Orvik: Open Toolbar 2 As Popup Menu", ToolbarMenu<2>},
     {"ORVIK_OPEN_T3_AS_MENU", "Orvik: Open Toolbar 3 As Popup Menu", ToolbarMenu<3>},
@@ -80,14 +81,22 @@ constexpr ActionRow kActions[] = {
     {"ORVIK_OPEN_T14_AS_MENU", "Orvik: Open Toolbar 14 As Popup Menu", ToolbarMenu<14>},
     {"ORVIK_OPEN_T15_AS_MENU", "Orvik: Open Toolbar 15 As Popup Menu", ToolbarMenu<15>},
     {"ORVIK_OPEN_T16_AS_MENU", "Orvik: Open Toolbar 16 As Popup Menu", ToolbarMenu<16>},
-    InMidiEditor({"ORVIK_OPEN_MID_T1_AS_MENU", "Orvik: Open Midi Toolbar 1 As Popup Menu", ToolbarMenu<1, ToolbarKind::FloatingMidi>}),
-    InMidiEditor({"ORVIK_OPEN_MID_T2_AS_MENU", "Orvik: Open Midi Toolbar 2 As Popup Menu", ToolbarMenu<2, ToolbarKind::FloatingMidi>}),
-    InMidiEditor({"ORVIK_OPEN_MID_T3_AS_MENU", "Orvik: Open Midi Toolbar 3 As Popup Menu", ToolbarMenu<3, ToolbarKind::FloatingMidi>}),
-    InMidiEditor({"ORVIK_OPEN_MID_T4_AS_MENU", "Orvik: Open Midi Toolbar 4 As Popup Menu", ToolbarMenu<4, ToolbarKind::FloatingMidi>}),
-    InMidiEditor({"ORVIK_OPEN_MID_T5_AS_MENU", "Orvik: Open Midi Toolbar 5 As Popup Menu", ToolbarMenu<5, ToolbarKind::FloatingMidi>}),
-    InMidiEditor({"ORVIK_OPEN_MID_T6_AS_MENU", "Orvik: Open Midi Toolbar 6 As Popup Menu", ToolbarMenu<6, ToolbarKind::FloatingMidi>}),
-    InMidiEditor({"ORVIK_OPEN_MID_T7_AS_MENU", "Orvik: Open Midi Toolbar 7 As Popup Menu", ToolbarMenu<7, ToolbarKind::FloatingMidi>}),
-    InMidiEditor({"ORVIK_OPEN_MID_T8_AS_MENU", "Orvik: Open Midi Toolbar 8 As Popup Menu", ToolbarMenu<8, ToolbarKind::FloatingMidi>}),
+    InMidiEditor({"ORVIK_OPEN_MID_T1_AS_MENU", "Orvik: Open Midi Toolbar 1 As Popup Menu",
+                  ToolbarMenu<1, ToolbarKind::FloatingMidi>}),
+    InMidiEditor({"ORVIK_OPEN_MID_T2_AS_MENU", "Orvik: Open Midi Toolbar 2 As Popup Menu",
+                  ToolbarMenu<2, ToolbarKind::FloatingMidi>}),
+    InMidiEditor({"ORVIK_OPEN_MID_T3_AS_MENU", "Orvik: Open Midi Toolbar 3 As Popup Menu",
+                  ToolbarMenu<3, ToolbarKind::FloatingMidi>}),
+    InMidiEditor({"ORVIK_OPEN_MID_T4_AS_MENU", "Orvik: Open Midi Toolbar 4 As Popup Menu",
+                  ToolbarMenu<4, ToolbarKind::FloatingMidi>}),
+    InMidiEditor({"ORVIK_OPEN_MID_T5_AS_MENU", "Orvik: Open Midi Toolbar 5 As Popup Menu",
+                  ToolbarMenu<5, ToolbarKind::FloatingMidi>}),
+    InMidiEditor({"ORVIK_OPEN_MID_T6_AS_MENU", "Orvik: Open Midi Toolbar 6 As Popup Menu",
+                  ToolbarMenu<6, ToolbarKind::FloatingMidi>}),
+    InMidiEditor({"ORVIK_OPEN_MID_T7_AS_MENU", "Orvik: Open Midi Toolbar 7 As Popup Menu",
+                  ToolbarMenu<7, ToolbarKind::FloatingMidi>}),
+    InMidiEditor({"ORVIK_OPEN_MID_T8_AS_MENU", "Orvik: Open Midi Toolbar 8 As Popup Menu",
+                  ToolbarMenu<8, ToolbarKind::FloatingMidi>}),
     {"ORVIK_SETTING", kSettingsWindowTitle, OpenSettings, ToggleState::Off},
     {"ORVIK_REN_IT", "Orvik: Rename Item(s)", OpenOverArrange<OpenRenameItemsWindow>},
     {"ORVIK_TR_NOTES", "Orvik: Edit Track Notes", OpenOverArrange<OpenTrackNotesWindow>},

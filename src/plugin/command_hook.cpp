@@ -2,10 +2,11 @@
 
 #include "base/scope.h"
 #include "core/actions.h"
-#include <algorithm>
 #include "platform/reaper/boundary.h"
 #include "platform/reaper/commands.h"
 #include "project/tracks/linked_toggles.h"
+
+#include <algorithm>
 
 namespace orvik {
 namespace {
@@ -36,9 +37,11 @@ void KeepTogglesInStep(HostCommand command)
 /// These actions are answered here too, for callers that reach only this hook.
 bool RunOwnAction(HostCommand command)
 {
-    constexpr std::string_view kIds[] = {"ORVIK_MNTRS", "ORVIK_EXTRS", "ORVIK_REN_IT", "ORVIK_TR_NOTES"};
-    return std::ranges::any_of(
-        kIds, [&](std::string_view id) { return RunActionIfCommand(id, static_cast<int>(command)); });
+    constexpr std::string_view kIds[] = {"ORVIK_MNTRS", "ORVIK_EXTRS", "ORVIK_REN_IT",
+                                         "ORVIK_TR_NOTES"};
+    return std::ranges::any_of(kIds, [&](std::string_view id) {
+        return RunActionIfCommand(id, static_cast<int>(command));
+    });
 }
 
 bool HandleCommand(HostCommand command)

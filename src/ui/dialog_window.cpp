@@ -38,7 +38,8 @@ UntilUnload<std::vector<std::shared_ptr<DialogWindow>>> g_SelfOwnedWindows;
 void Disown(const DialogWindow* window)
 {
     if (g_SelfOwnedWindows)
-        std::erase_if(*g_SelfOwnedWindows, [&](const auto& owned) { return owned.get() == window; });
+        std::erase_if(*g_SelfOwnedWindows,
+                      [&](const auto& owned) { return owned.get() == window; });
 }
 
 } // namespace
@@ -56,8 +57,9 @@ int MeasureControlTextHeight(HWND window)
 
 DialogWindow::DialogWindow(HWND parent, std::string_view title, Kind kind)
 {
-    const DialogTemplate dialog{.header = {.style = kind == Kind::Child ? kChildStyle : kFramedStyle,
-                                           .dwExtendedStyle = WS_EX_TOOLWINDOW}};
+    const DialogTemplate dialog{
+        .header = {.style = kind == Kind::Child ? kChildStyle : kFramedStyle,
+                   .dwExtendedStyle = WS_EX_TOOLWINDOW}};
     if (!CreateDialogIndirectParamW(g_ModuleInstance, &dialog.header, parent, DialogWindowProc,
                                     reinterpret_cast<LPARAM>(this)))
         return;
@@ -144,7 +146,8 @@ void DialogWindow::FinishModal(int result)
 
 bool DialogWindow::IsLiveWindow(const DialogWindow* window)
 {
-    return std::ranges::any_of(g_WindowsByHwnd, [&](auto& entry) { return entry.second == window; });
+    return std::ranges::any_of(g_WindowsByHwnd,
+                               [&](auto& entry) { return entry.second == window; });
 }
 
 void DialogWindow::DestroyOnClose(std::shared_ptr<DialogWindow> window)

@@ -42,7 +42,8 @@ public:
     template <typename Control, typename... Arguments>
     Control& Add(Arguments&&... arguments)
     {
-        const auto control = std::make_shared<Control>(*this, std::forward<Arguments>(arguments)...);
+        const auto control =
+            std::make_shared<Control>(*this, std::forward<Arguments>(arguments)...);
         AddControl(control);
         return *control;
     }

@@ -108,7 +108,9 @@ void SetWindowIconFromModule(HWND window)
 INT_PTR ForwardThemeColorMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
                                  bool includeEdit)
 {
-    const auto askHost = [&] { return SendMessageW(reaper::GetMainHwnd(), message, wParam, lParam); };
+    const auto askHost = [&] {
+        return SendMessageW(reaper::GetMainHwnd(), message, wParam, lParam);
+    };
     switch (message) {
     case WM_INITDIALOG: SetWindowIconFromModule(dialog); return 0;
     case WM_CTLCOLOREDIT: return includeEdit ? askHost() : 0;

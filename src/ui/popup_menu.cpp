@@ -24,8 +24,10 @@ void PopupMenu::AddItemGrayed(std::string text, bool grayed, Callback callback)
 void PopupMenu::AddItemGrayedWithState(std::string text, bool grayed, CheckState state,
                                        Callback callback)
 {
-    m_items.push_back(
-        {.text = std::move(text), .callback = std::move(callback), .state = state, .grayed = grayed});
+    m_items.push_back({.text = std::move(text),
+                       .callback = std::move(callback),
+                       .state = state,
+                       .grayed = grayed});
 }
 
 void PopupMenu::AddSubMenu(std::string text, PopupMenu submenu)
@@ -53,7 +55,8 @@ void PopupMenu::Show(int x, int y, bool onScreen) const
     CallIfSet(chosen.callback, ToCheckState(chosen.state != CheckState::Checked));
 }
 
-UniqueHandle<HMENU> PopupMenu::Build(std::vector<const PopupMenuItem*>& byId, bool isOutermost) const
+UniqueHandle<HMENU> PopupMenu::Build(std::vector<const PopupMenuItem*>& byId,
+                                     bool isOutermost) const
 {
     UniqueHandle<HMENU> menu{CreatePopupMenu()};
     for (const PopupMenuItem& item : m_items) {

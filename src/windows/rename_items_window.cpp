@@ -25,7 +25,8 @@ public:
         SetWindowLongW(parent, GWL_STYLE, GetWindowLongW(parent, GWL_STYLE) | WS_CLIPCHILDREN);
 
         MediaItem* item = reaper::GetMediaItemTake_Item(m_takes.front());
-        m_edit.SetBounds({.width = GetItemArrangeRect(item).item.width, .height = GetThemeFontLineHeight()});
+        m_edit.SetBounds(
+            {.width = GetItemArrangeRect(item).item.width, .height = GetThemeFontLineHeight()});
         m_edit.SetText(GetText(m_takes.front(), "P_NAME"));
         m_edit.onFocusLost = [this] { OnRenameFocusLost(); };
         m_edit.SelectAll();
@@ -39,7 +40,8 @@ public:
         const double start = GetNumber(item, "D_POSITION");
         const int left = TimeToArrangeX(start);
         const int right = TimeToArrangeX(start + GetNumber(item, "D_LENGTH"));
-        const int top = GetInt(reaper::GetMediaItem_Track(item), "I_TCPY") + GetInt(item, "I_LASTY");
+        const int top =
+            GetInt(reaper::GetMediaItem_Track(item), "I_TCPY") + GetInt(item, "I_LASTY");
         const int height = GetThemeFontLineHeight();
         SetWindowPos(Handle(), nullptr, left, top - height, right - left, height,
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
@@ -78,8 +80,8 @@ HWND OpenRenameItemsWindow(HWND parent)
     const auto window = OpenWindow<RenameItemsWin>(parent, std::move(takes));
     g_RenameWindow = window;
     const double scale = GetDpiScale();
-    CentreOnMainWindow(*window, {TruncToInt(kUnscaledWindow.cx * scale),
-                                 TruncToInt(kUnscaledWindow.cy * scale)});
+    CentreOnMainWindow(
+        *window, {TruncToInt(kUnscaledWindow.cx * scale), TruncToInt(kUnscaledWindow.cy * scale)});
     return window->Handle();
 }
 

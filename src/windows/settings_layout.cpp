@@ -19,7 +19,8 @@ double GetTextFactor(double dpiScale)
 
 SettingsLayout::SettingsLayout(double dpiScale, int fontHeight)
     : m_dpiScale{dpiScale},
-      m_window{TruncToInt(kUnscaledWindow.cx * dpiScale), TruncToInt(kUnscaledWindow.cy * dpiScale)},
+      m_window{TruncToInt(kUnscaledWindow.cx * dpiScale),
+               TruncToInt(kUnscaledWindow.cy * dpiScale)},
       m_textHeight{
           TruncToInt(GetTextFactor(dpiScale) * (fontHeight < 0 ? kAssumedFontHeight : fontHeight))},
       m_margin{RoundToInt(m_textHeight * 0.5)},

@@ -79,7 +79,8 @@ public:
     }
 
 private:
-    void AddGroup(const char* caption, int band, Column column, std::span<const SettingRow> settings)
+    void AddGroup(const char* caption, int band, Column column,
+                  std::span<const SettingRow> settings)
     {
         Add<GroupBox>(caption).SetBounds(m_layout.Group(band, column));
         for (const SettingRow& setting : settings)

@@ -96,9 +96,9 @@ bool IsToolbar(HWND window)
             return FindToolbarWindow(number, kind) == window;
         });
     };
-    return window && (isOneOf(ToolbarKind::Main, 1) ||
-                      isOneOf(ToolbarKind::Floating, kFloatingToolbars) ||
-                      isOneOf(ToolbarKind::FloatingMidi, kFloatingMidiToolbars));
+    return window &&
+           (isOneOf(ToolbarKind::Main, 1) || isOneOf(ToolbarKind::Floating, kFloatingToolbars) ||
+            isOneOf(ToolbarKind::FloatingMidi, kFloatingMidiToolbars));
 }
 
 /// A menu that a toolbar's button opens drops down below that toolbar.

@@ -39,8 +39,14 @@ TEST(Text, IsNeverCutInsideACharacter)
 TEST(Parse, ReadsTheLeadingNumberAndSaturates)
 {
     const std::pair<const char*, int> cases[] = {
-        {" 1x", 1}, {"+7", 7}, {"-3.9", -3}, {"x1", 0}, {"", 0}, {"+-2", 0},
-        {"99999999999", INT_MAX}, {"-99999999999", INT_MIN},
+        {" 1x", 1},
+        {"+7", 7},
+        {"-3.9", -3},
+        {"x1", 0},
+        {"", 0},
+        {"+-2", 0},
+        {"99999999999", INT_MAX},
+        {"-99999999999", INT_MIN},
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(ParseIntText(text), value) << text;

@@ -10,9 +10,8 @@ using SettingsTest = standin::HostTest;
 TEST_F(SettingsTest, TakeOnlyValuesThatMeanSomething)
 {
     const std::pair<const char*, const char*> stored[] = {
-        {"g_AutoGrid", "2"},      {"g_AutoLength", "off"},
-        {"g_AutoExSolo", ""},     {"g_winclose", " 1x"},
-        {"g_LiveBehavior", "0"},  {"AutoMuteMasterHardwareIndex", "0"},
+        {"g_AutoGrid", "2"},   {"g_AutoLength", "off"}, {"g_AutoExSolo", ""},
+        {"g_winclose", " 1x"}, {"g_LiveBehavior", "0"}, {"AutoMuteMasterHardwareIndex", "0"},
     };
     for (const auto& [key, value] : stored)
         host.extensionState.Set(kSettingsSection, key, value);

@@ -11,12 +11,13 @@ TEST_F(EntryPointTest, LoadsAndLeavesNothingBehind)
 {
     StartExtension();
     EXPECT_THAT(host.registrations.Keys(),
-                IsSupersetOf({"csurf_inst", "gaccel", "hookcommand", "hookcommand2", "projectconfig",
-                              "timer", "toggleaction"}));
+                IsSupersetOf({"csurf_inst", "gaccel", "hookcommand", "hookcommand2",
+                              "projectconfig", "timer", "toggleaction"}));
 
     UnloadExtension();
     EXPECT_THAT(host.registrations.Keys(), IsEmpty());
-    DestroyWindow(CreateWindowW(L"STATIC", L"Later", 0, 0, 0, 9, 9, nullptr, nullptr, nullptr, nullptr));
+    DestroyWindow(
+        CreateWindowW(L"STATIC", L"Later", 0, 0, 0, 9, 9, nullptr, nullptr, nullptr, nullptr));
     Tick(3);
 }
 

@@ -40,7 +40,7 @@ TEST_F(WindowKitTest, AControlMovesToTheOriginAtItsOldSize)
 {
     auto& edit = window.Add<WinLineEdit>("");
     edit.SetBounds({.x = 0, .width = edit.GetWidth(), .y = 0, .height = edit.GetHeight()});
-    EXPECT_EQ(BoundsOf(edit.Handle()).x, ClientAreaOf(window.Handle()).x);
+    EXPECT_EQ(BoundsOf(edit.Handle()).x, ToScreen(window.Handle(), {0, 0}).x);
 }
 
 TEST_F(WindowKitTest, AWindowThatOwnsItselfGoesWhenClosedOrWithItsParent)

@@ -36,7 +36,8 @@ TEST_F(ToolWindowsTest, SettingsAreStoredAsTheyAreClicked)
     Click(WindowTitled("Adaptive Grid"));
     EXPECT_FALSE(host.extensionState.Find(kSection, "g_AutoGrid"));
 
-    const std::pair<const wchar_t*, const char*> indices[] = {{L"007", "007"}, {L"12", "1"}, {L"x", "1"}};
+    const std::pair<const wchar_t*, const char*> indices[] = {
+        {L"007", "007"}, {L"12", "1"}, {L"x", "1"}};
     for (const auto& [typed, stored] : indices) {
         SetWindowTextW(EditIn(kSettings), typed);
         EXPECT_EQ(host.extensionState.Get(kSection, "AutoMuteMasterHardwareIndex"), stored);

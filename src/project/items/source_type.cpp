@@ -15,10 +15,18 @@ struct TypeName {
 };
 
 constexpr TypeName kTypeNames[] = {
-    {"WAVE", SourceType::Wave},   {"MIDI", SourceType::Midi},     {"MIDIPOOL", SourceType::Midi},
-    {"VIDEO", SourceType::Video}, {"CLICK", SourceType::Click},   {"LTC", SourceType::Timecode},
-    {"RPP_PROJECT", SourceType::Subproject}, {"REX", SourceType::Rex}, {"FLAC", SourceType::Flac},
-    {"MP3", SourceType::Mp3},     {"VORBIS", SourceType::Vorbis}, {"OPUS", SourceType::Opus},
+    {"WAVE", SourceType::Wave},
+    {"MIDI", SourceType::Midi},
+    {"MIDIPOOL", SourceType::Midi},
+    {"VIDEO", SourceType::Video},
+    {"CLICK", SourceType::Click},
+    {"LTC", SourceType::Timecode},
+    {"RPP_PROJECT", SourceType::Subproject},
+    {"REX", SourceType::Rex},
+    {"FLAC", SourceType::Flac},
+    {"MP3", SourceType::Mp3},
+    {"VORBIS", SourceType::Vorbis},
+    {"OPUS", SourceType::Opus},
     {"EMPTY", SourceType::Empty},
 };
 

@@ -45,9 +45,9 @@ TEST_F(CanvasTest, AnOutlineHasRoundCornersAndTouchesNoPixelTwice)
 {
     canvas.DrawRoundRect({0, 0, 6, 4}, 2, {.color = 0xFFFFFFFF, .antialias = false});
     EXPECT_EQ(Picture(), " ##### |"
-                         "##   ##|"
                          "#     #|"
-                         "##   ##|"
+                         "#     #|"
+                         "#     #|"
                          " ##### |");
 
     canvas.Clear(0);

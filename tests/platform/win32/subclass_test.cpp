@@ -12,14 +12,14 @@ namespace {
 struct SubclassTest : standin::WindowTest {
     ~SubclassTest() override { DestroyWindow(window); }
 
-    HWND window = CreateWindowW(L"STATIC", L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    HWND window =
+        CreateWindowW(L"STATIC", L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
 };
 
 TEST_F(SubclassTest, AHandlerThatThrowsIsReportedOnceAndItsMessageArrives)
 {
-    const Subclass subclass{window, "the test", [](WindowMessage&) -> LRESULT {
-                                throw std::runtime_error{"broken"};
-                            }};
+    const Subclass subclass{window, "the test",
+                            [](WindowMessage&) -> LRESULT { throw std::runtime_error{"broken"}; }};
     WriteWindowText(window, "Sång");
     EXPECT_EQ(ReadWindowText(window), "Sång");
     EXPECT_EQ(host.console, "Orvik: internal error in the test: broken\n");
