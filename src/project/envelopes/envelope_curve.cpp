@@ -28,13 +28,12 @@ double Cube(double x)
     return x * x * x;
 }
 
-double Slope(const CurvePoint& from, const CurvePoint& to)
+double Slope(CurvePoint from, CurvePoint to)
 {
     return from.time == to.time ? 0.0 : (to.value - from.value) / (to.time - from.time);
 }
 
-// By reference: with values, GCC 12 lets nested calls share a stack slot that is still in use.
-CurvePoint Between(const CurvePoint& from, const CurvePoint& to, double share)
+CurvePoint Between(CurvePoint from, CurvePoint to, double share)
 {
     return {std::lerp(from.time, to.time, share), std::lerp(from.value, to.value, share)};
 }
