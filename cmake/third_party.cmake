@@ -31,3 +31,21 @@ target_include_directories(single_headers SYSTEM INTERFACE ${ORVIK_THIRD_PARTY_D
 
 add_library(zlib INTERFACE)
 target_link_libraries(zlib INTERFACE z)
+
+# The SVG parser and rasteriser and the PNG writer are single headers that want one file to hold
+# their bodies; that file is built here, without our warnings.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/third_party/svg_and_png.cpp CONTENT [[
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#define NANOSVG_IMPLEMENTATION
+#include "nanosvg.h"
+#define NANOSVGRAST_IMPLEMENTATION
+#include "nanosvgrast.h"
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include "stb_image_write.h"
+]])
+third_party_library(svg_and_png
+    SOURCES ${PROJECT_BINARY_DIR}/third_party/svg_and_png.cpp
+    INCLUDES ${ORVIK_THIRD_PARTY_DIR}/include)

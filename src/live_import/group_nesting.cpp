@@ -1,6 +1,6 @@
 #include "live_import/group_nesting.h"
 
-#include "live_import/trace.h"
+#include "base/trace.h"
 #include "platform/reaper/functions.h"
 
 #include <functional>

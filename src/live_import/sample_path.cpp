@@ -3,8 +3,8 @@
 #include "base/files.h"
 #include "base/paths.h"
 #include "base/text.h"
+#include "base/trace.h"
 #include "base/unicode.h"
-#include "live_import/trace.h"
 
 #include <algorithm>
 

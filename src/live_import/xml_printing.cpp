@@ -1,6 +1,6 @@
 #include "live_import/xml_printing.h"
 
-#include "live_import/trace.h"
+#include "base/trace.h"
 
 namespace orvik::live {
 namespace {

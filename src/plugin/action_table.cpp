@@ -8,10 +8,12 @@
 #include "core/plugin_record.h"
 #include "platform/reaper/functions.h"
 #include "project/items/media_deletion.h"
+#include "theme/icon_refresh.h"
 #include "windows/rename_items_window.h"
 #include "windows/settings_window.h"
 #include "windows/toolbar_menu.h"
 #include "windows/track_notes_window.h"
+#include "workspace/virtual_keyboard.h"
 
 namespace orvik {
 namespace {
@@ -63,6 +65,7 @@ constexpr ActionRow InMidiEditor(ActionRow row)
 // Users' key maps and toolbars name these ids, so they never change.
 constexpr ActionRow kActions[] = {
     {kSampleToggleId, "Simple extension togglable test action", FlipSampleToggle, ToggleState::Off},
+    {"ORVIK_RFRESHSVG", "Orvik: Refresh SVG Theme", Call<RefreshSvgTheme>},
     {"ORVIK_OPEN_MT_AS_MENU", "Orvik: Open Main Toolbar  As Popup Menu",
      ToolbarMenu<1, ToolbarKind::Main>},
     {"ORVIK_OPEN_T1_AS_MENU", "Orvik: Open Toolbar 1 As Popup Menu", ToolbarMenu<1>},
@@ -97,6 +100,8 @@ constexpr ActionRow kActions[] = {
                   ToolbarMenu<7, ToolbarKind::FloatingMidi>}),
     InMidiEditor({"ORVIK_OPEN_MID_T8_AS_MENU", "Orvik: Open Midi Toolbar 8 As Popup Menu",
                   ToolbarMenu<8, ToolbarKind::FloatingMidi>}),
+    {"ORVIK_VKB_OCTAVE_UP", "Orvik: Virtual Piano Octave Up", Call<VirtualKeyboardOctaveUp>},
+    {"ORVIK_VKB_OCTAVE_DOWN", "Orvik: Virtual Piano Octave Down", Call<VirtualKeyboardOctaveDown>},
     {"ORVIK_SETTING", kSettingsWindowTitle, OpenSettings, ToggleState::Off},
     {"ORVIK_REN_IT", "Orvik: Rename Item(s)", OpenOverArrange<OpenRenameItemsWindow>},
     {"ORVIK_TR_NOTES", "Orvik: Edit Track Notes", OpenOverArrange<OpenTrackNotesWindow>},

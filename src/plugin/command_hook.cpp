@@ -5,6 +5,7 @@
 #include "platform/reaper/boundary.h"
 #include "platform/reaper/commands.h"
 #include "project/tracks/linked_toggles.h"
+#include "workspace/virtual_keyboard.h"
 
 #include <algorithm>
 
@@ -52,6 +53,11 @@ bool HandleCommand(HostCommand command)
     KeepTogglesInStep(command);
     if (ChangesItemSelection(command))
         g_SelectionChangedPending = true;
+    if (command == HostCommand::ToggleVirtualKeyboard && !IsCommandOn(command)) {
+        const ScopedValue busy{g_HookCommandBusy, true};
+        ShowVirtualKeyboardTranslucent(/*open=*/true);
+        return true;
+    }
     return RunOwnAction(command);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/reaper/boundary.h"
 #include "platform/reaper/host_state.h"
 #include "plugin/startup.h"
+#include "workspace/host_environment.h"
 
 namespace orvik {
 namespace {
@@ -15,6 +16,7 @@ void FinishProjectLoad()
     if (!g_ProjectJustLoaded || reaper::GetCurrentProjectInLoadSave() == ActiveProject())
         return;
     g_ProjectJustLoaded = false;
+    ApplyProjectConfigDefaults();
 }
 
 void RunSteps()

@@ -7,6 +7,8 @@
 #include "core/update/update_check.h"
 #include "platform/reaper/commands.h"
 #include "platform/reaper/host_state.h"
+#include "theme/icon_refresh.h"
+#include "workspace/host_environment.h"
 
 #include <windows.h>
 
@@ -42,7 +44,9 @@ void RunPendingStartup()
 
     // Lowered first: a step that shows a box lets the next tick in.
     g_StartupPending = false;
+    SetUpHostEnvironment();
     InstallCbtHook();
+    CheckThemeScaleChange();
     if (g_winclose)
         CloseAboutWindow();
     SetEditingOptions();

@@ -48,6 +48,18 @@ void HostWindows::ConsoleChanged()
     console_->ShowLatest();
 }
 
+void HostWindows::ShowToolWindow(ToolWindow window, bool show)
+{
+    switch (window) {
+    case ToolWindow::VirtualKeyboard:
+        if (!show)
+            virtualKeyboard_.reset();
+        else if (!virtualKeyboard_ || !virtualKeyboard_->Handle())
+            virtualKeyboard_.emplace(frame.Handle());
+        break;
+    }
+}
+
 void HostWindows::CatchUp()
 {
     if (host_.refreshHolds > 0)

@@ -2,6 +2,7 @@
 
 #include "gui/console_window.h"
 #include "gui/main_frame.h"
+#include "gui/tool_windows.h"
 #include "model/display.h"
 #include "platform/reaper/types.h"
 
@@ -33,6 +34,7 @@ public:
     void Invalidate() override { stale_ = true; }
     void ConsoleChanged() override;
     void AddExtensionsMenu() override { frame.AddExtensionsMenu(); }
+    void ShowToolWindow(ToolWindow window, bool show) override;
 
     void CatchUp() override;
 
@@ -44,6 +46,7 @@ private:
 
     Host& host_;
     std::optional<ConsoleWindow> console_;
+    std::optional<VirtualKeyboardWindow> virtualKeyboard_;
     Stamp stamp_;
     bool stale_ = true;
 };

@@ -28,6 +28,9 @@ struct Rect {
     friend bool operator==(Rect, Rect) = default;
 };
 
+/// The host's windows that a command opens and closes.
+enum class ToolWindow { VirtualKeyboard };
+
 /// What the model needs of the host's windows. This base class is a host without any: it answers
 /// with the places that they have at start-up.
 class Display {
@@ -62,6 +65,9 @@ public:
     virtual void CatchUp() {}
 
     virtual void ConsoleChanged() {}
+
+    /// Opens or closes the window. Nothing when it already is so.
+    virtual void ShowToolWindow(ToolWindow /*window*/, bool /*show*/) {}
     virtual void AddExtensionsMenu() {}
 
 private:

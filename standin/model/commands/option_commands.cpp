@@ -1,4 +1,5 @@
 #include "model/commands.h"
+#include "model/host.h"
 
 // Toggles whose state is all that is modelled. A file that gives one an effect takes its row over.
 
@@ -23,7 +24,13 @@ const CommandTable kCommands{
     {.id = kAutoCrossfade, .startsOn = true},
     {.id = kEnvelopePointsMoveWithItems, .startsOn = false},
     {.id = kShowMixer, .startsOn = false},
-    {.id = kShowVirtualKeyboard, .startsOn = false},
+    {.id = kShowVirtualKeyboard,
+     .effect =
+         [](Host& host) {
+             host.GetDisplay().ShowToolWindow(ToolWindow::VirtualKeyboard,
+                                              host.commands.ToggleState(kShowVirtualKeyboard) == 1);
+         },
+     .startsOn = false},
     {.id = kOverlappingItemsInLanes, .startsOn = false},
     {.id = kSendAllKeysToVirtualKeyboard, .startsOn = false},
     {.id = kRelativeSnap, .startsOn = false},

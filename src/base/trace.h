@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-namespace orvik::live {
+namespace orvik {
 
 /// Writes a line to a standard stream. The host normally has none, so failing to write is no
 /// error here, as it is to `fmt::print`.
@@ -17,4 +17,4 @@ void Trace(std::FILE* stream, fmt::format_string<Arguments...> format, Arguments
     std::fwrite(line.data(), 1, line.size(), stream);
 }
 
-} // namespace orvik::live
+} // namespace orvik
