@@ -7,6 +7,7 @@
 #include "platform/reaper/host_state.h"
 #include "plugin/startup.h"
 #include "workspace/host_environment.h"
+#include "workspace/window_styling.h"
 
 namespace orvik {
 namespace {
@@ -27,6 +28,7 @@ void RunSteps()
 
     if (FocusWindowChanged())
         RouteKeysByFocus();
+    RestyleHookedWindows();
 
     live::RunDeferredImportSteps();
 }

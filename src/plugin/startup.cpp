@@ -9,6 +9,7 @@
 #include "platform/reaper/host_state.h"
 #include "theme/icon_refresh.h"
 #include "workspace/host_environment.h"
+#include "workspace/window_styling.h"
 
 #include <windows.h>
 
@@ -45,6 +46,7 @@ void RunPendingStartup()
     // Lowered first: a step that shows a box lets the next tick in.
     g_StartupPending = false;
     SetUpHostEnvironment();
+    ApplyFontToHostWindows();
     InstallCbtHook();
     CheckThemeScaleChange();
     if (g_winclose)
