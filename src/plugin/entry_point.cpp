@@ -16,6 +16,7 @@
 #include "plugin/main_timer.h"
 #include "plugin/menu_hook.h"
 #include "plugin/project_config_hooks.h"
+#include "workspace/transport_layout.h"
 
 #include <fmt/format.h>
 
@@ -89,6 +90,7 @@ bool Load(const reaper::PluginRecord& record)
     LoadExtensionSettings();
     RegisterActionTable();
     RegisterProjectConfigHooks();
+    HookTransportWindow(true);
 
     Register("timer", MainTimerTick);
     if (!InstallControlSurface())

@@ -9,6 +9,7 @@
 #include "platform/reaper/host_state.h"
 #include "theme/icon_refresh.h"
 #include "workspace/host_environment.h"
+#include "workspace/startup_layout.h"
 #include "workspace/window_styling.h"
 
 #include <windows.h>
@@ -46,6 +47,7 @@ void RunPendingStartup()
     // Lowered first: a step that shows a box lets the next tick in.
     g_StartupPending = false;
     SetUpHostEnvironment();
+    ApplyStartupLayout();
     ApplyFontToHostWindows();
     InstallCbtHook();
     CheckThemeScaleChange();

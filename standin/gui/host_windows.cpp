@@ -50,14 +50,36 @@ void HostWindows::ConsoleChanged()
 
 void HostWindows::ShowToolWindow(ToolWindow window, bool show)
 {
+    if (IsToolWindowOpen(window) == show)
+        return;
     switch (window) {
     case ToolWindow::VirtualKeyboard:
-        if (!show)
-            virtualKeyboard_.reset();
-        else if (!virtualKeyboard_ || !virtualKeyboard_->Handle())
+        if (show)
             virtualKeyboard_.emplace(frame.Handle());
+        else
+            virtualKeyboard_.reset();
+        break;
+    case ToolWindow::FirstToolbar:
+    case ToolWindow::SecondToolbar: {
+        const int index = window == ToolWindow::FirstToolbar ? 0 : 1;
+        if (show)
+            toolbars_[index].emplace(host_, frame.Handle(), index + 1);
+        else
+            toolbars_[index].reset();
         break;
     }
+    }
+}
+
+bool HostWindows::IsToolWindowOpen(ToolWindow window) const
+{
+    const auto isOpen = [](const auto& held) { return held && held->Handle(); };
+    switch (window) {
+    case ToolWindow::VirtualKeyboard: return isOpen(virtualKeyboard_);
+    case ToolWindow::FirstToolbar: return isOpen(toolbars_[0]);
+    case ToolWindow::SecondToolbar: return isOpen(toolbars_[1]);
+    }
+    return false;
 }
 
 void HostWindows::CatchUp()

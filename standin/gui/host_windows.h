@@ -35,6 +35,7 @@ public:
     void ConsoleChanged() override;
     void AddExtensionsMenu() override { frame.AddExtensionsMenu(); }
     void ShowToolWindow(ToolWindow window, bool show) override;
+    [[nodiscard]] bool IsToolWindowOpen(ToolWindow window) const override;
 
     void CatchUp() override;
 
@@ -47,6 +48,7 @@ private:
     Host& host_;
     std::optional<ConsoleWindow> console_;
     std::optional<VirtualKeyboardWindow> virtualKeyboard_;
+    std::optional<FloatingToolbarWindow> toolbars_[2];
     Stamp stamp_;
     bool stale_ = true;
 };

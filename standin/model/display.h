@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 struct HWND__;
 
 namespace standin {
@@ -29,7 +31,7 @@ struct Rect {
 };
 
 /// The host's windows that a command opens and closes.
-enum class ToolWindow { VirtualKeyboard };
+enum class ToolWindow { VirtualKeyboard, FirstToolbar, SecondToolbar };
 
 /// What the model needs of the host's windows. This base class is a host without any: it answers
 /// with the places that they have at start-up.
@@ -67,11 +69,23 @@ public:
     virtual void ConsoleChanged() {}
 
     /// Opens or closes the window. Nothing when it already is so.
-    virtual void ShowToolWindow(ToolWindow /*window*/, bool /*show*/) {}
+    virtual void ShowToolWindow(ToolWindow window, bool show)
+    {
+        if (show)
+            openToolWindows_.insert(window);
+        else
+            openToolWindows_.erase(window);
+    }
+
+    [[nodiscard]] virtual bool IsToolWindowOpen(ToolWindow window) const
+    {
+        return openToolWindows_.contains(window);
+    }
     virtual void AddExtensionsMenu() {}
 
 private:
     Rect arrange_ = kArrangeAtStart;
+    std::set<ToolWindow> openToolWindows_;
 };
 
 } // namespace standin

@@ -80,8 +80,7 @@ TEST_F(HostEnvironment, PointsTheHostAtTheThemesFilesWhenTheyAreThere)
     const std::string splash = host.resources.PathText() + "\\ColorThemes\\Orvik\\OrvikSplash.png";
     const std::string click =
         host.resources.PathText() + "\\Scripts\\Orvik\\ReaperResources\\Metronome\\Metronome.wav";
-    host.commands.SetToggle(kShowVirtualKeyboard, true);
-    host.GetDisplay().ShowToolWindow(standin::ToolWindow::VirtualKeyboard, true);
+    RunCommand(kShowVirtualKeyboard);
 
     StartExtension();
     Open(WriteResourceFile("song.rpp", "<REAPER_PROJECT 0.1 \"7.0\" 0\n>\n"));

@@ -1,7 +1,8 @@
 #include "model/commands.h"
 #include "model/host.h"
 
-// Toggles whose state is all that is modelled. A file that gives one an effect takes its row over.
+// Toggles whose state is all that is modelled, and those that open a window. A file that gives one
+// an effect takes its row over.
 
 namespace standin {
 namespace {
@@ -20,23 +21,29 @@ constexpr int kTrimBehindRazorEdits = 42421;
 constexpr int kRazorEditsAffectEnvelopes = 42459;
 constexpr int kRecordingOption = 43152;
 
+/// Opens and closes a window, and is on while it is open.
+Command ToolWindowCommand(int id, ToolWindow window)
+{
+    return {.id = id,
+            .effect =
+                [window](Host& host) {
+                    Display& display = host.GetDisplay();
+                    display.ShowToolWindow(window, !display.IsToolWindowOpen(window));
+                },
+            .isOn = [window](Host& host) { return host.GetDisplay().IsToolWindowOpen(window); }};
+}
+
 const CommandTable kCommands{
     {.id = kAutoCrossfade, .startsOn = true},
     {.id = kEnvelopePointsMoveWithItems, .startsOn = false},
     {.id = kShowMixer, .startsOn = false},
-    {.id = kShowVirtualKeyboard,
-     .effect =
-         [](Host& host) {
-             host.GetDisplay().ShowToolWindow(ToolWindow::VirtualKeyboard,
-                                              host.commands.ToggleState(kShowVirtualKeyboard) == 1);
-         },
-     .startsOn = false},
+    ToolWindowCommand(kShowVirtualKeyboard, ToolWindow::VirtualKeyboard),
     {.id = kOverlappingItemsInLanes, .startsOn = false},
     {.id = kSendAllKeysToVirtualKeyboard, .startsOn = false},
     {.id = kRelativeSnap, .startsOn = false},
     {.id = kTrimBehindItems, .startsOn = false},
-    {.id = kShowFirstToolbar, .startsOn = false},
-    {.id = kShowSecondToolbar, .startsOn = false},
+    ToolWindowCommand(kShowFirstToolbar, ToolWindow::FirstToolbar),
+    ToolWindowCommand(kShowSecondToolbar, ToolWindow::SecondToolbar),
     {.id = kTrimBehindRazorEdits, .startsOn = false},
     {.id = kRazorEditsAffectEnvelopes, .startsOn = false},
     {.id = kRecordingOption, .startsOn = false},
