@@ -6,6 +6,7 @@
 #include "platform/reaper/boundary.h"
 #include "platform/reaper/host_state.h"
 #include "plugin/startup.h"
+#include "workspace/docker_layout.h"
 #include "workspace/host_environment.h"
 #include "workspace/window_styling.h"
 
@@ -29,6 +30,10 @@ void RunSteps()
     if (FocusWindowChanged())
         RouteKeysByFocus();
     RestyleHookedWindows();
+    AdjustDockerToMidiEditor();
+    SimulateDockerClicksStep();
+    MixerFullWindowStep();
+    NudgeDockerOnResize();
 
     live::RunDeferredImportSteps();
 }

@@ -8,6 +8,7 @@
 #include "platform/reaper/commands.h"
 #include "platform/reaper/host_state.h"
 #include "theme/icon_refresh.h"
+#include "workspace/docker_layout.h"
 #include "workspace/host_environment.h"
 #include "workspace/startup_layout.h"
 #include "workspace/window_styling.h"
@@ -48,6 +49,7 @@ void RunPendingStartup()
     g_StartupPending = false;
     SetUpHostEnvironment();
     ApplyStartupLayout();
+    HookDockerWindows();
     ApplyFontToHostWindows();
     InstallCbtHook();
     CheckThemeScaleChange();

@@ -15,7 +15,20 @@ void DockWindowRemove(HWND__* window)
     Host::Current().Get<DockedWindows>().tabs.erase(window);
 }
 
+int DockIsChildOfDock(HWND__* window, bool* isFloating)
+{
+    SetOutput(isFloating, false);
+    return Host::Current().GetDisplay().DockerIndexOf(window);
+}
+
+int DockGetPosition(int index)
+{
+    return Host::Current().GetDisplay().DockerPosition(index);
+}
+
 const ApiBindings kBindings{
+    STANDIN_API(DockIsChildOfDock),
+    STANDIN_API(DockGetPosition),
     STANDIN_API(DockWindowAdd),
     STANDIN_API(DockWindowRemove),
 };

@@ -59,6 +59,12 @@ void HostWindows::ShowToolWindow(ToolWindow window, bool show)
         else
             virtualKeyboard_.reset();
         break;
+    case ToolWindow::Mixer:
+        if (show)
+            mixer_.emplace(host_, frame.Handle());
+        else
+            mixer_.reset();
+        break;
     case ToolWindow::FirstToolbar:
     case ToolWindow::SecondToolbar: {
         const int index = window == ToolWindow::FirstToolbar ? 0 : 1;
@@ -78,8 +84,25 @@ bool HostWindows::IsToolWindowOpen(ToolWindow window) const
     case ToolWindow::VirtualKeyboard: return isOpen(virtualKeyboard_);
     case ToolWindow::FirstToolbar: return isOpen(toolbars_[0]);
     case ToolWindow::SecondToolbar: return isOpen(toolbars_[1]);
+    case ToolWindow::Mixer: return isOpen(mixer_);
     }
     return false;
+}
+
+int HostWindows::DockerIndexOf(const void* window) const
+{
+    const HWND handle = static_cast<HWND>(const_cast<void*>(window));
+    const DockerWindow* docker = frame.DockerOf(handle);
+    return docker && GetDlgCtrlID(handle) != DockerWindow::kTabsId ? docker->Index() : -1;
+}
+
+int HostWindows::DockerPosition(int index) const
+{
+    for (const auto& docker : frame.dockers) {
+        if (docker->Handle() && docker->Index() == index)
+            return static_cast<int>(docker->Side());
+    }
+    return -1;
 }
 
 void HostWindows::CatchUp()

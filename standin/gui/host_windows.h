@@ -36,10 +36,19 @@ public:
     void AddExtensionsMenu() override { frame.AddExtensionsMenu(); }
     void ShowToolWindow(ToolWindow window, bool show) override;
     [[nodiscard]] bool IsToolWindowOpen(ToolWindow window) const override;
+    [[nodiscard]] int DockerIndexOf(const void* window) const override;
+    [[nodiscard]] HWND ActiveMidiEditor() const override
+    {
+        return IsWindow(activeMidiEditor) ? activeMidiEditor : nullptr;
+    }
+    [[nodiscard]] int DockerPosition(int index) const override;
 
     void CatchUp() override;
 
     MainFrame frame;
+
+    /// Stands for a MIDI editor, while there is no model of one.
+    HWND activeMidiEditor = nullptr;
 
 private:
     /// What the windows showed of the active project when they last caught up.
@@ -49,6 +58,7 @@ private:
     std::optional<ConsoleWindow> console_;
     std::optional<VirtualKeyboardWindow> virtualKeyboard_;
     std::optional<FloatingToolbarWindow> toolbars_[2];
+    std::optional<MixerWindow> mixer_;
     Stamp stamp_;
     bool stale_ = true;
 };

@@ -105,16 +105,50 @@ LRESULT MainFrame::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
+DockerWindow& MainFrame::AddDocker(int index, DockSide side, int size)
+{
+    dockers.push_back(
+        std::make_unique<DockerWindow>(Handle(), index, side, size, [this] { PlaceViews(); }));
+    PlaceViews();
+    return *dockers.back();
+}
+
+DockerWindow* MainFrame::DockerAt(DockSide side) const
+{
+    const auto found = std::ranges::find_if(
+        dockers, [&](const auto& docker) { return docker->Handle() && docker->Side() == side; });
+    return found == dockers.end() ? nullptr : found->get();
+}
+
+DockerWindow* MainFrame::DockerOf(HWND window) const
+{
+    const HWND parent = GetParent(window);
+    const auto found = std::ranges::find_if(
+        dockers, [&](const auto& docker) { return parent && docker->Handle() == parent; });
+    return found == dockers.end() ? nullptr : found->get();
+}
+
 void MainFrame::PlaceViews()
 {
     const Rect area = ClientAreaOf(Handle());
-    const int width = std::max(area.width - kPanelWidth, 0);
-    const int height = std::max(area.height - kRulerHeight - kTransportHeight, 0);
-    corner.Place({0, 0, kPanelWidth, kRulerHeight});
-    ruler.Place({kPanelWidth, 0, width, kRulerHeight});
-    trackPanel.Place({0, kRulerHeight, kPanelWidth, height});
-    arrange.Place({kPanelWidth, kRulerHeight, width, height});
-    transport.Place({0, kRulerHeight + height, area.width, kTransportHeight});
+    const DockerWindow* left = DockerAt(DockSide::Left);
+    const DockerWindow* bottom = DockerAt(DockSide::Bottom);
+    const int above = std::max(area.height - kTransportHeight, 0);
+    const int bottomHeight = bottom ? std::min(bottom->Size(), above) : 0;
+    const int leftWidth = left ? std::min(left->Size(), area.width) : 0;
+    const int viewsHeight = std::max(above - bottomHeight, 0);
+
+    const int width = std::max(area.width - leftWidth - kPanelWidth, 0);
+    const int height = std::max(viewsHeight - kRulerHeight, 0);
+    corner.Place({leftWidth, 0, kPanelWidth, kRulerHeight});
+    ruler.Place({leftWidth + kPanelWidth, 0, width, kRulerHeight});
+    trackPanel.Place({leftWidth, kRulerHeight, kPanelWidth, height});
+    arrange.Place({leftWidth + kPanelWidth, kRulerHeight, width, height});
+    if (left)
+        left->Place({0, 0, leftWidth, viewsHeight});
+    if (bottom)
+        bottom->Place({0, viewsHeight, area.width, bottomHeight});
+    transport.Place({0, above, area.width, kTransportHeight});
     host_.GetDisplay().Invalidate();
 }
 

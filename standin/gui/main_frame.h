@@ -1,11 +1,15 @@
 #pragma once
 
 #include "gui/arrange_window.h"
+#include "gui/docker_window.h"
 #include "gui/menus.h"
 #include "gui/ruler_window.h"
 #include "gui/track_panel_window.h"
 #include "gui/transport_window.h"
 #include "gui/window.h"
+
+#include <memory>
+#include <vector>
 
 namespace standin {
 
@@ -20,6 +24,13 @@ public:
 
     void AddExtensionsMenu();
 
+    /// At most one a side. The views make room for it.
+    DockerWindow& AddDocker(int index, DockSide side, int size);
+
+    /// Null when there is none.
+    [[nodiscard]] DockerWindow* DockerAt(DockSide side) const;
+    [[nodiscard]] DockerWindow* DockerOf(HWND window) const;
+
     /// As a user would, which lets the menu hooks fill it. Empty unless the menu was added.
     [[nodiscard]] std::vector<MenuEntry> OpenExtensionsMenu();
 
@@ -30,6 +41,8 @@ public:
 
     /// The corner above the track panel.
     Window corner;
+
+    std::vector<std::unique_ptr<DockerWindow>> dockers;
 
     /// Set by the close box, which does not destroy the window.
     bool closeRequested = false;

@@ -58,4 +58,18 @@ void FloatingToolbarWindow::Paint(Canvas& canvas)
     canvas.Frame(canvas.Area(), palette::kDimText);
 }
 
+MixerWindow::MixerWindow(Host& host, HWND owner)
+    : Window{{.className = L"REAPERmixerWnd",
+              .title = host.localization.Translate("Mixer", "DLG_151"),
+              .parent = owner,
+              .style = WS_POPUP | WS_CAPTION | WS_VISIBLE | WS_CLIPCHILDREN,
+              .bounds = {100, 400, 700, 240}}}
+{}
+
+void MixerWindow::Paint(Canvas& canvas)
+{
+    canvas.Fill(canvas.Area(), palette::kTrackPanel);
+    canvas.Text(canvas.Area(), "Mixer", palette::kText, DT_CENTER);
+}
+
 } // namespace standin

@@ -26,4 +26,13 @@ private:
     void Paint(Canvas& canvas) override;
 };
 
+/// The mixer, floating until a test docks it.
+class MixerWindow final : public Window {
+public:
+    MixerWindow(Host& host, HWND owner);
+
+private:
+    void Paint(Canvas& canvas) override;
+};
+
 } // namespace standin

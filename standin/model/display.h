@@ -31,7 +31,7 @@ struct Rect {
 };
 
 /// The host's windows that a command opens and closes.
-enum class ToolWindow { VirtualKeyboard, FirstToolbar, SecondToolbar };
+enum class ToolWindow { VirtualKeyboard, FirstToolbar, SecondToolbar, Mixer };
 
 /// What the model needs of the host's windows. This base class is a host without any: it answers
 /// with the places that they have at start-up.
@@ -76,6 +76,15 @@ public:
         else
             openToolWindows_.erase(window);
     }
+
+    /// The MIDI editor that has the focus, or null.
+    [[nodiscard]] virtual HWND__* ActiveMidiEditor() const { return nullptr; }
+
+    /// The index of the docker that holds the window, or -1.
+    [[nodiscard]] virtual int DockerIndexOf(const void* /*window*/) const { return -1; }
+
+    /// As `DockGetPosition` answers: 0 bottom, 1 left; -1 for no such docker.
+    [[nodiscard]] virtual int DockerPosition(int /*index*/) const { return -1; }
 
     [[nodiscard]] virtual bool IsToolWindowOpen(ToolWindow window) const
     {

@@ -19,6 +19,7 @@ protected:
     WindowTest();
     ~WindowTest() override;
 
+    [[nodiscard]] HostWindows& windows() { return *windows_; }
     [[nodiscard]] MainFrame& frame() { return windows_->frame; }
     [[nodiscard]] HWND MainWindow() { return frame().Handle(); }
     [[nodiscard]] HWND ArrangeView() { return frame().arrange.Handle(); }

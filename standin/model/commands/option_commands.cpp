@@ -36,7 +36,7 @@ Command ToolWindowCommand(int id, ToolWindow window)
 const CommandTable kCommands{
     {.id = kAutoCrossfade, .startsOn = true},
     {.id = kEnvelopePointsMoveWithItems, .startsOn = false},
-    {.id = kShowMixer, .startsOn = false},
+    ToolWindowCommand(kShowMixer, ToolWindow::Mixer),
     ToolWindowCommand(kShowVirtualKeyboard, ToolWindow::VirtualKeyboard),
     {.id = kOverlappingItemsInLanes, .startsOn = false},
     {.id = kSendAllKeysToVirtualKeyboard, .startsOn = false},
