@@ -13,6 +13,7 @@
 #include "windows/settings_window.h"
 #include "windows/toolbar_menu.h"
 #include "windows/track_notes_window.h"
+#include "workspace/browser_splitter.h"
 #include "workspace/virtual_keyboard.h"
 
 namespace orvik {
@@ -21,6 +22,7 @@ namespace {
 constexpr const char* kSampleToggleId = "EXAMPLE_ACTION_02";
 constexpr const char* kSampleSection = "simple_extension";
 constexpr const char* kSampleKey = "toggleaction_state";
+constexpr int kMediaExplorerSearchId = 1015;
 
 void FlipSampleToggle(action_entry& action)
 {
@@ -36,6 +38,18 @@ void Call(action_entry&)
 
 template <int number, ToolbarKind kind = ToolbarKind::Floating>
 constexpr auto ToolbarMenu = Call<ShowToolbarAsPopupMenu, kind, number>;
+
+void ToggleBrowser(action_entry& action)
+{
+    action.toggle = ToToggleState(ToggleBrowserPanel());
+}
+
+void SearchInBrowser(action_entry&)
+{
+    OpenBrowserPanel();
+    if (const HWND explorer = FindMediaExplorerWindow())
+        SetFocus(GetDlgItem(explorer, kMediaExplorerSearchId));
+}
 
 void OpenSettings(action_entry&)
 {
@@ -65,6 +79,7 @@ constexpr ActionRow InMidiEditor(ActionRow row)
 // Users' key maps and toolbars name these ids, so they never change.
 constexpr ActionRow kActions[] = {
     {kSampleToggleId, "Simple extension togglable test action", FlipSampleToggle, ToggleState::Off},
+    {"ORVIK_SEARCH_BROWSER", "Orvik: Search In Browser", SearchInBrowser},
     {"ORVIK_RFRESHSVG", "Orvik: Refresh SVG Theme", Call<RefreshSvgTheme>},
     {"ORVIK_OPEN_MT_AS_MENU", "Orvik: Open Main Toolbar  As Popup Menu",
      ToolbarMenu<1, ToolbarKind::Main>},
@@ -100,6 +115,7 @@ constexpr ActionRow kActions[] = {
                   ToolbarMenu<7, ToolbarKind::FloatingMidi>}),
     InMidiEditor({"ORVIK_OPEN_MID_T8_AS_MENU", "Orvik: Open Midi Toolbar 8 As Popup Menu",
                   ToolbarMenu<8, ToolbarKind::FloatingMidi>}),
+    {"ORVIK_TOGGLE_BROWSER", "Orvik: Toggle Browser", ToggleBrowser, ToggleState::On},
     {"ORVIK_VKB_OCTAVE_UP", "Orvik: Virtual Piano Octave Up", Call<VirtualKeyboardOctaveUp>},
     {"ORVIK_VKB_OCTAVE_DOWN", "Orvik: Virtual Piano Octave Down", Call<VirtualKeyboardOctaveDown>},
     {"ORVIK_SETTING", kSettingsWindowTitle, OpenSettings, ToggleState::Off},

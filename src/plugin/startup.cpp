@@ -8,6 +8,7 @@
 #include "platform/reaper/commands.h"
 #include "platform/reaper/host_state.h"
 #include "theme/icon_refresh.h"
+#include "workspace/browser_panel.h"
 #include "workspace/docker_layout.h"
 #include "workspace/host_environment.h"
 #include "workspace/startup_layout.h"
@@ -49,6 +50,7 @@ void RunPendingStartup()
     g_StartupPending = false;
     SetUpHostEnvironment();
     ApplyStartupLayout();
+    SetUpBrowserPanel();
     HookDockerWindows();
     ApplyFontToHostWindows();
     InstallCbtHook();

@@ -65,6 +65,18 @@ void HostWindows::ShowToolWindow(ToolWindow window, bool show)
         else
             mixer_.reset();
         break;
+    case ToolWindow::MediaExplorer:
+        if (show)
+            mediaExplorer_.emplace(host_, frame.Handle(), DockAtLeft());
+        else
+            mediaExplorer_.reset();
+        break;
+    case ToolWindow::FxBrowser:
+        if (show)
+            fxBrowser_.emplace(host_, frame.Handle(), DockAtLeft());
+        else
+            fxBrowser_.reset();
+        break;
     case ToolWindow::FirstToolbar:
     case ToolWindow::SecondToolbar: {
         const int index = window == ToolWindow::FirstToolbar ? 0 : 1;
@@ -77,6 +89,14 @@ void HostWindows::ShowToolWindow(ToolWindow window, bool show)
     }
 }
 
+std::function<void(HWND)> HostWindows::DockAtLeft()
+{
+    return [this](HWND window) {
+        if (DockerWindow* docker = frame.DockerAt(DockSide::Left))
+            docker->Dock(window);
+    };
+}
+
 bool HostWindows::IsToolWindowOpen(ToolWindow window) const
 {
     const auto isOpen = [](const auto& held) { return held && held->Handle(); };
@@ -85,6 +105,8 @@ bool HostWindows::IsToolWindowOpen(ToolWindow window) const
     case ToolWindow::FirstToolbar: return isOpen(toolbars_[0]);
     case ToolWindow::SecondToolbar: return isOpen(toolbars_[1]);
     case ToolWindow::Mixer: return isOpen(mixer_);
+    case ToolWindow::MediaExplorer: return isOpen(mediaExplorer_);
+    case ToolWindow::FxBrowser: return isOpen(fxBrowser_);
     }
     return false;
 }

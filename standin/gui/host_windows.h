@@ -47,6 +47,12 @@ public:
 
     MainFrame frame;
 
+    /// Null while it is closed.
+    [[nodiscard]] FxBrowserWindow* FxBrowser()
+    {
+        return fxBrowser_ && fxBrowser_->Handle() ? &*fxBrowser_ : nullptr;
+    }
+
     /// Stands for a MIDI editor, while there is no model of one.
     HWND activeMidiEditor = nullptr;
 
@@ -54,11 +60,16 @@ private:
     /// What the windows showed of the active project when they last caught up.
     using Stamp = std::tuple<ReaProject*, int, std::uint64_t, double>;
 
+    /// What a browser does when it is asked to dock.
+    std::function<void(HWND)> DockAtLeft();
+
     Host& host_;
     std::optional<ConsoleWindow> console_;
     std::optional<VirtualKeyboardWindow> virtualKeyboard_;
     std::optional<FloatingToolbarWindow> toolbars_[2];
     std::optional<MixerWindow> mixer_;
+    std::optional<MediaExplorerWindow> mediaExplorer_;
+    std::optional<FxBrowserWindow> fxBrowser_;
     Stamp stamp_;
     bool stale_ = true;
 };

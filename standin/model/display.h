@@ -31,7 +31,14 @@ struct Rect {
 };
 
 /// The host's windows that a command opens and closes.
-enum class ToolWindow { VirtualKeyboard, FirstToolbar, SecondToolbar, Mixer };
+enum class ToolWindow {
+    VirtualKeyboard,
+    FirstToolbar,
+    SecondToolbar,
+    Mixer,
+    MediaExplorer,
+    FxBrowser
+};
 
 /// What the model needs of the host's windows. This base class is a host without any: it answers
 /// with the places that they have at start-up.

@@ -8,7 +8,6 @@
 namespace orvik {
 namespace {
 
-using standin::MakeChildWindow;
 using standin::MakePopupWindow;
 
 constexpr int kKeysToVirtualKeyboard = 40637;
@@ -21,7 +20,10 @@ protected:
 TEST_F(HostWindowStepsTest, TypingInTheMediaExplorerDoesNotPlayTheVirtualKeyboard)
 {
     StartExtension();
-    const HWND searchField = MakeChildWindow(MakeChildWindow(MainWindow(), "Media Explorer"), "");
+    // The inner edit of its search box.
+    const HWND searchField =
+        GetDlgItem(GetDlgItem(standin::WindowTitled("Media Explorer"), 1015), 1001);
+    ASSERT_TRUE(searchField);
     for (const HWND focus : {searchField, ArrangeView(), searchField}) {
         SetFocus(focus);
         Tick();

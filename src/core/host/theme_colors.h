@@ -11,6 +11,8 @@ namespace orvik {
 
 /// Where a colour lies in the host's colour theme structure, in bytes.
 enum class ThemeColor : std::size_t {
+    SearchClearBackground = 416,
+    SearchClearCross = 1108,
     ListBackground = 1188,
     ListText = 1192,
     ListGrid = 1196,

@@ -10,6 +10,8 @@ namespace {
 constexpr int kAutoCrossfade = 40041;
 constexpr int kEnvelopePointsMoveWithItems = 40070;
 constexpr int kShowMixer = 40078;
+constexpr int kShowFxBrowser = 40271;
+constexpr int kShowMediaExplorer = 50124;
 constexpr int kShowVirtualKeyboard = 40377;
 constexpr int kOverlappingItemsInLanes = 40507;
 constexpr int kSendAllKeysToVirtualKeyboard = 40637;
@@ -37,6 +39,8 @@ const CommandTable kCommands{
     {.id = kAutoCrossfade, .startsOn = true},
     {.id = kEnvelopePointsMoveWithItems, .startsOn = false},
     ToolWindowCommand(kShowMixer, ToolWindow::Mixer),
+    ToolWindowCommand(kShowFxBrowser, ToolWindow::FxBrowser),
+    ToolWindowCommand(kShowMediaExplorer, ToolWindow::MediaExplorer),
     ToolWindowCommand(kShowVirtualKeyboard, ToolWindow::VirtualKeyboard),
     {.id = kOverlappingItemsInLanes, .startsOn = false},
     {.id = kSendAllKeysToVirtualKeyboard, .startsOn = false},

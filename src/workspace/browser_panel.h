@@ -1,0 +1,33 @@
+#pragma once
+
+#include <windows.h>
+
+// The host's media explorer and effect browser, docked together in the left docker as one panel.
+// Their folder trees sit on the left, one above the other, and the list of the one in front on the
+// right.
+
+namespace orvik {
+
+/// The windows that the set-up found. Any may be null or gone: check before use.
+struct BrowserPanelWindows {
+    HWND mediaExplorer = nullptr;
+    HWND fxBrowser = nullptr;
+    HWND dock = nullptr;
+    HWND mediaList = nullptr;
+    HWND mediaTree = nullptr;
+    HWND fxList = nullptr;
+    HWND fxTree = nullptr;
+    HWND search = nullptr;
+    HWND fxFilter = nullptr;
+};
+
+inline BrowserPanelWindows g_BrowserPanel;
+
+/// Once at start-up: docks and subclasses both browsers, and reports on the console each window
+/// that it could not find.
+void SetUpBrowserPanel();
+
+/// Places both browsers in the docker, and the effect browser's panes beside the media explorer's.
+void LayoutBrowserPanel();
+
+} // namespace orvik
