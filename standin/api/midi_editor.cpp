@@ -12,7 +12,7 @@ HWND__* MIDIEditor_GetActive()
     return editor && host.GetDisplay().IsLiveWindow(editor) ? editor : nullptr;
 }
 
-/// The host answers only an editor that is open, and runs the command in the editor's section.
+/// A guess: the host answers only the editor that is open, and runs the command in its section.
 bool MIDIEditor_OnCommand(HWND__* editor, int command)
 {
     if (!editor || editor != MIDIEditor_GetActive())

@@ -119,7 +119,7 @@ void ExpectTidyLayout(HWND window)
 
 TEST_F(ToolWindowsTest, EveryWindowShowsAllItsTextAtTheScreensResolution)
 {
-    // The host scales its interface with the screen.
+    // A guess: the host's interface scale follows the screen's.
     const int dotsPerInch = GetDeviceCaps(GetDC(nullptr), LOGPIXELSX);
     host.theme.layoutScale = dotsPerInch * Theme::kUnitScale / 96;
     const std::string suffix = "_" + std::to_string(dotsPerInch) + "dpi";
