@@ -262,6 +262,44 @@ TEST_F(ToolWindowsTest, AToolbarBecomesAMenuThatFollowsTogglesAndTheSelection)
     EXPECT_EQ(menus().Shown().size(), 2U);
 }
 
+TEST_F(ToolWindowsTest, AudioAndMidiScriptsAskForASelectionOfTheirKindOnly)
+{
+    WriteResourceFile("reaper-menu.ini", "[Floating toolbar 4]\r\n"
+                                         "item_0=_RSaa Audio script\r\n"
+                                         "item_1=_RSbb MIDI script\r\n");
+    WriteResourceFile("reaper-kb.ini", "SCR 4 0 RSaa \"Custom: audio.lua\" audio.lua\r\n"
+                                       "scr 4 0 RSbb \"Custom: midi.lua\" midi.lua\r\n");
+    WriteResourceFile("Scripts/audio.lua", "-- _MwAs\n");
+    WriteResourceFile("Scripts/midi.lua", "-- _MwMs\n");
+    Track& track = AddTrack(project());
+    Item& audio = AddAudioItem(track, 0, 1);
+    Item& midi = AddMidiItem(track, 2, 1);
+    Item& empty = AddEmptyItem(track, 4, 1);
+
+    const struct {
+        std::vector<Item*> selected;
+        bool audioEnabled;
+        bool midiEnabled;
+    } cases[] = {
+        {{}, false, false},
+        {{&audio}, true, false},
+        {{&midi, &empty}, false, true},
+        {{&audio, &midi}, false, false},
+        {{&empty}, false, false},
+    };
+    for (const auto& [selected, audioEnabled, midiEnabled] : cases) {
+        for (Item* item : {&audio, &midi, &empty})
+            item->Select(false);
+        for (Item* item : selected)
+            item->Select();
+        RunAction("ORVIK_OPEN_T4_AS_MENU");
+        const std::vector<MenuEntry> menu = menus().Shown().back();
+        ASSERT_EQ(menu.size(), 2U);
+        EXPECT_EQ(menu[0].enabled, audioEnabled) << selected.size();
+        EXPECT_EQ(menu[1].enabled, midiEnabled) << selected.size();
+    }
+}
+
 TEST_F(ToolWindowsTest, AMidiToolbarRunsItsChoiceInTheOpenEditor)
 {
     WriteResourceFile("reaper-menu.ini", "[Floating MIDI toolbar 3]\r\n"
