@@ -300,6 +300,24 @@ TEST_F(ToolWindowsTest, AudioAndMidiScriptsAskForASelectionOfTheirKindOnly)
     }
 }
 
+TEST_F(ToolWindowsTest, AMenuOpensBelowTheToolbarUnderThePointerElseAtThePointer)
+{
+    WriteResourceFile("reaper-menu.ini", "[Floating toolbar 5]\r\nitem_0=40001 New track\r\n");
+    const HWND toolbar = CreateWindowExW(0, L"BUTTON", L"Toolbar 5", WS_POPUP | WS_VISIBLE, 300,
+                                         200, 200, 40, MainWindow(), nullptr, nullptr, nullptr);
+    const Point places[] = {{350, 220}, BoundsOf(ArrangeView()).Center()};
+    for (const Point place : places) {
+        MoveMouse(place);
+        RunAction("ORVIK_OPEN_T5_AS_MENU");
+    }
+    DestroyWindow(toolbar);
+
+    const std::vector<POINT>& shown = menus().ShownAt();
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ((Point{shown[0].x, shown[0].y}), (Point{350, 240}));
+    EXPECT_EQ((Point{shown[1].x, shown[1].y}), places[1]);
+}
+
 TEST_F(ToolWindowsTest, AMidiToolbarRunsItsChoiceInTheOpenEditor)
 {
     WriteResourceFile("reaper-menu.ini", "[Floating MIDI toolbar 3]\r\n"
