@@ -120,7 +120,9 @@ void ExpectTidyLayout(HWND window)
 TEST_F(ToolWindowsTest, EveryWindowShowsAllItsTextAtTheScreensResolution)
 {
     // A guess: the host's interface scale follows the screen's.
-    const int dotsPerInch = GetDeviceCaps(GetDC(nullptr), LOGPIXELSX);
+    HDC screen = GetDC(nullptr);
+    const int dotsPerInch = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
     host.theme.layoutScale = dotsPerInch * Theme::kUnitScale / 96;
     const std::string suffix = "_" + std::to_string(dotsPerInch) + "dpi";
     Track& track = AddTrack(project());
