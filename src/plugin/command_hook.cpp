@@ -2,9 +2,13 @@
 
 #include "base/scope.h"
 #include "core/actions.h"
+#include "core/host/host_windows.h"
+#include "core/settings.h"
 #include "platform/reaper/boundary.h"
 #include "platform/reaper/commands.h"
+#include "project/grid/adaptive_grid.h"
 #include "project/tracks/linked_toggles.h"
+#include "ui/dialog_window.h"
 
 #include <algorithm>
 
@@ -44,6 +48,21 @@ bool RunOwnAction(HostCommand command)
     });
 }
 
+/// While the grid adapts, the host's own halving and doubling change its density instead.
+bool ScaleAdaptiveGrid(HostCommand command)
+{
+    if (!g_AutoGrid)
+        return false;
+    switch (command) {
+    case HostCommand::HalveGrid: g_GridDivision = std::max(g_GridDivision / 2.0, 0.25); break;
+    case HostCommand::DoubleGrid: g_GridDivision = std::min(g_GridDivision * 2.0, 4.0); break;
+    default: return false;
+    }
+    if (HWND window = FindTransportGridWindow())
+        SendMessageW(window, kUpdateMessage, 0, 0);
+    return true;
+}
+
 bool HandleCommand(HostCommand command)
 {
     if (g_HookCommandBusy)
@@ -52,7 +71,7 @@ bool HandleCommand(HostCommand command)
     KeepTogglesInStep(command);
     if (ChangesItemSelection(command))
         g_SelectionChangedPending = true;
-    return RunOwnAction(command);
+    return ScaleAdaptiveGrid(command) || RunOwnAction(command);
 }
 
 } // namespace

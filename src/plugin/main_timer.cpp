@@ -6,6 +6,7 @@
 #include "platform/reaper/boundary.h"
 #include "platform/reaper/host_state.h"
 #include "plugin/startup.h"
+#include "project/grid/grid_steps.h"
 
 namespace orvik {
 namespace {
@@ -23,8 +24,10 @@ void RunSteps()
     if (g_ProjectJustLoaded || IsRendering())
         return;
 
+    RunAdaptiveGridStep();
     if (FocusWindowChanged())
         RouteKeysByFocus();
+    AutoGridForMidiItemStep();
 
     live::RunDeferredImportSteps();
 }
