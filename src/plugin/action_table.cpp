@@ -1,5 +1,6 @@
 #include "plugin/action_table.h"
 
+#include "arrange/razor_commands.h"
 #include "base/parse.h"
 #include "base/text.h"
 #include "core/actions.h"
@@ -8,6 +9,7 @@
 #include "core/plugin_record.h"
 #include "platform/reaper/functions.h"
 #include "project/items/media_deletion.h"
+#include "project/razor/razor_text.h"
 #include "windows/rename_items_window.h"
 #include "windows/settings_window.h"
 #include "windows/toolbar_menu.h"
@@ -34,6 +36,12 @@ void Call(action_entry&)
 
 template <int number, ToolbarKind kind = ToolbarKind::Floating>
 constexpr auto ToolbarMenu = Call<ShowToolbarAsPopupMenu, kind, number>;
+
+void ExtendRazorEditsIfAny(action_entry&)
+{
+    if (AnyRazorEdits())
+        ExtendRazorEditsToAllTracks();
+}
 
 void OpenSettings(action_entry&)
 {
@@ -101,6 +109,11 @@ constexpr ActionRow kActions[] = {
     {"ORVIK_REN_IT", "Orvik: Rename Item(s)", OpenOverArrange<OpenRenameItemsWindow>},
     {"ORVIK_TR_NOTES", "Orvik: Edit Track Notes", OpenOverArrange<OpenTrackNotesWindow>},
     {"ORVIK_DEL_IT_MED", "Orvik: Delete Item(s) and Media", Call<DeleteItemsAndMediaAction>},
+    {"ORVIK_SEL_ITEMS_IN_RE", "Orvik: Select all items in razor edit",
+     Call<SelectItemsInRazorAreas, true>},
+    {"ORVIK_TS_TO_RE", "Orvik: Set time selection to razor edit ",
+     Call<TimeSelectionFromRazorEdits>},
+    {"ORVIK_RE_TO_ALL_TR", "Orvik: Set razor edit to all tracks", ExtendRazorEditsIfAny},
 };
 
 } // namespace

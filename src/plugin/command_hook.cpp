@@ -1,5 +1,7 @@
 #include "plugin/command_hook.h"
 
+#include "arrange/item_commands.h"
+#include "arrange/razor_commands.h"
 #include "base/scope.h"
 #include "core/actions.h"
 #include "core/host/host_windows.h"
@@ -63,10 +65,27 @@ bool ScaleAdaptiveGrid(HostCommand command)
     return true;
 }
 
+/// The host's duplicate and paste leave the items they copied from selected too.
+bool ReplaceItemCommand(HostCommand command)
+{
+    const ScopedValue busy{g_HookCommandBusy, true};
+    switch (command) {
+    case HostCommand::DuplicateItems: DuplicateItemsKeepSelection(); return true;
+    case HostCommand::Paste: PasteItemsKeepSelection(); return true;
+    default: return false;
+    }
+}
+
 bool HandleCommand(HostCommand command)
 {
     if (g_HookCommandBusy)
         return false;
+    if (ReplaceItemCommand(command)) {
+        g_SelectionChangedPending = true;
+        return true;
+    }
+    if (command == HostCommand::RenderProject)
+        TimeSelectionFromRazorEdits();
 
     KeepTogglesInStep(command);
     if (ChangesItemSelection(command))

@@ -1,10 +1,16 @@
 #include "plugin/main_timer.h"
 
+#include "arrange/arrange_changes.h"
+#include "arrange/razor_commands.h"
 #include "core/host/keyboard_focus.h"
+#include "core/host/project_state.h"
 #include "core/project_load.h"
+#include "core/settings.h"
 #include "live_import/import_hook.h"
 #include "platform/reaper/boundary.h"
 #include "platform/reaper/host_state.h"
+#include "platform/win32/input.h"
+#include "plugin/command_hook.h"
 #include "plugin/startup.h"
 #include "project/grid/grid_steps.h"
 
@@ -18,6 +24,26 @@ void FinishProjectLoad()
     g_ProjectJustLoaded = false;
 }
 
+/// Marks the razor areas for a look once the selection or the project may have changed.
+void FollowSelectionAndProject()
+{
+    if (g_SelectInArea)
+        SyncRazorSelectionStep();
+    if (g_SelectionChangedPending && !IsAnyButtonOrModifierDown()) {
+        g_SelectionChangedPending = false;
+        g_RazorSyncPending = true;
+    }
+    if (HasProjectStateChanged()) {
+        g_RazorSyncPending = true;
+        MoveEditCursorToRazorStart(false);
+    }
+    if (SelectedItemCountChanged() || FirstSelectedItemChanged()) {
+        g_RazorSyncPending = true;
+        if (!IsAnyButtonOrModifierDown())
+            ReframeMidiEditor();
+    }
+}
+
 void RunSteps()
 {
     FinishProjectLoad();
@@ -28,6 +54,7 @@ void RunSteps()
     if (FocusWindowChanged())
         RouteKeysByFocus();
     AutoGridForMidiItemStep();
+    FollowSelectionAndProject();
 
     live::RunDeferredImportSteps();
 }
