@@ -1,6 +1,9 @@
 #include "plugin/action_table.h"
 
 #include "arrange/razor_commands.h"
+#include "arrange/view/navigation.h"
+#include "arrange/view/smart_zoom.h"
+#include "arrange/view/smooth_scroll.h"
 #include "base/parse.h"
 #include "base/text.h"
 #include "core/actions.h"
@@ -41,6 +44,19 @@ void ExtendRazorEditsIfAny(action_entry&)
 {
     if (AnyRazorEdits())
         ExtendRazorEditsToAllTracks();
+}
+
+void ToggleSmartZoomAction(action_entry& action)
+{
+    action.Flip();
+    ToggleSmartZoom();
+}
+
+/// Hands the action's value on, as the wheel or controller sent it.
+template <void (*Queue)(int value)>
+void QueueScroll(action_entry& action)
+{
+    Queue(action.val);
 }
 
 void OpenSettings(action_entry&)
@@ -114,6 +130,18 @@ constexpr ActionRow kActions[] = {
     {"ORVIK_TS_TO_RE", "Orvik: Set time selection to razor edit ",
      Call<TimeSelectionFromRazorEdits>},
     {"ORVIK_RE_TO_ALL_TR", "Orvik: Set razor edit to all tracks", ExtendRazorEditsIfAny},
+    {"ORVIK_ZOOM", "Orvik: Toggle Smart Zoom", ToggleSmartZoomAction, ToggleState::Off},
+    {"ORVIK_SCROLL_C", "Orvik: Scroll To Cursor", Call<ScrollViewToCursor>},
+    {"ORVIK_SCR_T", "Orvik: Scroll To Top", Call<ScrollArrangeToTop>},
+    {"ORVIK_SCR_B", "Orvik: Scroll To Bottom", Call<ScrollArrangeToBottom>},
+    {"ORVIK_CRS_10R", "Orvik: Move Cursor 10 pixels Right", Call<NudgeCursorRight>},
+    {"ORVIK_CRS_10L", "Orvik: Move Cursor 10 pixels Left", Call<NudgeCursorLeft>},
+    {"ORVIK_HSCROLL", "Orvik: Smooth horizontal scroll", QueueScroll<QueueArrangeHScroll>},
+    {"ORVIK_VSCROLL", "Orvik: Smooth vertical scroll", QueueScroll<QueueArrangeVScroll>},
+    InMidiEditor(
+        {"ORVIK_MHSCROL", "Orvik: Smooth horizontal scroll", QueueScroll<QueueMidiEditorHScroll>}),
+    InMidiEditor(
+        {"ORVIK_MVSCROL", "Orvik: Smooth vertical scroll", QueueScroll<QueueMidiEditorVScroll>}),
 };
 
 } // namespace

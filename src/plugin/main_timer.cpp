@@ -2,6 +2,7 @@
 
 #include "arrange/arrange_changes.h"
 #include "arrange/razor_commands.h"
+#include "arrange/view/smooth_scroll.h"
 #include "core/host/keyboard_focus.h"
 #include "core/host/project_state.h"
 #include "core/project_load.h"
@@ -63,6 +64,7 @@ void RunSteps()
 
 void MainTimerTick()
 {
+    Guarded("smooth scrolling", RunSmoothScrollSteps);
     Guarded("the main timer", RunSteps);
     Guarded("start-up", RunPendingStartup);
 }
