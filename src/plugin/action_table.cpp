@@ -1,5 +1,9 @@
 #include "plugin/action_table.h"
 
+#include "arrange/razor_commands.h"
+#include "arrange/view/navigation.h"
+#include "arrange/view/smart_zoom.h"
+#include "arrange/view/smooth_scroll.h"
 #include "base/parse.h"
 #include "base/text.h"
 #include "core/actions.h"
@@ -8,6 +12,7 @@
 #include "core/plugin_record.h"
 #include "platform/reaper/functions.h"
 #include "project/items/media_deletion.h"
+#include "project/razor/razor_text.h"
 #include "windows/rename_items_window.h"
 #include "windows/settings_window.h"
 #include "windows/toolbar_menu.h"
@@ -34,6 +39,25 @@ void Call(action_entry&)
 
 template <int number, ToolbarKind kind = ToolbarKind::Floating>
 constexpr auto ToolbarMenu = Call<ShowToolbarAsPopupMenu, kind, number>;
+
+void ExtendRazorEditsIfAny(action_entry&)
+{
+    if (AnyRazorEdits())
+        ExtendRazorEditsToAllTracks();
+}
+
+void ToggleSmartZoomAction(action_entry& action)
+{
+    action.Flip();
+    ToggleSmartZoom();
+}
+
+/// Hands the action's value on, as the wheel or controller sent it.
+template <void (*Queue)(int value)>
+void QueueScroll(action_entry& action)
+{
+    Queue(action.val);
+}
 
 void OpenSettings(action_entry&)
 {
@@ -101,6 +125,23 @@ constexpr ActionRow kActions[] = {
     {"ORVIK_REN_IT", "Orvik: Rename Item(s)", OpenOverArrange<OpenRenameItemsWindow>},
     {"ORVIK_TR_NOTES", "Orvik: Edit Track Notes", OpenOverArrange<OpenTrackNotesWindow>},
     {"ORVIK_DEL_IT_MED", "Orvik: Delete Item(s) and Media", Call<DeleteItemsAndMediaAction>},
+    {"ORVIK_SEL_ITEMS_IN_RE", "Orvik: Select all items in razor edit",
+     Call<SelectItemsInRazorAreas, true>},
+    {"ORVIK_TS_TO_RE", "Orvik: Set time selection to razor edit ",
+     Call<TimeSelectionFromRazorEdits>},
+    {"ORVIK_RE_TO_ALL_TR", "Orvik: Set razor edit to all tracks", ExtendRazorEditsIfAny},
+    {"ORVIK_ZOOM", "Orvik: Toggle Smart Zoom", ToggleSmartZoomAction, ToggleState::Off},
+    {"ORVIK_SCROLL_C", "Orvik: Scroll To Cursor", Call<ScrollViewToCursor>},
+    {"ORVIK_SCR_T", "Orvik: Scroll To Top", Call<ScrollArrangeToTop>},
+    {"ORVIK_SCR_B", "Orvik: Scroll To Bottom", Call<ScrollArrangeToBottom>},
+    {"ORVIK_CRS_10R", "Orvik: Move Cursor 10 pixels Right", Call<NudgeCursorRight>},
+    {"ORVIK_CRS_10L", "Orvik: Move Cursor 10 pixels Left", Call<NudgeCursorLeft>},
+    {"ORVIK_HSCROLL", "Orvik: Smooth horizontal scroll", QueueScroll<QueueArrangeHScroll>},
+    {"ORVIK_VSCROLL", "Orvik: Smooth vertical scroll", QueueScroll<QueueArrangeVScroll>},
+    InMidiEditor(
+        {"ORVIK_MHSCROL", "Orvik: Smooth horizontal scroll", QueueScroll<QueueMidiEditorHScroll>}),
+    InMidiEditor(
+        {"ORVIK_MVSCROL", "Orvik: Smooth vertical scroll", QueueScroll<QueueMidiEditorVScroll>}),
 };
 
 } // namespace

@@ -1,11 +1,19 @@
 #include "plugin/main_timer.h"
 
+#include "arrange/arrange_changes.h"
+#include "arrange/razor_commands.h"
+#include "arrange/view/smooth_scroll.h"
 #include "core/host/keyboard_focus.h"
+#include "core/host/project_state.h"
 #include "core/project_load.h"
+#include "core/settings.h"
 #include "live_import/import_hook.h"
 #include "platform/reaper/boundary.h"
 #include "platform/reaper/host_state.h"
+#include "platform/win32/input.h"
+#include "plugin/command_hook.h"
 #include "plugin/startup.h"
+#include "project/grid/grid_steps.h"
 
 namespace orvik {
 namespace {
@@ -17,14 +25,37 @@ void FinishProjectLoad()
     g_ProjectJustLoaded = false;
 }
 
+/// Marks the razor areas for a look once the selection or the project may have changed.
+void FollowSelectionAndProject()
+{
+    if (g_SelectInArea)
+        SyncRazorSelectionStep();
+    if (g_SelectionChangedPending && !IsAnyButtonOrModifierDown()) {
+        g_SelectionChangedPending = false;
+        g_RazorSyncPending = true;
+    }
+    if (HasProjectStateChanged()) {
+        g_RazorSyncPending = true;
+        MoveEditCursorToRazorStart(false);
+    }
+    if (SelectedItemCountChanged() || FirstSelectedItemChanged()) {
+        g_RazorSyncPending = true;
+        if (!IsAnyButtonOrModifierDown())
+            ReframeMidiEditor();
+    }
+}
+
 void RunSteps()
 {
     FinishProjectLoad();
     if (g_ProjectJustLoaded || IsRendering())
         return;
 
+    RunAdaptiveGridStep();
     if (FocusWindowChanged())
         RouteKeysByFocus();
+    AutoGridForMidiItemStep();
+    FollowSelectionAndProject();
 
     live::RunDeferredImportSteps();
 }
@@ -33,6 +64,7 @@ void RunSteps()
 
 void MainTimerTick()
 {
+    Guarded("smooth scrolling", RunSmoothScrollSteps);
     Guarded("the main timer", RunSteps);
     Guarded("start-up", RunPendingStartup);
 }
