@@ -7,6 +7,7 @@
 #include "core/host/window_creation_hook.h"
 #include "core/plugin_record.h"
 #include "platform/reaper/functions.h"
+#include "project/envelopes/envelope_toggles.h"
 #include "project/items/media_deletion.h"
 #include "windows/rename_items_window.h"
 #include "windows/settings_window.h"
@@ -34,6 +35,12 @@ void Call(action_entry&)
 
 template <int number, ToolbarKind kind = ToolbarKind::Floating>
 constexpr auto ToolbarMenu = Call<ShowToolbarAsPopupMenu, kind, number>;
+
+template <EnvelopeScope scope>
+void ToggleEnvelopes(action_entry& action)
+{
+    ToggleMarkedEnvelopes(action.Flip(), scope);
+}
 
 void OpenSettings(action_entry&)
 {
@@ -97,6 +104,10 @@ constexpr ActionRow kActions[] = {
                   ToolbarMenu<7, ToolbarKind::FloatingMidi>}),
     InMidiEditor({"ORVIK_OPEN_MID_T8_AS_MENU", "Orvik: Open Midi Toolbar 8 As Popup Menu",
                   ToolbarMenu<8, ToolbarKind::FloatingMidi>}),
+    {"ORVIK_TR_ENV_TOGGLE", "Orvik: Toggle Track Envelopes", ToggleEnvelopes<EnvelopeScope::Tracks>,
+     ToggleState::On},
+    {"ORVIK_TK_ENV_TOGGLE", "Orvik: Toggle Take Envelopes", ToggleEnvelopes<EnvelopeScope::Takes>,
+     ToggleState::On},
     {"ORVIK_SETTING", kSettingsWindowTitle, OpenSettings, ToggleState::Off},
     {"ORVIK_REN_IT", "Orvik: Rename Item(s)", OpenOverArrange<OpenRenameItemsWindow>},
     {"ORVIK_TR_NOTES", "Orvik: Edit Track Notes", OpenOverArrange<OpenTrackNotesWindow>},

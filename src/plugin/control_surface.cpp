@@ -3,6 +3,7 @@
 #include "base/until_unload.h"
 #include "platform/reaper/boundary.h"
 #include "platform/reaper/registration.h"
+#include "project/envelopes/auto_envelopes.h"
 #include "project/envelopes/vol_pan_snapshots.h"
 
 namespace orvik {
@@ -22,6 +23,22 @@ UntilUnload<RegisteredSurface> g_ControlSurface;
 void OrvikTimeSlice::SetTrackListChange()
 {
     Guarded(kEntryName, RebuildTrackVolPanSnapshots);
+}
+
+void OrvikTimeSlice::SetSurfaceVolume(MediaTrack* track, double volume)
+{
+    Guarded(kEntryName, [&] { AutoAddVolumePanEnvelope(track, volume, true); });
+}
+
+void OrvikTimeSlice::SetSurfacePan(MediaTrack* track, double pan)
+{
+    Guarded(kEntryName, [&] { AutoAddVolumePanEnvelope(track, pan, false); });
+}
+
+int OrvikTimeSlice::Extended(int call, void* parm1, void* parm2, void* parm3)
+{
+    Guarded(kEntryName, [&] { AutoAddTouchedEnvelope(call, parm1, parm2, parm3); });
+    return 0;
 }
 
 bool InstallControlSurface()

@@ -9,6 +9,9 @@ namespace orvik {
 class OrvikTimeSlice final : public reaper::Implementation<OrvikTimeSlice, IReaperControlSurface> {
 public:
     void SetTrackListChange() override;
+    void SetSurfaceVolume(MediaTrack* track, double volume) override;
+    void SetSurfacePan(MediaTrack* track, double pan) override;
+    int Extended(int call, void* parm1, void* parm2, void* parm3) override;
 };
 
 /// Registers a surface in place of any earlier one, until unload. False when the host refuses.

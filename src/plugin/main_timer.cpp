@@ -1,11 +1,15 @@
 #include "plugin/main_timer.h"
 
 #include "core/host/keyboard_focus.h"
+#include "core/host/project_state.h"
 #include "core/project_load.h"
+#include "core/settings.h"
 #include "live_import/import_hook.h"
 #include "platform/reaper/boundary.h"
 #include "platform/reaper/host_state.h"
 #include "plugin/startup.h"
+#include "project/envelopes/auto_envelopes.h"
+#include "project/envelopes/envelope_toggles.h"
 
 namespace orvik {
 namespace {
@@ -17,6 +21,13 @@ void FinishProjectLoad()
     g_ProjectJustLoaded = false;
 }
 
+void ReactToProjectChange()
+{
+    const bool changed = ProjectStateChanged();
+    if (g_AutoHideEnvelopes && (changed || IsEnvelopeRefreshPending()))
+        RefreshEnvelopeVisibility();
+}
+
 void RunSteps()
 {
     FinishProjectLoad();
@@ -26,6 +37,8 @@ void RunSteps()
     if (FocusWindowChanged())
         RouteKeysByFocus();
 
+    CompleteEnvelopeTouch();
+    ReactToProjectChange();
     live::RunDeferredImportSteps();
 }
 
