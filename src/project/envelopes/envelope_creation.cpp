@@ -164,7 +164,9 @@ bool EditAtAnchor(std::string& chunk, const AnchorRule& rule, int kind, const An
     if (const FoundBlock* existing = FindBlockOfKind(scan, kind))
         return ShowBlock(chunk, existing->span);
 
-    const LineTokens anchor{scan.anchor->In(chunk)};
+    // A copy: the tokens must outlive the edits of the chunk.
+    const std::string anchorLine{scan.anchor->In(chunk)};
+    const LineTokens anchor{anchorLine};
     const std::string block = edit.buildBlock(anchor);
     if (block.empty())
         return false;
