@@ -9,6 +9,9 @@
 #include "platform/reaper/functions.h"
 #include "project/envelopes/envelope_toggles.h"
 #include "project/items/media_deletion.h"
+#include "project/tracks/lyrics_export.h"
+#include "project/tracks/project_commands.h"
+#include "project/tracks/track_heights.h"
 #include "windows/rename_items_window.h"
 #include "windows/settings_window.h"
 #include "windows/toolbar_menu.h"
@@ -70,6 +73,10 @@ constexpr ActionRow InMidiEditor(ActionRow row)
 // Users' key maps and toolbars name these ids, so they never change.
 constexpr ActionRow kActions[] = {
     {kSampleToggleId, "Simple extension togglable test action", FlipSampleToggle, ToggleState::Off},
+    {"ORVIK_MNTRS", "Orvik: Minimize Tracks", Call<MinimizeSelectedTracks>},
+    {"ORVIK_EXTRS", "Orvik: Expand Tracks", Call<ExpandTracks>},
+    {"ORVIK_SAT", "Orvik: Solo Armed Tracks", Call<SoloArmedTracks>},
+    {"ORVIK_SNDTW", "Orvik: Send Lyrics to Web", Call<SendLyricsToWeb>},
     {"ORVIK_OPEN_MT_AS_MENU", "Orvik: Open Main Toolbar  As Popup Menu",
      ToolbarMenu<1, ToolbarKind::Main>},
     {"ORVIK_OPEN_T1_AS_MENU", "Orvik: Open Toolbar 1 As Popup Menu", ToolbarMenu<1>},

@@ -5,6 +5,7 @@
 #include "platform/reaper/registration.h"
 #include "project/envelopes/auto_envelopes.h"
 #include "project/envelopes/vol_pan_snapshots.h"
+#include "project/tracks/project_commands.h"
 
 namespace orvik {
 namespace {
@@ -22,7 +23,10 @@ UntilUnload<RegisteredSurface> g_ControlSurface;
 
 void OrvikTimeSlice::SetTrackListChange()
 {
-    Guarded(kEntryName, RebuildTrackVolPanSnapshots);
+    Guarded(kEntryName, [] {
+        RebuildTrackVolPanSnapshots();
+        CreateMarkedSend();
+    });
 }
 
 void OrvikTimeSlice::SetSurfaceVolume(MediaTrack* track, double volume)

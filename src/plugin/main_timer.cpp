@@ -10,6 +10,7 @@
 #include "plugin/startup.h"
 #include "project/envelopes/auto_envelopes.h"
 #include "project/envelopes/envelope_toggles.h"
+#include "project/tracks/project_commands.h"
 
 namespace orvik {
 namespace {
@@ -24,6 +25,8 @@ void FinishProjectLoad()
 void ReactToProjectChange()
 {
     const bool changed = ProjectStateChanged();
+    if (changed && g_AutoLength)
+        AutoProjectLengthStep();
     if (g_AutoHideEnvelopes && (changed || IsEnvelopeRefreshPending()))
         RefreshEnvelopeVisibility();
 }
