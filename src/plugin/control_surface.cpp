@@ -6,6 +6,9 @@
 #include "project/envelopes/auto_envelopes.h"
 #include "project/envelopes/vol_pan_snapshots.h"
 #include "project/tracks/project_commands.h"
+#include "project/tracks/track_styling.h"
+
+#include <utility>
 
 namespace orvik {
 namespace {
@@ -21,12 +24,24 @@ UntilUnload<RegisteredSurface> g_ControlSurface;
 
 } // namespace
 
+void OrvikTimeSlice::Run()
+{
+    if (std::exchange(m_titleChanged, false))
+        Guarded(kEntryName, ApplyTrackRoleStyles);
+}
+
 void OrvikTimeSlice::SetTrackListChange()
 {
     Guarded(kEntryName, [] {
         RebuildTrackVolPanSnapshots();
         CreateMarkedSend();
     });
+    m_titleChanged = true;
+}
+
+void OrvikTimeSlice::SetTrackTitle(MediaTrack*, const char*)
+{
+    m_titleChanged = true;
 }
 
 void OrvikTimeSlice::SetSurfaceVolume(MediaTrack* track, double volume)
