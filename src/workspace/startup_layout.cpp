@@ -9,6 +9,8 @@
 #include "core/plugin_record.h"
 #include "platform/reaper/functions.h"
 #include "platform/win32/redraw_pause.h"
+#include "ui/dialog_window.h"
+#include "windows/grid_selector.h"
 #include "workspace/transport_layout.h"
 
 #include <string>
@@ -22,9 +24,6 @@ constexpr int kToolbarLayoutCommand = 41606;
 
 /// Sent to a toolbar window: it docks.
 constexpr WPARAM kDockToolbar = 40269;
-
-/// Asks the grid selector to build its list again.
-constexpr UINT kGridUpdateMessage = 5000;
 
 constexpr int kEnvelopeFocusBit = 1;
 
@@ -71,11 +70,11 @@ void EmbedToolbars(HWND right, HWND left)
     const HWND transport = FindTransportWindow();
     if (!transport)
         return;
+    // Also without the right toolbar, beside which it sits.
     if (IsWindow(g_TransportGridHwnd))
         SetParent(g_TransportGridHwnd, transport);
     EmbedToolbarInTransport(transport, right, /*rightSide=*/true);
     EmbedToolbarInTransport(transport, left, /*rightSide=*/false);
-    g_TransportLayoutActive = true;
 }
 
 void LayOutForOwnTheme()
@@ -94,11 +93,12 @@ void LayOutForOwnTheme()
     WaitForWindow(kWindowTimeout, FindTransportWindow);
     const HWND right = WaitForToolbar(2);
     const HWND left = WaitForToolbar(1);
+    g_TransportGridHwnd = OpenGridComboBox(g_MainWindow);
     EmbedToolbars(right, left);
 
     FlipEnvelopeFocusBit();
     if (IsWindow(g_TransportGridHwnd))
-        SendMessageW(g_TransportGridHwnd, kGridUpdateMessage, 0, 0);
+        SendMessageW(g_TransportGridHwnd, kUpdateMessage, 0, 0);
 }
 
 } // namespace

@@ -10,8 +10,14 @@
 #include "core/host/wait_for_window.h"
 #include "core/plugin_record.h"
 #include "platform/reaper/functions.h"
+#include "platform/win32/input.h"
 #include "platform/win32/subclass.h"
 #include "platform/win32/window_geometry.h"
+#include "windows/grid_selector.h"
+
+#include <utility>
+
+#include <windowsx.h>
 
 namespace orvik {
 namespace {
@@ -23,6 +29,7 @@ constexpr UINT kKeepZOrder = SWP_NOZORDER | SWP_NOOWNERZORDER;
 constexpr int kUnsetParameter = -777;
 
 UntilUnload<Subclass> g_TransportSubclass;
+bool g_GridRightClickPending = false;
 
 /// What the host made of the value that we last gave a theme parameter: it clamps to its limits.
 struct ParameterWrite {
@@ -89,12 +96,41 @@ void MoveIntoTransport(HWND transport, HWND toolbar)
                       GetWindowLongPtrW(toolbar, GWL_EXSTYLE) & ~WS_EX_TOOLWINDOW);
 }
 
+bool IsInside(const RECT& area, POINT point)
+{
+    return point.x >= area.left && point.x <= area.right && point.y >= area.top &&
+           point.y <= area.bottom;
+}
+
 LRESULT TransportWndProc(WindowMessage& message)
 {
-    // Under another theme the user's toolbars stay where they are.
-    if (g_TransportLayoutActive && message.id == WM_PAINT) {
+    // Only the start-up layout under the extension's theme makes the selector. Under another
+    // theme the user's toolbars stay where they are.
+    if (!IsWindow(g_TransportGridHwnd))
+        return message.Forward();
+    switch (message.id) {
+    case WM_PARENTNOTIFY:
+        if (LOWORD(message.wParam) == WM_RBUTTONDOWN) {
+            const POINT click{GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
+            if (IsInside(LayoutRightTransportToolbar(nullptr), click))
+                g_GridRightClickPending = true;
+        }
+        break;
+    case WM_CONTEXTMENU: {
+        const RECT area = LayoutRightTransportToolbar(nullptr);
+        POINT cursor = WndGetCursorPos().value_or(POINT{-1, -1});
+        ScreenToClient(message.window, &cursor);
+        if (!IsInside(area, cursor))
+            break;
+        if (std::exchange(g_GridRightClickPending, false))
+            ShowTransportGridMenu();
+        return 0;
+    }
+    case WM_PAINT:
         LayoutRightTransportToolbar(KeptToolbar(kRightToolbar));
         LayoutLeftTransportToolbar(KeptToolbar(kLeftToolbar));
+        break;
+    default: break;
     }
     return message.Forward();
 }

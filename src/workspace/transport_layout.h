@@ -9,16 +9,11 @@
 
 namespace orvik {
 
-/// The grid selector's window, once the start-up layout has made it. Check it before use.
-inline HWND g_TransportGridHwnd = nullptr;
-
-/// Set once the start-up layout has put the toolbars into the transport.
-inline bool g_TransportLayoutActive = false;
-
 /// The theme's file lies in a folder, or has a name, with "Orvik" in it.
 bool IsOrvikTheme();
 
-/// Keeps the layout on each paint. Does nothing without a transport, or with `install` false.
+/// Keeps the layout on each paint, and opens the grid menu on a right click over the grid selector.
+/// Does nothing without a transport, or with `install` false.
 void HookTransportWindow(bool install);
 
 /// Makes the toolbar a child of the transport, at its left or right end.

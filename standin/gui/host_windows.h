@@ -37,10 +37,6 @@ public:
     void ShowToolWindow(ToolWindow window, bool show) override;
     [[nodiscard]] bool IsToolWindowOpen(ToolWindow window) const override;
     [[nodiscard]] int DockerIndexOf(const void* window) const override;
-    [[nodiscard]] HWND ActiveMidiEditor() const override
-    {
-        return IsWindow(activeMidiEditor) ? activeMidiEditor : nullptr;
-    }
     [[nodiscard]] int DockerPosition(int index) const override;
 
     void CatchUp() override;
@@ -52,9 +48,6 @@ public:
     {
         return fxBrowser_ && fxBrowser_->Handle() ? &*fxBrowser_ : nullptr;
     }
-
-    /// Stands for a MIDI editor, while there is no model of one.
-    HWND activeMidiEditor = nullptr;
 
 private:
     /// What the windows showed of the active project when they last caught up.

@@ -84,9 +84,6 @@ public:
             openToolWindows_.erase(window);
     }
 
-    /// The MIDI editor that has the focus, or null.
-    [[nodiscard]] virtual HWND__* ActiveMidiEditor() const { return nullptr; }
-
     /// The index of the docker that holds the window, or -1.
     [[nodiscard]] virtual int DockerIndexOf(const void* /*window*/) const { return -1; }
 

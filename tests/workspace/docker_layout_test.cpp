@@ -1,3 +1,4 @@
+#include "model/midi_editors.h"
 #include "tests/support/dll_test.h"
 #include "tests/support/plain_windows.h"
 
@@ -44,11 +45,11 @@ TEST_F(DockerLayout, TheDockerTakesHalfTheHeightForAMidiEditorAndAThirdForOthers
     StartExtension();
     const int mainHeight = HeightOf(MainWindow());
 
-    windows().activeMidiEditor = DockNew("MIDI editor");
+    host.Get<standin::MidiEditors>().active = DockNew("MIDI editor");
     Settle();
     EXPECT_EQ(HeightOf(Docker().Handle()), mainHeight / 2 + 1);
 
-    DestroyWindow(windows().activeMidiEditor);
+    DestroyWindow(host.Get<standin::MidiEditors>().active);
     DockNew("Region/Marker Manager");
     Settle();
     EXPECT_EQ(HeightOf(Docker().Handle()), mainHeight / 3 + 1);

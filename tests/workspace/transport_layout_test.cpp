@@ -22,7 +22,7 @@ protected:
         WriteResourceFile("reaper-menu.ini", kToolbars);
         host.theme.parameters = {
             {.name = "tl", .description = "Transport Left Ident", .minimum = 0, .maximum = 400},
-            {.name = "tr", .description = "Transport Right Ident", .minimum = 0, .maximum = 700},
+            {.name = "tr", .description = "Transport Right Ident", .minimum = 0, .maximum = 1000},
         };
         // The transport spans the main window.
         ResizeArrange(1000 - standin::Display::kTrackPanelAtStart.width, 520);
@@ -36,6 +36,7 @@ protected:
     }
 
     HWND Transport() { return frame().transport.Handle(); }
+    HWND GridSelector() { return standin::WindowTitled("GridComboBox"); }
     HWND Toolbar(int number) { return standin::WindowTitled("Toolbar " + std::to_string(number)); }
 
     /// In the transport's client area.
@@ -79,8 +80,45 @@ TEST_F(TransportLayout, PutsBothToolbarsIntoTheTransportUnderItsOwnTheme)
     EXPECT_EQ(right.left, 794);
     EXPECT_EQ(right.right - right.left, 105);
     EXPECT_EQ(Parameter(0), 112);
+    EXPECT_EQ(Parameter(1), 794);
+    const HWND grid = GridSelector();
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(GetParent(grid), Transport());
+    EXPECT_EQ(PlaceOf(grid).left, 929);
     EXPECT_TRUE(IsWindow(MainWindow()));
     SaveScreenshot("transport_layout");
+}
+
+TEST_F(TransportLayout, ARightClickOnTheGridSelectorOpensTheGridMenu)
+{
+    UseOwnTheme();
+    StartExtension();
+    const RECT grid = PlaceOf(GridSelector());
+    POINT inside{grid.left + 5, (grid.top + grid.bottom) / 2};
+    ClientToScreen(Transport(), &inside);
+
+    standin::Click(standin::Point{inside.x, inside.y}, standin::MouseButton::Right);
+    Tick();
+
+    ASSERT_EQ(menus().Shown().size(), 1u);
+    EXPECT_EQ(menus().Shown()[0].front().path, "Smart");
+
+    POINT elsewhere{400, 20};
+    ClientToScreen(Transport(), &elsewhere);
+    standin::Click(standin::Point{elsewhere.x, elsewhere.y}, standin::MouseButton::Right);
+    Tick();
+    EXPECT_EQ(menus().Shown().size(), 1u);
+}
+
+TEST_F(TransportLayout, WithoutTheRightToolbarTheSelectorStillMovesIntoTheTransport)
+{
+    UseOwnTheme();
+    WriteResourceFile("reaper-menu.ini", "[Floating toolbar 2]\ntitle=Never shown\n");
+    StartExtension();
+
+    ASSERT_TRUE(GridSelector());
+    EXPECT_EQ(GetParent(GridSelector()), Transport());
+    EXPECT_EQ(PlaceOf(GridSelector()).left, 929);
 }
 
 TEST_F(TransportLayout, PaintingSettlesWhenTheThemeClampsAParameter)
@@ -116,6 +154,7 @@ TEST_F(TransportLayout, UnderAnotherThemeTheToolbarsCloseAndNothingMoves)
     EXPECT_TRUE(EqualRect(&before, &after));
     EXPECT_EQ(host.theme.refreshCount, 0);
     EXPECT_EQ(Parameter(1), 0);
+    EXPECT_FALSE(GridSelector());
 }
 
 } // namespace
