@@ -1,6 +1,7 @@
 #include "project/items/media_deletion.h"
 
 #include "base/files.h"
+#include "model/ini_file.h"
 #include "tests/support/dll_test.h"
 
 #include <fstream>
@@ -14,6 +15,15 @@ using testing::StartsWith;
 
 class MediaDeletion : public standin::DllTest {
 protected:
+    /// Without it, start-up offers to restart the host to dock the browser panel, in a box of its
+    /// own.
+    MediaDeletion()
+    {
+        standin::IniFile ini{host.resources.IniPath()};
+        ini.Set("REAPER", "dockermode1", "1");
+        ini.Save(host.resources.IniPath());
+    }
+
     /// With its peaks.
     std::string MakeFile(const std::string& name)
     {
