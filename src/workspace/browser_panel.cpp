@@ -232,16 +232,23 @@ LRESULT FxBrowserPanelProc(WindowMessage& message)
     return message.Forward();
 }
 
-LRESULT FxTreePaneProc(WindowMessage& message)
+/// The panel decides where the pane goes. With `passOn` the pane then sees the changed position.
+template <void (*Place)(HWND pane, WINDOWPOS& position), bool passOn = false>
+LRESULT PlacedPaneProc(WindowMessage& message)
 {
-    const BrowserPanelWindows& panel = Panel();
     if (message.id == WM_GETMINMAXINFO) {
         AnswerMinMaxInfo(message);
         return 0;
     }
     if (message.id != WM_WINDOWPOSCHANGING)
         return message.Forward();
-    auto& position = *reinterpret_cast<WINDOWPOS*>(message.lParam);
+    Place(message.window, *reinterpret_cast<WINDOWPOS*>(message.lParam));
+    return passOn ? message.Forward() : 0;
+}
+
+void PlaceFxTree(HWND, WINDOWPOS& position)
+{
+    const BrowserPanelWindows& panel = Panel();
     position.x = 7;
     position.y = 0;
     position.cy = HalfListHeight();
@@ -260,45 +267,30 @@ LRESULT FxTreePaneProc(WindowMessage& message)
         position.x = ClientPoint(panel.fxBrowser, tree.left, tree.top).x;
         position.cx = Width(tree);
     }
-    return 0;
 }
 
-LRESULT FxListPaneProc(WindowMessage& message)
+void PlaceFxList(HWND pane, WINDOWPOS& position)
 {
     const BrowserPanelWindows& panel = Panel();
-    if (message.id == WM_GETMINMAXINFO) {
-        AnswerMinMaxInfo(message);
-        return 0;
-    }
-    if (message.id != WM_WINDOWPOSCHANGING)
-        return message.Forward();
-    auto& position = *reinterpret_cast<WINDOWPOS*>(message.lParam);
     position.y = 0;
     position.x += Scaled(1);
     position.cx += Scaled(4);
     position.cy = Height(g_MeListRect);
     if (GetCapture() && GetCapture() == panel.fxBrowser) {
-        const RECT list = ScreenRect(message.window);
+        const RECT list = ScreenRect(pane);
         const POINT at = ClientPoint(panel.mediaExplorer, list.left, g_MeListRect.top);
-        for (const HWND pane : {panel.mediaList, GetDlgItem(panel.mediaExplorer, kMediaListId)})
-            SetWindowPos(pane, nullptr, at.x, at.y, position.cx, Height(g_MeListRect), kKeepZOrder);
+        for (const HWND media : {panel.mediaList, GetDlgItem(panel.mediaExplorer, kMediaListId)})
+            SetWindowPos(media, nullptr, at.x, at.y, position.cx, Height(g_MeListRect),
+                         kKeepZOrder);
     } else {
         position.x = ClientPoint(panel.fxBrowser, g_MeListRect.left, g_MeListRect.top).x;
         position.cx = Width(g_MeListRect);
     }
-    return 0;
 }
 
-LRESULT MeTreePaneProc(WindowMessage& message)
+void PlaceMediaTree(HWND, WINDOWPOS& position)
 {
     const BrowserPanelWindows& panel = Panel();
-    if (message.id == WM_GETMINMAXINFO) {
-        AnswerMinMaxInfo(message);
-        return 0;
-    }
-    if (message.id != WM_WINDOWPOSCHANGING)
-        return message.Forward();
-    auto& position = *reinterpret_cast<WINDOWPOS*>(message.lParam);
     const HWND capture = GetCapture();
     if (capture && capture == panel.fxBrowser) {
         position.cy = HalfListHeight();
@@ -317,7 +309,6 @@ LRESULT MeTreePaneProc(WindowMessage& message)
             }
         }
     }
-    return message.Forward();
 }
 
 LRESULT MeListPaneProc(WindowMessage& message)
@@ -327,7 +318,7 @@ LRESULT MeListPaneProc(WindowMessage& message)
     case WM_GETMINMAXINFO: AnswerMinMaxInfo(message); return 0;
     case WM_KEYDOWN:
     case WM_KEYUP:
-        // Left and right page through the list, as in the browsers of other workstations.
+        // Left and right page through the list.
         if (message.wParam == VK_RIGHT)
             return message.Forward(VK_NEXT, message.lParam);
         if (message.wParam == VK_LEFT)
@@ -452,9 +443,9 @@ void ShowPanelWindows()
 void HookPanelWindows()
 {
     const BrowserPanelWindows& panel = Panel();
-    Hook(kFxTree, panel.fxTree, "the effect tree", FxTreePaneProc);
-    Hook(kFxList, panel.fxList, "the effect list", FxListPaneProc);
-    Hook(kMediaTree, panel.mediaTree, "the media tree", MeTreePaneProc);
+    Hook(kFxTree, panel.fxTree, "the effect tree", PlacedPaneProc<PlaceFxTree>);
+    Hook(kFxList, panel.fxList, "the effect list", PlacedPaneProc<PlaceFxList>);
+    Hook(kMediaTree, panel.mediaTree, "the media tree", PlacedPaneProc<PlaceMediaTree, true>);
     Hook(kSearch, panel.search, "the media search", SearchComboProc);
     Hook(kMediaList, panel.mediaList, "the media list", MeListPaneProc);
     Hook(kExplorer, panel.mediaExplorer, "the media explorer", MediaExplorerPanelProc);

@@ -38,6 +38,20 @@ HWND AddControl(HWND parent, const wchar_t* className, const wchar_t* text, int 
                            GetModuleHandleW(nullptr), nullptr);
 }
 
+/// What both browsers do with a command: dock, or close.
+bool HandleBrowserCommand(HWND window, const std::function<void(HWND)>& dock, WPARAM command)
+{
+    if (command == kDockCommand) {
+        dock(window);
+        return true;
+    }
+    if (LOWORD(command) == IDCANCEL) {
+        DestroyWindow(window);
+        return true;
+    }
+    return false;
+}
+
 void FillTree(HWND tree)
 {
     for (const char* folder : kFolders) {
@@ -115,14 +129,8 @@ MediaExplorerWindow::MediaExplorerWindow(Host& host, HWND owner, std::function<v
 
 LRESULT MediaExplorerWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_COMMAND && wParam == kDockCommand) {
-        dock_(Handle());
+    if (message == WM_COMMAND && HandleBrowserCommand(Handle(), dock_, wParam))
         return 0;
-    }
-    if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
-        DestroyWindow(Handle());
-        return 0;
-    }
     return Window::HandleMessage(message, wParam, lParam);
 }
 
@@ -162,18 +170,12 @@ std::vector<std::string> FxBrowserWindow::ListedEffects() const
 
 LRESULT FxBrowserWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_COMMAND && wParam == kDockCommand) {
-        dock_(Handle());
-        return 0;
-    }
     if (message == WM_COMMAND && LOWORD(wParam) == kFilterId) {
         Filter();
         return 0;
     }
-    if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
-        DestroyWindow(Handle());
+    if (message == WM_COMMAND && HandleBrowserCommand(Handle(), dock_, wParam))
         return 0;
-    }
     return Window::HandleMessage(message, wParam, lParam);
 }
 
