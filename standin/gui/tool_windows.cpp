@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include <commctrl.h>
 
 namespace standin {
@@ -50,6 +52,20 @@ bool HandleBrowserCommand(HWND window, const std::function<void(HWND)>& dock, WP
         return true;
     }
     return false;
+}
+
+/// The tree at the left and the list filling the rest, below the tools, as a browser lays itself
+/// out when its size changes.
+void LayOutPanes(HWND window, int treeId, int listId, int top)
+{
+    constexpr int kMargin = 4;
+    constexpr int kTreeWidth = 160;
+    const Rect area = ClientAreaOf(window);
+    const int height = std::max(area.height - top - kMargin, 0);
+    MoveWindow(GetDlgItem(window, treeId), kMargin, top, kTreeWidth, height, TRUE);
+    const int listX = 2 * kMargin + kTreeWidth;
+    MoveWindow(GetDlgItem(window, listId), listX, top, std::max(area.width - listX - kMargin, 0),
+               height, TRUE);
 }
 
 void FillTree(HWND tree)
@@ -129,6 +145,8 @@ MediaExplorerWindow::MediaExplorerWindow(Host& host, HWND owner, std::function<v
 
 LRESULT MediaExplorerWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_SIZE)
+        LayOutPanes(Handle(), kTreeId, kListId, 50);
     if (message == WM_COMMAND && HandleBrowserCommand(Handle(), dock_, wParam))
         return 0;
     return Window::HandleMessage(message, wParam, lParam);
@@ -170,6 +188,8 @@ std::vector<std::string> FxBrowserWindow::ListedEffects() const
 
 LRESULT FxBrowserWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_SIZE)
+        LayOutPanes(Handle(), kTreeId, kListId, 30);
     if (message == WM_COMMAND && LOWORD(wParam) == kFilterId) {
         Filter();
         return 0;

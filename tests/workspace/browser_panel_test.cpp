@@ -11,6 +11,7 @@ using standin::IniFile;
 using standin::WindowTitled;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr int kSearchId = 1015;
 constexpr int kInnerEditId = 1001;
@@ -45,6 +46,12 @@ protected:
     std::string StoredState()
     {
         return host.extensionState.Get("OrvikBrowserState", "toggleaction_state");
+    }
+
+    /// To the top of the docker, as the user's last click would.
+    void RaiseAbove(HWND browser)
+    {
+        SetWindowPos(browser, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     }
 
     void Settle(int ticks = 3)
@@ -132,6 +139,44 @@ TEST_F(BrowserPanel, TheToggleCollapsesThePanelAndReopensItAfterARestart)
     RunAction("ORVIK_SEARCH_BROWSER");
     Settle();
     EXPECT_EQ(DockWidth(), reopened);
+}
+
+TEST_F(BrowserPanel, AClickOnATreeCopyBringsTheOtherBrowserForward)
+{
+    PrepareDockedHost();
+    StartExtension();
+    const HWND browser = WindowTitled("Browse FX");
+    const struct {
+        const char* copy;
+        HWND comesForward;
+    } cases[] = {{"FxTree", browser}, {"MeTree", Explorer()}, {"FxTree", browser}};
+
+    for (const auto& [copy, comesForward] : cases) {
+        const HWND mirror = WindowTitled(copy);
+        ASSERT_TRUE(mirror) << copy;
+        RaiseAbove(GetParent(mirror));
+        standin::Click(mirror);
+        Settle();
+        EXPECT_EQ(GetWindow(Dock(), GW_CHILD), comesForward) << copy;
+    }
+    SaveScreenshot("browser_panel_trees");
+}
+
+TEST_F(BrowserPanel, WithoutBrowsersItReportsEachMissingWindowAndGoesOn)
+{
+    PrepareDockedHost();
+    host.commands.Define({.id = 50124});
+    host.commands.Define({.id = 40271});
+    StartExtension();
+
+    for (const char* line : {"no me_hwnd", "no fx_hwnd", "no me_right", "no fx_left",
+                             "no edit_hwnd", "\"No edit_hwnd\" No edit_hwnd"})
+        EXPECT_THAT(host.console, HasSubstr(line));
+    // An empty docker cannot be found.
+    EXPECT_THAT(host.console, HasSubstr("no dock_left"));
+    EXPECT_TRUE(IsWindowVisible(MainWindow()));
+    RunAction("ORVIK_TOGGLE_BROWSER");
+    EXPECT_EQ(DockWidth(), 300);
 }
 
 TEST_F(BrowserPanel, OtherWindowsInThePanelsDockerAreClosed)
