@@ -14,6 +14,7 @@
 #include "platform/win32/window_geometry.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace orvik {
 namespace {
@@ -44,9 +45,14 @@ LPARAM PointParameter(int x, int y)
     return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
 }
 
+/// Kept between ticks: the timer steps ask for it on every one.
+HWND g_FirstDocker = nullptr;
+
 HWND FirstDocker()
 {
-    return FindDockerByIndex(0);
+    if (!IsDockerOfIndex(g_FirstDocker, 0))
+        g_FirstDocker = FindDockerByIndex(0);
+    return g_FirstDocker;
 }
 
 HWND MainChild(int id)
@@ -114,10 +120,8 @@ LRESULT DockerWndProc(WindowMessage& message)
         }
         break;
     case WM_PAINT:
-        if (const HWND child = GetDockerVisibleChild(0); child != g_LastDockerChild) {
-            g_LastDockerChild = child;
+        if (DockerChildChanged())
             g_DockerContentChanged = true;
-        }
         break;
     default: break;
     }
@@ -168,7 +172,7 @@ void PlaceFirstDocker(HWND docker, bool fillWindow)
 
 HWND GetDockerVisibleChild(int index)
 {
-    const HWND docker = FindDockerByIndex(index);
+    const HWND docker = index == 0 ? FirstDocker() : FindDockerByIndex(index);
     if (!docker)
         return nullptr;
     for (HWND child = GetWindow(docker, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -213,19 +217,13 @@ void AdjustDockerToMidiEditor()
     const HWND docker = FirstDocker();
     const HWND child = GetDockerVisibleChild(0);
     const HWND properties = FindItemPropertiesWindow();
-    const int dockerHeight = HeightOf(docker);
-    const int mainHeight = HeightOf(g_MainWindow);
     if (child == properties) {
-        if (properties) {
-            g_DockerRect = WndGetWindowRect(docker).value_or(RECT{});
-            DragDockerTopEdge(docker, dockerHeight);
-        }
-        ToggleDockerByDockPosFlags(false);
+        CollapseDockerForWindow(properties);
     } else if (child == reaper::MIDIEditor_GetActive()) {
         ToggleDockerByDockPosFlags(true);
-        DragDockerTopEdge(docker, dockerHeight - mainHeight / 2);
+        DragDockerToHalfMainHeight(docker, /*open=*/true);
     } else {
-        DragDockerTopEdge(docker, dockerHeight - mainHeight / 3);
+        DragDockerToThirdMainHeight(docker, /*open=*/true);
         ToggleDockerByDockPosFlags(false);
     }
     g_DockerContentChanged = false;
@@ -235,11 +233,8 @@ void SimulateDockerClicksStep()
 {
     if (!g_DockerClicksRequested)
         return;
-    if (const HWND docker = FirstDocker()) {
-        const RedrawPause pause{g_MainWindow};
-        DragDockerTopEdge(docker, 1);
-        DragDockerTopEdge(docker, -1);
-    }
+    const RedrawPause pause{g_MainWindow};
+    SimulateDockerClicks();
     g_DockerClicksRequested = false;
 }
 
@@ -272,18 +267,53 @@ void NudgeDockerOnResize()
     if (IsAnyButtonOrModifierDown())
         return;
     const HWND docker = HookedFirstDocker();
-    if (!docker)
+    if (!docker || !DockerHeightChanged())
         return;
-    const int height = HeightOf(docker);
-    if (g_DockerHeight == 0) {
-        g_DockerHeight = height;
-        return;
-    }
-    if (height == g_DockerHeight)
-        return;
-    g_DockerHeight = height;
     PostMessageW(docker, WM_LBUTTONDOWN, 0, PointParameter(1, 1));
     PostMessageW(docker, WM_LBUTTONUP, 0, PointParameter(1, 1));
+}
+
+bool DockerChildChanged()
+{
+    const HWND child = GetDockerVisibleChild(0);
+    return std::exchange(g_LastDockerChild, child) != child;
+}
+
+bool DockerHeightChanged()
+{
+    const int height = HeightOf(FirstDocker());
+    const int before = std::exchange(g_DockerHeight, height);
+    return before != 0 && height != before;
+}
+
+void DragDockerToHalfMainHeight(HWND docker, bool open)
+{
+    const int height = HeightOf(docker);
+    DragDockerTopEdge(docker, open ? height - HeightOf(g_MainWindow) / 2 : height);
+}
+
+void DragDockerToThirdMainHeight(HWND docker, bool open)
+{
+    const int height = HeightOf(docker);
+    DragDockerTopEdge(docker, open ? height - HeightOf(g_MainWindow) / 3 : height);
+}
+
+void SimulateDockerClicks()
+{
+    if (const HWND docker = FirstDocker()) {
+        DragDockerTopEdge(docker, 1);
+        DragDockerTopEdge(docker, -1);
+    }
+}
+
+void CollapseDockerForWindow(HWND window)
+{
+    if (window) {
+        const HWND docker = FirstDocker();
+        g_DockerRect = WndGetWindowRect(docker).value_or(RECT{});
+        DragDockerTopEdge(docker, HeightOf(docker));
+    }
+    ToggleDockerByDockPosFlags(false);
 }
 
 void SimulateSplitterDrag(HWND window, bool collapse, int steps, int distance)

@@ -23,6 +23,22 @@ void NudgeDockerOnResize();
 /// The first visible window in the docker, not counting its tabs.
 HWND GetDockerVisibleChild(int index);
 
+/// Since the last call. The first call of the height only measures it.
+bool DockerChildChanged();
+bool DockerHeightChanged();
+
+/// Top-edge drags of a docker to half or a third of the main window's height; without `open`,
+/// the drag collapses it.
+void DragDockerToHalfMainHeight(HWND docker, bool open);
+void DragDockerToThirdMainHeight(HWND docker, bool open);
+
+/// Wiggles the first docker's top edge, so that it lays itself out again.
+void SimulateDockerClicks();
+
+/// Collapses the first docker for a window that it shows; nothing for a null one. The docker then
+/// moves where "dockposflags" wants it.
+void CollapseDockerForWindow(HWND window);
+
 /// Posts a drag of the track panel's right edge to the main window.
 void SimulateSplitterDrag(HWND window, bool collapse, int steps, int distance);
 

@@ -32,6 +32,12 @@ HWND NextDocker(HWND frame, HWND after)
     return frame ? FindChildWindowEx(frame, after, {}, "REAPER_dock") : nullptr;
 }
 
+bool IsDockerOfIndex(HWND docker, int index)
+{
+    return IsWindow(docker) && GetParent(docker) == reaper::GetMainHwnd() &&
+           GetDockerIndex(docker) == index;
+}
+
 HWND FindDockerByIndex(int index)
 {
     return FindDocker([index](int candidate) { return candidate == index; });

@@ -12,6 +12,9 @@ HWND NextDocker(HWND frame, HWND after = nullptr);
 /// A docker of the main window. Null when there is none.
 HWND FindDockerByIndex(int index);
 
+/// Whether a docker that was found before still is that one: cheaper than finding it again.
+bool IsDockerOfIndex(HWND docker, int index);
+
 /// The answers of `DockGetPosition`.
 enum class DockPosition { Bottom = 0, Left = 1, Top = 2, Right = 3, Floating = 4 };
 
