@@ -151,4 +151,13 @@ std::string HashToHex(std::string_view text)
     return fmt::format("{:016x}", hash);
 }
 
+void ReplaceTextEndingAt(std::string& text, std::string_view old, std::size_t end,
+                         std::string_view replacement)
+{
+    const std::size_t length = old.size() + 1;
+    if (end > text.size() || end < length)
+        return;
+    text.replace(end - length, length, replacement);
+}
+
 } // namespace orvik

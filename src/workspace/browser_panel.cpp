@@ -507,8 +507,8 @@ void LayoutBrowserPanel()
         return;
     const int margin = Scaled(5);
     if (IsWindow(panel.fxBrowser))
-        SetWindowPos(panel.fxBrowser, nullptr, 0, Scaled(28), Width(dock) - margin, Height(dock),
-                     kKeepZOrder);
+        SetWindowPos(panel.fxBrowser, nullptr, 0, BrowserPanelHeaderHeight(), Width(dock) - margin,
+                     Height(dock), kKeepZOrder);
     if (IsWindow(panel.mediaExplorer))
         SetWindowPos(panel.mediaExplorer, nullptr, 0, 0, Width(dock) - margin, Height(dock),
                      kKeepZOrder);
@@ -521,6 +521,35 @@ void LayoutBrowserPanel()
     const POINT listAt = ClientPoint(panel.fxBrowser, g_MeListRect.left, g_MeListRect.top);
     SetWindowPos(panel.fxList, nullptr, listAt.x, 0, Width(g_MeListRect), Height(g_MeListRect),
                  kKeepZOrder);
+}
+
+int BrowserPanelHeaderHeight()
+{
+    return Scaled(28);
+}
+
+void SwapBrowserPanelFront()
+{
+    BrowserPanelWindows& panel = Panel();
+    panel.mediaExplorer = FindMediaExplorerWindow();
+    panel.fxBrowser = FindFxBrowserWindow();
+    const HWND front = GetVisibleFirstChild(panel.dock);
+    const HWND behind = front == panel.mediaExplorer ? panel.fxBrowser : panel.mediaExplorer;
+    if (behind)
+        RaiseToTop(behind);
+    LayoutBrowserPanel();
+    InvalidateRect(panel.fxTree, nullptr, TRUE);
+}
+
+std::vector<HWND> VisibleMainWindowChildren()
+{
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(g_MainWindow, GW_CHILD); child;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if (IsWindowVisible(child))
+            children.push_back(child);
+    }
+    return children;
 }
 
 } // namespace orvik

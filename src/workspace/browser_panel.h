@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <windows.h>
 
 // The host's media explorer and effect browser, docked together in the left docker as one panel.
@@ -29,5 +31,14 @@ void SetUpBrowserPanel();
 
 /// Places both browsers in the docker, and the effect browser's panes beside the media explorer's.
 void LayoutBrowserPanel();
+
+/// How far the effect browser sits below the panel's top, in pixels.
+int BrowserPanelHeaderHeight();
+
+/// Finds both browsers again and brings forward the one that is behind.
+void SwapBrowserPanelFront();
+
+/// The main window's visible children.
+std::vector<HWND> VisibleMainWindowChildren();
 
 } // namespace orvik

@@ -28,6 +28,25 @@ TEST(Text, IsTrimmedReplacedAndSplit)
     EXPECT_EQ(HashToHex("a"), "af63dc4c8601ec8c");
 }
 
+TEST(Text, ReplacesTheTextThatEndsAtAPlace)
+{
+    struct Case {
+        std::string text;
+        std::string_view old;
+        std::size_t end;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"C4 up", "C4", 3, "C5up"},
+        {"ab", "ab", 3, "ab"},
+        {"ab", "abc", 2, "ab"},
+    };
+    for (Case c : cases) {
+        ReplaceTextEndingAt(c.text, c.old, c.end, "C5");
+        EXPECT_EQ(c.text, c.expected) << c.old;
+    }
+}
+
 TEST(Text, IsNeverCutInsideACharacter)
 {
     char buffer[3];
