@@ -81,6 +81,24 @@ TEST_F(BrowserPanel, ABareHostGetsItsDockingKeysAndStaysAlive)
     EXPECT_TRUE(IsWindow(MainWindow()));
 }
 
+TEST_F(BrowserPanel, AHostWithoutBrowsersDockersOrToolbarsStaysAliveAndDrawn)
+{
+    for (const int command : {50124, 40271, 41679, 41680})
+        host.commands.Define({.id = command});
+    host.theme.file = host.resources.PathText() + "\\ColorThemes\\Orvik\\Orvik.ReaperTheme";
+    StartExtension();
+
+    EXPECT_THAT(host.console, HasSubstr("Couldn't wait for the window."));
+    EXPECT_THAT(host.console, HasSubstr("no me_hwnd"));
+    EXPECT_THAT(host.console, HasSubstr("no dock_left"));
+    EXPECT_TRUE(IsWindowVisible(MainWindow())) << "The main window draws again";
+    EXPECT_TRUE(IsWindowVisible(ArrangeView()));
+    RunAction("ORVIK_TOGGLE_BROWSER");
+    RunAction("ORVIK_SEARCH_BROWSER");
+    Tick();
+    EXPECT_TRUE(IsWindow(MainWindow()));
+}
+
 TEST_F(BrowserPanel, TheSharedSearchFiltersTheEffectsAndItsCrossClearsBoth)
 {
     PrepareDockedHost();
