@@ -47,16 +47,20 @@ LRESULT DockerWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         const Rect area = ClientAreaOf(Handle());
         const bool onEdge =
             side_ == DockSide::Left ? point.x >= area.width - kEdgeReach : point.y < kEdgeReach;
-        if (onEdge)
+        if (onEdge) {
             grab_ = Grab{point, size_};
+            SetCapture(Handle());
+        }
         return 0;
     }
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:
         if (grab_) {
             const int size = DraggedSize(point);
-            if (message == WM_LBUTTONUP)
+            if (message == WM_LBUTTONUP) {
                 grab_.reset();
+                ReleaseCapture();
+            }
             if (std::exchange(size_, size) != size)
                 resized_();
         }

@@ -159,6 +159,26 @@ TEST_F(BrowserPanel, TheToggleCollapsesThePanelAndReopensItAfterARestart)
     EXPECT_EQ(DockWidth(), reopened);
 }
 
+TEST_F(BrowserPanel, TheSplitterSnapsShutBelow80PixelsAndOpenPast100)
+{
+    PrepareDockedHost(300);
+    StartExtension();
+    RECT dock{};
+    GetWindowRect(Dock(), &dock);
+    const int y = (dock.top + dock.bottom) / 2;
+
+    // In steps as small as a hand's.
+    standin::Drag({dock.right - 2, y}, {dock.left + 70, y}, 24);
+    Settle();
+    EXPECT_EQ(DockWidth(), 6);
+    EXPECT_EQ(StoredState(), "100");
+
+    standin::Drag({dock.left + 4, y}, {dock.left + 110, y}, 12);
+    Settle();
+    EXPECT_NEAR(DockWidth(), 110, 10);
+    EXPECT_EQ(StoredState(), "6");
+}
+
 TEST_F(BrowserPanel, AClickOnATreeCopyBringsTheOtherBrowserForward)
 {
     PrepareDockedHost();
