@@ -86,9 +86,9 @@ bool IsLeftOverFrame(HWND window, HWND transport)
     return true;
 }
 
-void MoveIntoTransport(HWND transport, HWND toolbar)
+/// A pop-up that became a child would still be drawn as one.
+void MakeChildStyle(HWND toolbar)
 {
-    SetParent(toolbar, transport);
     LONG_PTR style = GetWindowLongPtrW(toolbar, GWL_STYLE);
     style = (style & ~WS_CLIPSIBLINGS) | WS_CHILD | WS_CLIPCHILDREN;
     SetWindowLongPtrW(toolbar, GWL_STYLE, style & ~WS_POPUP);
@@ -161,8 +161,9 @@ void EmbedToolbarInTransport(HWND transport, HWND toolbar, bool rightSide)
                                 rightSide ? kRightToolbar : kLeftToolbar, ToolbarKind::Floating);
         if (!toolbar)
             return;
+        SetParent(toolbar, transport);
     }
-    MoveIntoTransport(transport, toolbar);
+    MakeChildStyle(toolbar);
     if (rightSide)
         LayoutRightTransportToolbar(toolbar);
     else
