@@ -114,10 +114,12 @@ LRESULT ClearButtonProc(WindowMessage& message)
         return message.Forward();
     ClearButton& button = *g_SearchClearButton;
     switch (message.id) {
+    // Placed first: a changed frame would be erased after the painting.
     case WM_PAINT:
-        Paint(button);
         LayOut(button);
+        Paint(button);
         return 0;
+    case WM_ERASEBKGND: return 1;
     case WM_SIZE: LayOut(button); return 0;
     case WM_LBUTTONDOWN:
         ClearSearch(button);
@@ -158,9 +160,12 @@ void ShowSearchClearButton(bool show)
 
 void RaiseSearchClearButton()
 {
-    if (g_SearchClearButton)
-        SetWindowPos(g_SearchClearButton->window.get(), HWND_TOP, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (!g_SearchClearButton)
+        return;
+    const HWND button = g_SearchClearButton->window.get();
+    SetWindowPos(button, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // The search box draws over it.
+    InvalidateRect(button, nullptr, FALSE);
 }
 
 void RelayOutSearchClearButton()

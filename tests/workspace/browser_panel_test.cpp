@@ -116,6 +116,9 @@ TEST_F(BrowserPanel, TheSharedSearchFiltersTheEffectsAndItsCrossClearsBoth)
     ASSERT_TRUE(browser);
     EXPECT_THAT(browser->ListedEffects(), ElementsAre("ReaEQ"));
     EXPECT_TRUE(IsWindowVisible(ClearButton()));
+    RECT cross{};
+    GetWindowRect(ClearButton(), &cross);
+    EXPECT_NE(PixelAt({cross.left + 1, cross.top + 1}), RGB(255, 255, 255)) << "It is painted";
     SaveScreenshot("browser_panel");
 
     standin::Click(ClearButton());
