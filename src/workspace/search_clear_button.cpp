@@ -80,8 +80,9 @@ void Paint(ClearButton& button)
     const auto [background, cross] = Colors();
     gfx::Canvas canvas = button.image.GetCanvas();
     canvas.Clear(background);
-    const double third = button.side / 3;
-    const double twoThirds = 2 * button.side / 3;
+    // Whole pixels, so that the cross sits on the grid.
+    const double third = static_cast<double>(button.side / 3);
+    const double twoThirds = static_cast<double>(2 * button.side / 3);
     const gfx::Paint pen{.color = cross, .opacity = 1.0, .blend = gfx::Blend::Add};
     canvas.DrawLine({third, third}, {twoThirds, twoThirds}, pen);
     canvas.DrawLine({twoThirds, third}, {third, twoThirds}, pen);
