@@ -1,93 +1,12 @@
 #include "model/project/source.h"
+#include "tests/live_import/set_texts.h"
 #include "tests/support/dll_test.h"
-
-#include <fmt/format.h>
 
 namespace standin {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-/// A set of a version with these tracks, and with what else the "LiveSet" element holds.
-std::string LiveSetText(int version, std::string_view tracks, std::string_view rest = "")
-{
-    return fmt::format(R"(<?xml version="1.0" encoding="UTF-8"?>
-<Ableton MajorVersion="5" MinorVersion="{}.0_100"><LiveSet><Tracks>{}</Tracks>{}</LiveSet></Ableton>)",
-                       version, tracks, rest);
-}
-
-std::string TrackText(std::string_view element, int id, std::string_view name, int groupId = -1,
-                      std::string_view content = "")
-{
-    return fmt::format(R"(<{0} Id="{1}"><Name><EffectiveName Value="{2}"/></Name>
-<TrackGroupId Value="{3}"/><DeviceChain>{4}</DeviceChain></{0}>)",
-                       element, id, name, groupId, content);
-}
-
-/// A master of Live 12 with a tempo and a time signature, each of them automated by its events.
-std::string MainTrackText(std::string_view tempoEvents, std::string_view signatureEvents)
-{
-    return fmt::format(R"(<MainTrack><DeviceChain><Mixer>
-<Tempo><AutomationTarget Id="8"/></Tempo><TimeSignature><AutomationTarget Id="9"/></TimeSignature>
-</Mixer></DeviceChain><AutomationEnvelopes><Envelopes>
-<AutomationEnvelope><EnvelopeTarget><PointeeId Value="8"/></EnvelopeTarget>
-<Automation><Events>{}</Events></Automation></AutomationEnvelope>
-<AutomationEnvelope><EnvelopeTarget><PointeeId Value="9"/></EnvelopeTarget>
-<Automation><Events>{}</Events></Automation></AutomationEnvelope>
-</Envelopes></AutomationEnvelopes></MainTrack>)",
-                       tempoEvents, signatureEvents);
-}
-
-constexpr std::string_view kFourFour = R"(<EnumEvent Time="-63072000" Value="201"/>)";
-
-std::string SteadyTempo(double bpm)
-{
-    return MainTrackText(fmt::format(R"(<FloatEvent Time="-63072000" Value="{}"/>)", bpm),
-                         kFourFour);
-}
-
-std::string LoopText(double start, double end, bool loops, double startRelative = 0)
-{
-    return fmt::format(R"(<Loop><LoopStart Value="{}"/><LoopEnd Value="{}"/>
-<StartRelative Value="{}"/><LoopOn Value="{}"/></Loop>)",
-                       start, end, startRelative, loops);
-}
-
-std::string SequencerText(std::string_view audioClips, std::string_view midiClips)
-{
-    return fmt::format(R"(<MainSequencer>
-<Sample><ArrangerAutomation><Events>{}</Events></ArrangerAutomation></Sample>
-<ClipTimeable><ArrangerAutomation><Events>{}</Events></ArrangerAutomation></ClipTimeable>
-</MainSequencer>)",
-                       audioClips, midiClips);
-}
-
-std::string MidiClipText(double start, double end, std::string_view loop, std::string_view notes)
-{
-    return fmt::format(R"(<MidiClip><Name Value="Clip"/><CurrentStart Value="{}"/>
-<CurrentEnd Value="{}"/>{}<Notes><KeyTracks>{}</KeyTracks></Notes></MidiClip>)",
-                       start, end, loop, notes);
-}
-
-std::string KeyTrackText(int key, std::string_view events)
-{
-    return fmt::format(R"(<KeyTrack><MidiKey Value="{}"/><Notes>{}</Notes></KeyTrack>)", key,
-                       events);
-}
-
-std::string NoteText(double beat)
-{
-    return fmt::format(R"(<MidiNoteEvent Time="{}" Duration="0.5" Velocity="100"/>)", beat);
-}
-
-std::string AudioClipText(double start, double end, std::string_view fileRef = "")
-{
-    return fmt::format(R"(<AudioClip><Name Value="Loop"/><CurrentStart Value="{}"/>
-<CurrentEnd Value="{}"/>{}<IsWarped Value="true"/><SampleVolume Value="1"/>
-<SampleRef><FileRef>{}</FileRef></SampleRef></AudioClip>)",
-                       start, end, LoopText(0, end - start, false), fileRef);
-}
 
 class SetImport : public DllTest {
 protected:
