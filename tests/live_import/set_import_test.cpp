@@ -183,6 +183,50 @@ TEST_F(SetImport, KeepsAFaderThatIsNoNumberOutOfTheTracksState)
     EXPECT_DOUBLE_EQ(imported.pan, 0.0);
 }
 
+std::string RoutedTrackText(int id, std::string_view name, int groupId, std::string_view input,
+                            std::string_view output, std::string_view sends = "")
+{
+    return TrackText("AudioTrack", id, name, groupId,
+                     fmt::format(R"(<AudioInputRouting><Target Value="{}"/></AudioInputRouting>
+<AudioOutputRouting><Target Value="{}"/></AudioOutputRouting><Mixer><Sends>{}</Sends></Mixer>)",
+                                 input, output, sends));
+}
+
+std::string SendText(int id, double level)
+{
+    return fmt::format(R"(<TrackSendHolder Id="{}"><Send><Manual Value="{}"/></Send>
+</TrackSendHolder>)",
+                       id, level);
+}
+
+TEST_F(SetImport, TurnsInputsFromTracksAndLevelsOfReturnsIntoSends)
+{
+    const std::string sends = SendText(5, 0.5) + SendText(0, 0.0) + SendText(4, 1.0);
+    const std::string tracks =
+        TrackText("GroupTrack", 1, "Group", -1, R"(<Mixer><Volume><Manual Value="0.5"/></Volume>
+<Pan><Manual Value="0"/></Pan></Mixer>)") +
+        RoutedTrackText(2, "Source", 1, "", "AudioOut/GroupTrack", sends) +
+        RoutedTrackText(3, "Listener", -1, "AudioIn/Track.2/PostFxOut", "AudioOut/Main") +
+        RoutedTrackText(4, "Self", -1, "AudioIn/Track.4/TrackOut", "") +
+        RoutedTrackText(5, "FromNowhere", -1, "AudioIn/Track.99/PreFxOut", "") +
+        RoutedTrackText(6, "FromMaster", -1, "AudioIn/Track.Master/PreFxOut", "") +
+        TrackText("ReturnTrack", 7, "A") + TrackText("ReturnTrack", 8, "B") +
+        TrackText("ReturnTrack", 9, "C");
+    ASSERT_EQ(Import(LiveSetText(12, tracks, SteadyTempo(120))), OpenResult::Opened);
+
+    const Track& source = TrackNamed("Source");
+    ASSERT_EQ(source.sends.size(), 3U);
+    EXPECT_EQ(source.sends[0]->destination, &TrackNamed("Listener"));
+    EXPECT_EQ(source.sends[0]->mode, 3);
+    // Live's holders name their returns by place; their ids are arbitrary.
+    EXPECT_EQ(source.sends[1]->destination, &TrackNamed("A"));
+    EXPECT_DOUBLE_EQ(source.sends[1]->volume, 0.25);
+    EXPECT_EQ(source.sends[2]->destination, &TrackNamed("C"));
+    EXPECT_DOUBLE_EQ(source.sends[2]->volume, 0.5);
+    for (const std::string_view name : {"Self", "FromNowhere", "FromMaster"})
+        EXPECT_THAT(TrackNamed(name).receives, IsEmpty()) << name;
+}
+
 /// A Live 10 set stores a Windows path as the hex of its UTF-16 text.
 std::string HexOfUtf16(std::u16string_view text)
 {
