@@ -1,0 +1,165 @@
+#include "live_import/hex_dump.h"
+#include "live_import/live_set.h"
+#include "live_import/sample_path.h"
+#include "live_import/set_file.h"
+#include "live_import/tempo_map.h"
+#include "live_import/warp_markers.h"
+#include "tests/live_import/set_texts.h"
+#include "tests/support/host_test.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace orvik::live {
+namespace {
+
+using testing::Optional;
+
+std::optional<std::string> ReadFrom(const std::string& bytes, std::size_t longest = 1000)
+{
+    std::istringstream file{bytes};
+    return ReadSetText(file, longest);
+}
+
+TEST(SetFile, UnpacksGzipAndTakesPlainTextAsItStands)
+{
+    const std::string text = "<Ableton>" + std::string(900, ' ') + "</Ableton>";
+    EXPECT_THAT(ReadFrom(text.substr(0, 500)), Optional(text.substr(0, 500)));
+    EXPECT_THAT(ReadFrom(standin::Gzip(text.substr(0, 990))), Optional(text.substr(0, 990)));
+    EXPECT_THAT(ReadFrom(standin::RepeatedGzip("ab", 3)), Optional(std::string{"ababab"}));
+    EXPECT_THAT(ReadFrom(standin::Gzip("")), Optional(std::string{}));
+}
+
+TEST(SetFile, RefusesACutStreamAndTextBeyondTheLimit)
+{
+    const std::string packed = standin::Gzip(std::string(5000, 'x'));
+    EXPECT_EQ(ReadFrom(packed.substr(0, packed.size() - 9)), std::nullopt);
+    EXPECT_EQ(ReadFrom(packed), std::nullopt);
+    EXPECT_EQ(ReadFrom(standin::RepeatedGzip(std::string(400, 'x'), 3)), std::nullopt);
+    EXPECT_EQ(ReadFrom(std::string(1001, 'x')), std::nullopt);
+    EXPECT_THAT(ReadFrom(packed, 5000), Optional(std::string(5000, 'x')));
+}
+
+TEST(LiveSet, ReadsTheMajorVersionFromTheFirstNumberBeforeAPoint)
+{
+    const std::pair<std::string, int> cases[] = {
+        {"11.0_433", 11},
+        {"12.1", 12},
+        {"9.7.5", 9},
+        {"Live 9", kUnknownVersion},
+        {"", kUnknownVersion},
+        {"v10.1", 10},
+        {std::string(1 << 20, '9') + ".0", kUnknownVersion},
+    };
+    for (const auto& [text, version] : cases)
+        EXPECT_EQ(ParseMajorVersion(text), version) << text.substr(0, 20);
+}
+
+TEST(LiveSet, FindsTheMasterUnderEitherName)
+{
+    for (const char* name : {"MasterTrack", "MainTrack"}) {
+        const LiveSet set{fmt::format(R"(<Ableton MinorVersion="12.0"><LiveSet><{} Id="7"/>
+</LiveSet></Ableton>)",
+                                      name)};
+        EXPECT_TRUE(set.IsWellFormed());
+        EXPECT_EQ(set.MajorVersion(), 12);
+        EXPECT_STREQ(set.MasterTrack().name(), name);
+    }
+    EXPECT_FALSE(LiveSet{"<Ableton><LiveSet>"}.IsWellFormed());
+}
+
+using HexDump = standin::HostTest;
+
+TEST_F(HexDump, DecodesPairsOfDigitsOnly)
+{
+    EXPECT_THAT(HexToBytes("4a4B"), Optional(std::string{"JK"}));
+    EXPECT_THAT(HexToBytes("00ff"), Optional(std::string{"\0\xFF", 2}));
+    EXPECT_EQ(HexToBytes("4G"), std::nullopt);
+    EXPECT_EQ(host.console, "");
+    EXPECT_EQ(HexToBytes("ABC"), std::nullopt);
+    EXPECT_EQ(host.console, "\"Odd hex length!\" Odd hex length!\n");
+    EXPECT_EQ(StripWhitespace(" 4a\n\t4B\r\n"), "4a4B");
+}
+
+std::string Utf16Bytes(std::u16string_view text)
+{
+    std::string bytes;
+    for (const char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
+TEST(SamplePath, DecodesWindowsPathsAsUtf16AndFindsMacPathsAmongOtherBytes)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {Utf16Bytes(u"C:\\a.wav"), "C:\\a.wav"},
+        {Utf16Bytes(u"D:\\Sång\\å.wav") + std::string(2, '\0') + "junk", "D:\\Sång\\å.wav"},
+        {Utf16Bytes(u"\\\\server\\share\\k.wav"), "\\\\server\\share\\k.wav"},
+        {std::string{"\0\x12junk\0/Users/bob/Music/x.aiff\0\0tail", 36}, "Users/bob/Music/x.aiff"},
+        {"", ""},
+    };
+    for (const auto& [bytes, path] : cases)
+        EXPECT_EQ(DecodeSamplePath(bytes), path) << path;
+
+    EXPECT_EQ(NormalizeSamplePath("/Users/bob/Music/x.aiff"), "Users/bob/Music/x.aiff");
+    EXPECT_EQ(NormalizeSamplePath("/Users/bob/take.WAV"), "/Users/bob/take.WAV");
+    EXPECT_EQ(NormalizeSamplePath(std::string(1 << 20, 'U')), std::string(1 << 20, 'U'));
+}
+
+TEST(TempoMap, FindsTheTempoInForceAtABeat)
+{
+    const TempoEvent events[] = {{0, 120}, {8, 120}, {8, 60}, {16, 90}};
+    const std::pair<double, double> cases[] = {
+        {0, 120}, {7.9, 120}, {8, 60}, {12, 60}, {16, 90}, {100, 90}, {-1, 120},
+    };
+    for (const auto& [beat, bpm] : cases)
+        EXPECT_EQ(TempoAtBeat(events, beat), bpm) << beat;
+    EXPECT_EQ(TempoAtBeat({}, 4), 120.0);
+}
+
+TEST(WarpMarkers, GiveARateForTwoMarkersOnly)
+{
+    struct Case {
+        std::string markers;
+        double bpm;
+        double rate;
+    };
+    const auto marker = [](double beat, double seconds) {
+        return fmt::format(R"(<WarpMarker BeatTime="{}" SecTime="{}"/>)", beat, seconds);
+    };
+    const Case cases[] = {
+        {marker(0, 0) + marker(4, 2), 120, 1.0},
+        {marker(0, 0) + marker(4, 1), 120, 0.5},
+        {marker(4, 1) + marker(0, 0), 120, 0.5},
+        {marker(0, 0) + marker(4, 2) + marker(8, 4), 120, 1.0},
+        {marker(2, 0) + marker(2, 1), 120, 1.0},
+        {marker(0, 0) + marker(4, 2), 60, 0.5},
+        {marker(0, 0) + R"(<WarpMarker BeatTime="4" SecTime="nan"/>)", 120, 1.0},
+    };
+    for (const auto& [markers, bpm, rate] : cases) {
+        pugi::xml_document document;
+        document.load_string(("<WarpMarkers>" + markers + "</WarpMarkers>").c_str());
+        EXPECT_DOUBLE_EQ(ComputeWarpRate(document.first_child(), bpm), rate) << markers;
+    }
+}
+
+TEST(WarpMarkers, KeepTheEarliestOfMarkersCloserThanAThirtySecondBeat)
+{
+    pugi::xml_document document;
+    document.load_string(R"(<WarpMarkers><WarpMarker BeatTime="4.015625" SecTime="2.1"/>
+<WarpMarker BeatTime="0" SecTime="0"/><WarpMarker BeatTime="4" SecTime="2"/>
+<WarpMarker BeatTime="4.03125" SecTime="2.2"/><WarpMarker BeatTime="8" SecTime="4"/>
+</WarpMarkers>)");
+    const std::vector<WarpMarker> kept = ReadDistinctWarpMarkers(document.first_child());
+    ASSERT_EQ(kept.size(), 3U);
+    EXPECT_EQ(kept[0].beat, 0.0);
+    EXPECT_EQ(kept[1].beat, 4.0);
+    EXPECT_EQ(kept[1].sampleSeconds, 2.0);
+    EXPECT_EQ(kept[2].beat, 8.0);
+}
+
+} // namespace
+} // namespace orvik::live
