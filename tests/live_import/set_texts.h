@@ -84,12 +84,14 @@ inline std::string NoteText(double beat)
     return fmt::format(R"(<MidiNoteEvent Time="{}" Duration="0.5" Velocity="100"/>)", beat);
 }
 
-inline std::string AudioClipText(double start, double end, std::string_view fileRef = "")
+/// A warped clip that plays once, with other children of its own.
+inline std::string AudioClipText(double start, double end, std::string_view fileRef = "",
+                                 std::string_view more = "")
 {
     return fmt::format(R"(<AudioClip><Name Value="Loop"/><CurrentStart Value="{}"/>
 <CurrentEnd Value="{}"/>{}<IsWarped Value="true"/><SampleVolume Value="1"/>
-<SampleRef><FileRef>{}</FileRef></SampleRef></AudioClip>)",
-                       start, end, LoopText(0, end - start, false), fileRef);
+<SampleRef><FileRef>{}</FileRef></SampleRef>{}</AudioClip>)",
+                       start, end, LoopText(0, end - start, false), fileRef, more);
 }
 
 /// The bytes as one gzip stream.
