@@ -1,4 +1,6 @@
 #include "live_import/hex_dump.h"
+#include "live_import/import_hook.h"
+#include "live_import/import_report.h"
 #include "live_import/live_set.h"
 #include "live_import/sample_path.h"
 #include "live_import/set_file.h"
@@ -39,6 +41,32 @@ TEST(SetFile, RefusesACutStreamAndTextBeyondTheLimit)
     EXPECT_EQ(ReadFrom(standin::RepeatedGzip(std::string(400, 'x'), 3)), std::nullopt);
     EXPECT_EQ(ReadFrom(std::string(1001, 'x')), std::nullopt);
     EXPECT_THAT(ReadFrom(packed, 5000), Optional(std::string(5000, 'x')));
+}
+
+TEST(ImportHook, WantsFilesThatEndInAlsAndNamesTheirKind)
+{
+    const reaper::ProjectImportRecord& hook = *PrepareImportHook({});
+    for (const char* name : {"song.ALS", "a.als", "Sång.Als"})
+        EXPECT_TRUE(hook.wantsFile(name)) << name;
+    for (const char* name : {".als", "als", "x.alsx", "", "song.rpp"})
+        EXPECT_FALSE(hook.wantsFile(name)) << name;
+    EXPECT_FALSE(hook.wantsFile(nullptr));
+
+    char* description = nullptr;
+    EXPECT_STREQ(hook.enumerateExtensions(0, &description), "ALS");
+    EXPECT_STREQ(description, "Live Set Files");
+    EXPECT_STREQ(hook.enumerateExtensions(0, nullptr), "ALS");
+    EXPECT_EQ(hook.enumerateExtensions(1, &description), nullptr);
+    EXPECT_EQ(description, nullptr);
+}
+
+TEST(ImportReport, ListsEachNameOnce)
+{
+    std::string list;
+    for (const char* name : {"Saturator", "Satur", "", "Saturator", "Overdrive"})
+        AppendUniqueLine(list, name);
+    // A name that is part of another is a name of its own.
+    EXPECT_EQ(list, "Saturator\nSatur\nOverdrive");
 }
 
 TEST(LiveSet, ReadsTheMajorVersionFromTheFirstNumberBeforeAPoint)
