@@ -183,6 +183,111 @@ TEST_F(SetImport, KeepsAFaderThatIsNoNumberOutOfTheTracksState)
     EXPECT_DOUBLE_EQ(imported.pan, 0.0);
 }
 
+TEST_F(SetImport, ColoursTracksOfLive10Only)
+{
+    const std::string colored = R"(<AudioTrack Id="1"><Name><EffectiveName Value="A"/></Name>
+<ColorIndex Value="3"/></AudioTrack><AudioTrack Id="2"><Name><EffectiveName Value="B"/></Name>
+<Color Value="168"/></AudioTrack><AudioTrack Id="3"><Name><EffectiveName Value="C"/></Name>
+<Color Value="12"/></AudioTrack>)";
+    const std::pair<int, std::vector<int>> cases[] = {
+        {10, {(184 | 224 << 8 | 77 << 16) | kCustomColorFlag, 255 | kCustomColorFlag, 0}},
+        {11, {0, 0, 0}},
+    };
+    for (const auto& [version, colors] : cases) {
+        SCOPED_TRACE(version);
+        ASSERT_EQ(Import(LiveSetText(version, colored)), OpenResult::Opened);
+        std::vector<int> imported;
+        for (const auto& track : project().Tracks())
+            imported.push_back(track->color);
+        EXPECT_EQ(imported, colors);
+    }
+}
+
+TEST_F(SetImport, RefusesAnUnknownVersionBeforeItTouchesTheTempo)
+{
+    const std::string set = LiveSetText(13, TrackText("AudioTrack", 1, "Track"), SteadyTempo(90));
+    EXPECT_EQ(Import(set), OpenResult::Opened);
+
+    ASSERT_EQ(host.boxes.Shown().size(), 1U);
+    EXPECT_EQ(host.boxes.Shown()[0].text, "ALS version 13 is not supported.");
+    EXPECT_EQ(host.boxes.Shown()[0].title, "Version Not Supported");
+    EXPECT_EQ(project().TrackCount(), 0);
+    EXPECT_EQ(project().tempo.MarkerCount(), 0);
+    EXPECT_EQ(project().tempo.BaseBpm(), 120.0);
+}
+
+std::string WarpMarkersText(double beatsPerSecond)
+{
+    return fmt::format(R"(<WarpMarkers><WarpMarker BeatTime="0" SecTime="0"/>
+<WarpMarker BeatTime="4" SecTime="{}"/></WarpMarkers>)",
+                       4 / beatsPerSecond);
+}
+
+TEST_F(SetImport, PlacesLoopingAudioClipsByTheirCase)
+{
+    struct Case {
+        bool loops;
+        double loopStart;
+        double startRelative;
+        double position;
+        double length;
+        double startOffset;
+    };
+    // At 120 bpm, in a clip from beat 8 to beat 16.
+    const Case cases[] = {
+        {false, 0, 0, 4, 4, 0},  {false, 2, 0, 4, 4, 1}, {false, 2, 1, 4, 4, 1},
+        {true, 0, 1, 4, 4, 0.5}, {true, 4, 0, 4, 4, 2},  {true, 4, 1, 4, 4, 2.5},
+        {true, 4, -2, 6, 2, 0},  {true, -1, 0, 4, 4, 0}, {true, 0, -2, 5, 4, 0},
+        {true, -1, -1, 4, 4, 0},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", row.loops, row.loopStart, row.startRelative));
+        const std::string clip = fmt::format(
+            R"(<AudioClip><CurrentStart Value="8"/><CurrentEnd Value="16"/>{}
+<IsWarped Value="true"/></AudioClip>)",
+            LoopText(row.loopStart, row.loopStart + 8, row.loops, row.startRelative));
+        const std::string track = TrackText("AudioTrack", 1, "Track", -1, SequencerText(clip, ""));
+        ASSERT_EQ(Import(LiveSetText(12, track, SteadyTempo(120))), OpenResult::Opened);
+
+        ASSERT_EQ(project().Items().size(), 1U);
+        const Item& item = *project().Items()[0];
+        EXPECT_DOUBLE_EQ(item.position, row.position);
+        EXPECT_DOUBLE_EQ(item.length, row.length);
+        EXPECT_EQ(item.loopsSource, row.loops);
+        EXPECT_DOUBLE_EQ(item.ActiveTake()->startOffset, row.startOffset);
+    }
+}
+
+TEST_F(SetImport, WarpsAClipInTheTempoAtItsStart)
+{
+    const std::string tempo = MainTrackText(R"(<FloatEvent Time="-63072000" Value="120"/>
+<FloatEvent Time="8" Value="120"/><FloatEvent Time="8" Value="60"/>)",
+                                            kFourFour);
+    const auto clipText = [](bool isWarped) {
+        return fmt::format(R"(<AudioClip><CurrentStart Value="16"/><CurrentEnd Value="20"/>{}
+<IsWarped Value="{}"/>{}</AudioClip>)",
+                           LoopText(2, 6, false), isWarped, WarpMarkersText(2));
+    };
+    const std::string tracks =
+        TrackText("AudioTrack", 1, "Warped", -1, SequencerText(clipText(true), "")) +
+        TrackText("AudioTrack", 2, "Unwarped", -1, SequencerText(clipText(false), ""));
+    ASSERT_EQ(Import(LiveSetText(12, tracks, tempo)), OpenResult::Opened);
+
+    // The sample plays two beats a second, and the project one.
+    const Take& warped = *TrackNamed("Warped").items.at(0)->ActiveTake();
+    EXPECT_DOUBLE_EQ(warped.playrate, 0.5);
+    EXPECT_DOUBLE_EQ(warped.startOffset, 2 * 0.5);
+    ASSERT_EQ(warped.stretchMarkers.size(), 2U);
+    EXPECT_DOUBLE_EQ(warped.stretchMarkers[0].position, (10.0 - 12.0) * 0.5);
+    EXPECT_DOUBLE_EQ(warped.stretchMarkers[1].position, (14.0 - 12.0) * 0.5);
+    EXPECT_DOUBLE_EQ(warped.stretchMarkers[1].sourcePosition, 2.0);
+
+    const Take& unwarped = *TrackNamed("Unwarped").items.at(0)->ActiveTake();
+    EXPECT_DOUBLE_EQ(unwarped.playrate, 1.0);
+    EXPECT_DOUBLE_EQ(unwarped.startOffset, 2.0);
+    EXPECT_THAT(unwarped.stretchMarkers, IsEmpty());
+}
+
 std::string RoutedTrackText(int id, std::string_view name, int groupId, std::string_view input,
                             std::string_view output, std::string_view sends = "")
 {
