@@ -1,3 +1,4 @@
+#include "live_import/fx_lookup.h"
 #include "live_import/hex_dump.h"
 #include "live_import/import_hook.h"
 #include "live_import/import_report.h"
@@ -187,6 +188,43 @@ TEST(WarpMarkers, KeepTheEarliestOfMarkersCloserThanAThirtySecondBeat)
     EXPECT_EQ(kept[1].beat, 4.0);
     EXPECT_EQ(kept[1].sampleSeconds, 2.0);
     EXPECT_EQ(kept[2].beat, 8.0);
+}
+
+class FxLookup : public standin::HostTest {
+protected:
+    ImportState state{"<Ableton/>", "Set.als", {}};
+    standin::Track& track = standin::AddTrack(project(), "Track");
+    MediaTrack* handle = track.Handle();
+};
+
+TEST_F(FxLookup, FindsTheHostsOwnParametersNearTheEnd)
+{
+    standin::AddEffect(track, "Plain", {{"Gain"}});
+    EXPECT_EQ(FindBypassParam(state, handle, 0), 1);
+    EXPECT_EQ(FindWetParam(state, handle, 0), 2);
+    EXPECT_EQ(FindFxParamByName(state, handle, 0, "Gain"), 0);
+    EXPECT_EQ(state.log, "");
+
+    // An effect that is not there has no parameters at all.
+    EXPECT_EQ(FindBypassParam(state, handle, 7), kNoIndex);
+    EXPECT_EQ(FindWetParam(state, handle, 7), kNoIndex);
+    EXPECT_EQ(FindFxParamByName(state, handle, 0, "Ratio"), kNoIndex);
+    EXPECT_EQ(state.log, "\nWARN: Bypass param not found: PNum -3, Name "
+                         "\nWARN: Wet param not found: PNum -2, Name "
+                         "\nWARNING: Could not find parameter 'Ratio' in ReaComp.");
+}
+
+TEST_F(FxLookup, PlacesAnEffectOfTheTracksOwnChainByPosition)
+{
+    const std::pair<std::vector<int>, int> cases[] = {
+        {{1}, -1000},
+        {{5}, -1004},
+        {{}, kNoIndex},
+        {{1, 1}, kNoIndex},
+    };
+    for (const auto& [path, index] : cases)
+        EXPECT_EQ(ContainerFxIndex(handle, path), index) << path.size();
+    EXPECT_EQ(ContainerFxIndex(nullptr, std::vector{2, 1}), kNoIndex);
 }
 
 } // namespace
