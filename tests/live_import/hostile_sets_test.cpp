@@ -41,6 +41,7 @@ TEST_F(HostileSets, RefuseWhatCannotBeReadAndLeaveTheProjectAlone)
     const std::string packed = Gzip(good);
     const std::string bomb = RepeatedGzip(std::string(std::size_t{64} << 20, ' '), 17);
     const std::string notXml = "<Ableton><LiveSet>";
+    const std::string empty = Gzip("");
     const std::string noSet = R"(<Ableton MinorVersion="12.0_1"><Tracks/></Ableton>)";
 
     for (const std::string_view bytes : {std::string_view{packed}.substr(0, packed.size() / 2),
@@ -50,6 +51,10 @@ TEST_F(HostileSets, RefuseWhatCannotBeReadAndLeaveTheProjectAlone)
     }
 
     host.console.clear();
+    EXPECT_EQ(OpenProject(host, WriteResourceFile("Set.als", "").parent_path() / "Missing.als"),
+              OpenResult::Refused);
+    EXPECT_EQ(host.console, "");
+
     EXPECT_EQ(ImportAndTick(noSet), OpenResult::Refused);
     EXPECT_EQ(host.console, "\nError: <Ableton><LiveSet> not found in XML.");
     EXPECT_EQ(project().TrackAt(0)->name, "Mine");

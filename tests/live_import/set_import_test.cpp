@@ -147,7 +147,7 @@ TEST_F(SetImport, GivesATrackItsFaderAndAllItsAutomation)
     for (int i = 0; i < 1000; ++i)
         points += fmt::format(R"(<FloatEvent Time="{}" Value="{}"/>)", i, i % 2 ? 0.25 : 0.75);
     const std::string track = fmt::format(R"(<AudioTrack Id="1">
-<Name><EffectiveName Value="Track"/></Name>
+<Name><EffectiveName Value="VOLPAN 2 2 2 2 2"/></Name>
 <AutomationEnvelopes><Envelopes><AutomationEnvelope>
 <EnvelopeTarget><PointeeId Value="100"/></EnvelopeTarget><Automation><Events>{}</Events></Automation>
 </AutomationEnvelope></Envelopes></AutomationEnvelopes>
@@ -159,7 +159,8 @@ TEST_F(SetImport, GivesATrackItsFaderAndAllItsAutomation)
                                           points);
     ASSERT_EQ(Import(LiveSetText(12, track, SteadyTempo(120))), OpenResult::Opened);
 
-    const Track& imported = TrackNamed("Track");
+    // The fader lies in the line of the state that begins with that word, which the name does not.
+    const Track& imported = TrackNamed("VOLPAN 2 2 2 2 2");
     EXPECT_DOUBLE_EQ(imported.volume, 0.5);
     EXPECT_DOUBLE_EQ(imported.pan, -0.25);
     EXPECT_TRUE(imported.muted);
