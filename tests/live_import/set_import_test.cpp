@@ -170,6 +170,55 @@ TEST_F(SetImport, GivesATrackItsFaderAndAllItsAutomation)
     EXPECT_DOUBLE_EQ(volume->points[999].time, 999 * 0.5);
 }
 
+TEST_F(SetImport, ReadsLive9AutomationInsideEachParameter)
+{
+    const std::string track = R"(<AudioTrack Id="1"><Name><EffectiveName Value="Track"/></Name>
+<DeviceChain><Mixer>
+<Volume><Manual Value="1"/><ArrangerAutomation><Events><FloatEvent Time="-63072000" Value="1"/>
+<FloatEvent Time="8" Value="0.5" CurveControl1X="1"/></Events></ArrangerAutomation></Volume>
+<Pan><Manual Value="0"/><ArrangerAutomation><Events><FloatEvent Time="-63072000" Value="0.5"/>
+</Events></ArrangerAutomation></Pan>
+<Speaker><Manual Value="true"/><ArrangerAutomation><Events><BoolEvent Time="0" Value="true"/>
+<BoolEvent Time="4" Value="false"/></Events></ArrangerAutomation></Speaker>
+<Sends><TrackSendHolder><Send><Manual Value="1"/><ArrangerAutomation><Events>
+<FloatEvent Time="-63072000" Value="1"/><FloatEvent Time="4" Value="0.5"/><FloatEvent Time="4"
+Value="0.25"/></Events></ArrangerAutomation></Send></TrackSendHolder></Sends>
+</Mixer></DeviceChain></AudioTrack>)";
+    const std::string master = R"(<MasterTrack><DeviceChain><Mixer><Tempo><ArrangerAutomation>
+<Events><FloatEvent Time="-63072000" Value="120"/></Events></ArrangerAutomation></Tempo>
+<TimeSignature><ArrangerAutomation><Events><EnumEvent Time="-63072000" Value="201"/></Events>
+</ArrangerAutomation></TimeSignature></Mixer></DeviceChain></MasterTrack>)";
+    ASSERT_EQ(Import(LiveSetText(9, track + TrackText("ReturnTrack", 2, "Return"), master)),
+              OpenResult::Opened);
+
+    const Track& imported = TrackNamed("Track");
+    const Envelope* volume = FindEnvelope(imported.envelopes, "<VOLENV2");
+    ASSERT_NE(volume, nullptr);
+    ASSERT_EQ(volume->points.size(), 2U);
+    EXPECT_EQ(volume->points[0].time, 0.0);
+    EXPECT_DOUBLE_EQ(volume->points[1].time, 4.0);
+    EXPECT_EQ(volume->points[1].shape, 5);
+    EXPECT_DOUBLE_EQ(volume->points[1].tension, 1.0);
+
+    const Envelope* mute = FindEnvelope(imported.envelopes, "<MUTEENV");
+    ASSERT_NE(mute, nullptr);
+    ASSERT_EQ(mute->points.size(), 2U);
+    EXPECT_EQ(mute->points[0].value, 1.0);
+    EXPECT_EQ(mute->points[1].value, 0.0);
+    EXPECT_EQ(mute->points[1].shape, 1);
+    // A list that holds no more than the initial value is no automation.
+    const Envelope* pan = FindEnvelope(imported.envelopes, "<PANENV2");
+    EXPECT_TRUE(!pan || pan->points.empty());
+
+    ASSERT_EQ(imported.sends.size(), 1U);
+    const Envelope* send = FindEnvelope(imported.sends[0]->envelopes, "<AUXVOLENV");
+    ASSERT_NE(send, nullptr);
+    ASSERT_EQ(send->points.size(), 3U);
+    EXPECT_DOUBLE_EQ(send->points[1].time, 2.0);
+    EXPECT_GT(send->points[2].time, send->points[1].time);
+    EXPECT_DOUBLE_EQ(send->points[2].value, 0.25);
+}
+
 TEST_F(SetImport, KeepsAFaderThatIsNoNumberOutOfTheTracksState)
 {
     const std::string track = TrackText("AudioTrack", 1, "Track", -1, R"(<Mixer>
