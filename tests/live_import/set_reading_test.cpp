@@ -6,6 +6,7 @@
 #include "live_import/sample_path.h"
 #include "live_import/set_file.h"
 #include "live_import/tempo_map.h"
+#include "live_import/values.h"
 #include "live_import/warp_markers.h"
 #include "tests/live_import/set_texts.h"
 #include "tests/support/host_test.h"
@@ -147,6 +148,30 @@ TEST(TempoMap, FindsTheTempoInForceAtABeat)
     for (const auto& [beat, bpm] : cases)
         EXPECT_EQ(TempoAtBeat(events, beat), bpm) << beat;
     EXPECT_EQ(TempoAtBeat({}, 4), 120.0);
+}
+
+using TempoMarkers = standin::HostTest;
+
+TEST_F(TempoMarkers, AreFoundAtAndBeforeATime)
+{
+    for (const double seconds : {0.0, 2.0, 4.0})
+        project().tempo.AddMarker({.seconds = seconds, .bpm = 120});
+    EXPECT_EQ(FindTempoMarkerAtTime(2.0003), 1);
+    EXPECT_EQ(FindTempoMarkerAtTime(3.0), std::nullopt);
+    const std::pair<double, int> before[] = {{0.0, -1}, {2.0, 0}, {2.1, 1}, {10.0, 2}};
+    for (const auto& [seconds, index] : before)
+        EXPECT_EQ(FindTempoMarkerBefore(seconds), index) << seconds;
+}
+
+TEST(Values, MeasureAPartOfASampleOnlyWhenThereIsOne)
+{
+    EXPECT_EQ(SampleRangeToMs(44100, 44100.0, 0.25, 0.75), 500.0);
+    for (const auto& [start, end] : {std::pair{0.8, 0.2}, {-0.1, 0.5}, {0.5, 1.1}})
+        EXPECT_EQ(SampleRangeToMs(44100, 44100.0, start, end), 0.0) << start << end;
+    EXPECT_EQ(SampleRangeToMs(44100, 0.0, 0.0, 1.0), 0.0);
+    EXPECT_EQ(GainToDecibels(1.0), 0.0);
+    EXPECT_EQ(GainToDecibels(0.0), kSilenceDecibels);
+    EXPECT_EQ(GainToDecibels(-1.0), kSilenceDecibels);
 }
 
 TEST(WarpMarkers, GiveARateForTwoMarkersOnly)
