@@ -261,6 +261,7 @@ TEST_F(SetImport, RefusesAnUnknownVersionBeforeItTouchesTheTempo)
     ASSERT_EQ(host.boxes.Shown().size(), 1U);
     EXPECT_EQ(host.boxes.Shown()[0].text, "ALS version 13 is not supported.");
     EXPECT_EQ(host.boxes.Shown()[0].title, "Version Not Supported");
+    EXPECT_THAT(host.commands.Log(), testing::Contains(40886)); // Close all projects.
     EXPECT_EQ(project().TrackCount(), 0);
     EXPECT_EQ(project().tempo.MarkerCount(), 0);
     EXPECT_EQ(project().tempo.BaseBpm(), 120.0);
