@@ -8,6 +8,7 @@
 #include "live_import/tempo_map.h"
 #include "live_import/values.h"
 #include "live_import/warp_markers.h"
+#include "live_import/xml_readers.h"
 #include "tests/live_import/set_texts.h"
 #include "tests/support/host_test.h"
 
@@ -148,6 +149,37 @@ TEST(TempoMap, FindsTheTempoInForceAtABeat)
     for (const auto& [beat, bpm] : cases)
         EXPECT_EQ(TempoAtBeat(events, beat), bpm) << beat;
     EXPECT_EQ(TempoAtBeat({}, 4), 120.0);
+}
+
+TEST(XmlReaders, SearchDepthFirstForTheFirstValueThatIsNotEmpty)
+{
+    pugi::xml_document document;
+    document.load_string(R"(<Envelope><Target><PointeeId Value=""><PointeeId Value="7"/></PointeeId>
+<Deeper><PointeeId Value="8"/></Deeper></Target><PointeeId Value="9"/>
+<Pitch><Manual Value="0.5"/><AutomationTarget Id="12"/></Pitch><Volume/></Envelope>)");
+    const pugi::xml_node envelope = document.first_child();
+    EXPECT_EQ(FindDescendantAttribute(envelope, "PointeeId"), "7");
+    EXPECT_EQ(FindDescendantAttribute(envelope.child("Target").child("Deeper"), "PointeeId"), "8");
+    EXPECT_EQ(FindDescendantAttribute(envelope, "Missing"), "");
+    EXPECT_EQ(GetAttributeString(pugi::xml_node{}), "");
+    EXPECT_EQ(GetChildAttributeString(envelope, "Target", "Missing"), "");
+
+    const ParamManualAndTarget pitch = ReadParamManualAndTarget(envelope, "Pitch");
+    EXPECT_EQ(pitch.manual, "0.5");
+    EXPECT_EQ(pitch.targetId, "12");
+    const ParamManualAndTarget volume = ReadParamManualAndTarget(envelope, "Volume");
+    EXPECT_EQ(volume.manual, "");
+    EXPECT_EQ(volume.targetId, "");
+}
+
+TEST(XmlReaders, TakeOnlyFiniteNumbers)
+{
+    const std::pair<std::string_view, std::optional<double>> cases[] = {
+        {"0.5", 0.5},           {" -2", -2.0},      {"1e400", std::nullopt}, {"nan", std::nullopt},
+        {"-inf", std::nullopt}, {"", std::nullopt}, {"x", std::nullopt},     {"1e300", 1e12},
+    };
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(ParseNumber(text), number) << text;
 }
 
 using TempoMarkers = standin::HostTest;
