@@ -76,6 +76,17 @@ TEST_F(DeviceChains, LeaveAScriptThatIsThereAsItIs)
     EXPECT_THAT(Pending().log, HasSubstr("Script already exists at  "));
 }
 
+TEST_F(DeviceChains, LeaveNothingOfAScriptThatCannotBeWritten)
+{
+    WriteResourceFile("Effects/Commutation", "A file where the folder should be.");
+
+    const Track& track = ImportDevices("<Saturator/><Eq8/>");
+
+    EXPECT_THAT(ShownNames(track.effects), ElementsAre("VST: ReaEQ (Cockos)"));
+    EXPECT_FALSE(std::filesystem::exists(EffectsFolder() / "Commutation" / "Blank_Fx.jsfx"));
+    EXPECT_THAT(Pending().log, HasSubstr("WARNING: Could not load 'Blank."));
+}
+
 TEST_F(DeviceChains, BuildADrumRackAsParallelContainers)
 {
     const std::string envelopes = LiveEnvelope(

@@ -93,7 +93,7 @@ TEST_F(ExternalPlugins, NameAMissingPlugInByWhatTheSetKnowsOfIt)
 TEST_F(ExternalPlugins, AddTheMastersPlugInsOnTheNextStepAndReportTheMissingAtOnce)
 {
     InstallPlugin("VST: Glue (Maker)", "Glue.dll");
-    Import(SetWithTrack("", 12, "", VstDevice("Glue (Maker)") + VstDevice("Ghost")));
+    Import(LiveSetWithTrack("", 12, "", VstDevice("Glue (Maker)") + VstDevice("Ghost")));
     EXPECT_EQ(project().Master().effects.Count(), 0);
     host.console.clear();
 

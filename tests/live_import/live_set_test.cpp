@@ -22,8 +22,8 @@ std::string LiveEnvelope(std::string_view target, std::string_view events)
         target, events);
 }
 
-std::string LiveSetTest::SetWithTrack(std::string_view devices, int version,
-                                      std::string_view envelopes, std::string_view master)
+std::string LiveSetWithTrack(std::string_view devices, int version, std::string_view envelopes,
+                             std::string_view master)
 {
     const char* masterName = version >= 12 ? "MainTrack" : "MasterTrack";
     return fmt::format(
@@ -48,7 +48,7 @@ void LiveSetTest::Import(const std::string& xml)
 
 Track& LiveSetTest::ImportDevices(std::string_view devices, int version, std::string_view envelopes)
 {
-    Import(SetWithTrack(devices, version, envelopes));
+    Import(LiveSetWithTrack(devices, version, envelopes));
     if (project().Tracks().empty())
         throw std::runtime_error{"The set gave no track"};
     return *project().Tracks().front();

@@ -14,15 +14,15 @@ std::string LiveParam(std::string_view name, std::string_view manual, std::strin
 /// A float automation of the target, in a later version's list.
 std::string LiveEnvelope(std::string_view target, std::string_view events);
 
+/// A set of that version with one audio track, which holds the devices and the envelopes.
+std::string LiveSetWithTrack(std::string_view devices, int version = 12,
+                             std::string_view envelopes = "", std::string_view master = "");
+
 /// Imports sets through the importer's hook, with a host whose effect folders are empty.
 class LiveSetTest : public HostTest {
 protected:
     /// A host that rebuilds its list of effects on request.
     LiveSetTest() { host.version = "7.42/x64"; }
-
-    /// A set of that version with one audio track, which holds the devices and the envelopes.
-    static std::string SetWithTrack(std::string_view devices, int version = 12,
-                                    std::string_view envelopes = "", std::string_view master = "");
 
     /// Imports a set and returns its only track.
     Track& ImportDevices(std::string_view devices, int version = 12,

@@ -123,7 +123,7 @@ TEST_F(Translators, ListenToAnotherTrackThroughChannels3And4)
          R"(<SideChain>)" + LiveParam("OnOff", "true") +
              R"(<RoutedInput><Routable><Target Value="AudioIn/Track.7/PostFxOut"/></Routable>)" +
              LiveParam("Volume", "0.5") + R"(</RoutedInput></SideChain>)"});
-    std::string xml = SetWithTrack(compressor);
+    std::string xml = LiveSetWithTrack(compressor);
     xml.replace(xml.find("<AudioTrack"), 0,
                 R"(<AudioTrack Id="7"><Name><EffectiveName Value="Kick"/></Name></AudioTrack>)");
     Import(xml);
