@@ -24,7 +24,9 @@ TEST_F(OpeningSets, ShowWhatHasNoCounterpartUnderItsNameAndSayWhy)
     EXPECT_TRUE(effects.At(0)->bypassed);
     EXPECT_TRUE(std::filesystem::exists(host.resources.Path() / "Effects" / "Commutation" /
                                         "Blank_Fx.jsfx"));
-    EXPECT_TRUE(WindowTitled("Project Load Warning"));
+    const HWND console = WindowTitled("Project Load Warning");
+    ASSERT_TRUE(console);
+    SaveScreenshot("project_load_warning", console);
     EXPECT_THAT(host.console, testing::HasSubstr("not yet supported.\n  \nSaturator\n"));
 }
 
