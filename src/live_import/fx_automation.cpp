@@ -31,10 +31,18 @@ std::string ParamName(MediaTrack* track, FxParameter host)
 
 } // namespace
 
+pugi::xml_node FindFxParamAutomation(const DeviceTarget& target, pugi::xml_node liveParameter)
+{
+    // Live 9 finds automation by the parameter's place, but one without an id has none.
+    if (GetChildAttributeString(liveParameter, "AutomationTarget", "Id").empty())
+        return {};
+    return target.automation.FindAutomation(liveParameter);
+}
+
 void ImportFxParamAutomation(const DeviceTarget& target, FxParameter host,
                              pugi::xml_node liveParameter, const ValueConversion& conversion)
 {
-    const pugi::xml_node events = target.automation.FindAutomation(liveParameter);
+    const pugi::xml_node events = FindFxParamAutomation(target, liveParameter);
     if (!events)
         return;
     TrackEnvelope* envelope =

@@ -23,6 +23,9 @@ struct FxParameter {
     int parameter = 0;
 };
 
+/// The events of the Live parameter's automation, or null when it has none.
+pugi::xml_node FindFxParamAutomation(const DeviceTarget& target, pugi::xml_node liveParameter);
+
 /// Gives the host parameter an envelope with the Live parameter's automation, if it has any. The
 /// points of an "On" that lands on the effect's bypass are inverted.
 void ImportFxParamAutomation(const DeviceTarget& target, FxParameter host,

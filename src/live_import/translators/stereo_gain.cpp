@@ -74,7 +74,7 @@ void SetWidth(const DeviceTarget& target, int fx, pugi::xml_node device, const U
     if (isMono || width)
         reaper::TrackFX_SetParam(target.track, fx, slider, isMono ? 0.0 : widthPercent);
 
-    if (!target.automation.FindAutomation(mono)) {
+    if (!FindFxParamAutomation(target, mono)) {
         ImportFxParamAutomation(target, {fx, slider}, device.child(names.width),
                                 {"WidthToPercent", WidthToPercent});
         return;
