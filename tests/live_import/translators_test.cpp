@@ -23,6 +23,7 @@ struct StaticCase {
     std::string device;
     std::string_view parameter;
     double expected;
+    int version = 12;
 };
 
 TEST_F(Translators, ConvertTheStaticValues)
@@ -55,10 +56,16 @@ TEST_F(Translators, ConvertTheStaticValues)
          "Width (%)", 0},
         {"utility stereo", Device("StereoGain", {LiveParam("ChannelMode", "1")}), "Input", 0},
         {"utility left", Device("StereoGain", {LiveParam("ChannelMode", "0")}), "Input", 1},
+        {"Live 9 utility gain", Device("StereoGain", {LiveParam("Gain", "-6")}), "Coarse Gain (dB)",
+         -6, 9},
+        {"Live 9 utility pan", Device("StereoGain", {LiveParam("Panorama", "0.5")}), "Panorama", 50,
+         9},
+        {"Live 9 utility width", Device("StereoGain", {LiveParam("StereoSeparation", "0.5")}),
+         "Width (%)", 50, 9},
     };
     for (const StaticCase& test : cases) {
         SCOPED_TRACE(test.what);
-        const Track& track = ImportDevices(test.device);
+        const Track& track = ImportDevices(test.device, test.version);
         EXPECT_NEAR(ParameterValue(EffectAt(track, {0}), test.parameter), test.expected, 1e-4);
     }
 }
@@ -95,6 +102,39 @@ TEST_F(Translators, ConvertAutomationAsTheyConvertTheValue)
     EXPECT_THAT(points(1), ElementsAre(DoubleNear(150, 1e-9)));
     EXPECT_TRUE(utility.bypassed);
     EXPECT_THAT(points(utility.BypassParameter()), ElementsAre(0.0, 1.0));
+}
+
+TEST_F(Translators, FindLive9sAutomationInsideEachParameter)
+{
+    const auto automated = [](std::string_view name, std::string_view manual,
+                              std::string_view events) {
+        return fmt::format(R"(<{0}><Manual Value="{1}"/><AutomationTarget Id="5"/>)"
+                           R"(<ArrangerAutomation><Events>{2}</Events></ArrangerAutomation></{0}>)",
+                           name, manual, events);
+    };
+    const Effect& compressor = EffectAt(
+        ImportDevices(
+            Device(
+                "Compressor2",
+                {automated(
+                     "Ratio", "4",
+                     R"(<FloatEvent Time="-63072000" Value="4"/><FloatEvent Time="4" Value="2"/>)"),
+                 automated("Attack", "10", R"(<FloatEvent Time="-63072000" Value="10"/>)"),
+                 automated(
+                     "On", "true",
+                     R"(<BoolEvent Time="-63072000" Value="true"/><BoolEvent Time="8" Value="false"/>)")}),
+            9),
+        {0});
+
+    const Envelope* ratio = compressor.FindParameterEnvelope(1);
+    ASSERT_TRUE(ratio);
+    ASSERT_EQ(ratio->points.size(), 2U);
+    EXPECT_NEAR(ratio->points[1].value, 0.01, 1e-12);
+    EXPECT_FALSE(compressor.FindParameterEnvelope(2)) << "The initial event alone is no automation";
+    const Envelope* bypass = compressor.FindParameterEnvelope(compressor.BypassParameter());
+    ASSERT_TRUE(bypass);
+    ASSERT_EQ(bypass->points.size(), 2U);
+    EXPECT_EQ(bypass->points[1].value, 1.0);
 }
 
 TEST_F(Translators, WriteTheEqualiserBandByBand)
