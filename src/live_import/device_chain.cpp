@@ -193,9 +193,9 @@ pugi::xml_node InnerDevices(pugi::xml_node branch, const RackKind& kind)
     return ChildAt(branch, "DeviceChain", kind.innerChain, "Devices");
 }
 
-/// Enters the rack's next chain, or closes the rack when it has no more. Returns the devices to
-/// walk next, or null.
-pugi::xml_node StepRack(const DeviceTarget& target, OpenRack& rack, bool& isClosed)
+/// Enters the rack's next chain and returns its devices, which may be none; or closes the rack
+/// when it has no more chains and returns nothing.
+std::optional<pugi::xml_node> StepRack(const DeviceTarget& target, OpenRack& rack)
 {
     std::vector<int>& path = target.state.containerPath;
     if (std::exchange(rack.isInsideChain, false))
@@ -214,8 +214,7 @@ pugi::xml_node StepRack(const DeviceTarget& target, OpenRack& rack, bool& isClos
     }
     if (rack.hasChainLevel)
         path.pop_back();
-    isClosed = true;
-    return {};
+    return std::nullopt;
 }
 
 } // namespace
@@ -228,12 +227,11 @@ void ImportDeviceChain(const DeviceTarget& target, pugi::xml_node chain)
     while (!steps.empty()) {
         WalkStep& step = steps.back();
         if (step.rack) {
-            bool isClosed = false;
-            const pugi::xml_node devices = StepRack(target, *step.rack, isClosed);
-            if (isClosed)
+            const std::optional<pugi::xml_node> devices = StepRack(target, *step.rack);
+            if (!devices)
                 steps.pop_back();
-            else if (devices)
-                steps.push_back({.nextDevice = devices});
+            else if (*devices)
+                steps.push_back({.nextDevice = *devices});
             continue;
         }
         const pugi::xml_node device = step.nextDevice;
@@ -245,10 +243,12 @@ void ImportDeviceChain(const DeviceTarget& target, pugi::xml_node chain)
         if (device.type() != pugi::node_element)
             continue;
 
+        // Each open rack has a step of its own, and one for the chain that is being walked.
+        const std::size_t openRacks = steps.size() / 2;
         const RackKind* rack = FindRackKind(device.name());
         if (!rack) {
             TranslateDevice(target, device);
-        } else if (steps.size() / 2 >= kDeepestRack) {
+        } else if (openRacks >= kDeepestRack) {
             ListUnsupported(target.state, rack->kind);
         } else if (AddRackContainer(target, device, *rack)) {
             steps.push_back({.rack = OpenRack{rack, device.child("Branches").child(rack->branch)}});
