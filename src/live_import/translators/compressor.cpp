@@ -13,11 +13,6 @@ const Substitute kReaComp{
     .announcement = "ReaComp as substitute for Compressor; NOTE: EXPANSION mode not supported",
     .failure = "\nWARNING: Could not load ReaComp plugin."};
 
-double Unchanged(double value)
-{
-    return value;
-}
-
 const ParamMapping kCompressorParams[] = {
     {.host = "Ratio",
      .live = "Ratio",
@@ -35,7 +30,7 @@ const ParamMapping kCompressorParams[] = {
      .live = "AutoReleaseControlOnOff",
      .conversionName = "BoolEvent",
      .reading = ManualReading::Flag},
-    {.host = "", .live = "DryWet", .conversionName = "EnumEvent", .convert = Unchanged},
+    {.host = "", .live = "DryWet", .conversionName = "EnumEvent"},
     {.host = "Knee",
      .live = "Knee",
      .conversionName = "ReaComp-Knee",

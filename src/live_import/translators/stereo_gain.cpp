@@ -39,11 +39,6 @@ double ChannelModeToInput(double mode)
     return mode == 0.0 ? 1.0 : mode == 1.0 ? 0.0 : mode;
 }
 
-double FlagValue(double on)
-{
-    return on;
-}
-
 struct SliderMapping {
     std::string_view slider;
     const char* live;
@@ -110,12 +105,12 @@ void TranslateStereoGain(const DeviceTarget& target, pugi::xml_node device)
     const SliderMapping sliders[] = {
         {"Coarse Gain (dB)", "Gain", gain},
         {"Panorama", names.pan, {"Rack_to_Cont_Pan", PercentOf}},
-        {"Left Phase", "PhaseInvertL", {"BoolEvent", FlagValue}, ManualReading::Flag},
-        {"Right Phase", "PhaseInvertR", {"BoolEvent", FlagValue}, ManualReading::Flag},
+        {"Left Phase", "PhaseInvertL", {"BoolEvent", nullptr}, ManualReading::Flag},
+        {"Right Phase", "PhaseInvertR", {"BoolEvent", nullptr}, ManualReading::Flag},
         {"Input", names.channels, {"EnumEvent", ChannelModeToInput}},
         {"Mid/Side(%)", "MidSideBalance", {"MidSideToPercent", MidSideToPercent}},
-        {"DC Offset", names.dcFilter, {"BoolEvent", FlagValue}, ManualReading::Flag},
-        {"Mute", "Mute", {"BoolEvent", FlagValue}, ManualReading::Flag},
+        {"DC Offset", names.dcFilter, {"BoolEvent", nullptr}, ManualReading::Flag},
+        {"Mute", "Mute", {"BoolEvent", nullptr}, ManualReading::Flag},
     };
     SetSlider(target, fx, device, sliders[0]);
     SetSlider(target, fx, device, sliders[1]);
