@@ -130,24 +130,17 @@ void SetUp(const DeviceTarget& target, int fx, const PluginDescription& plugin,
     CountAddedEffect();
 }
 
-void AddPlaceholder(const DeviceTarget& target, std::string_view name, int fx)
+/// Keeps the plug-in's place in the chain, under its name.
+void AddPlaceholder(const DeviceTarget& target, std::string_view name)
 {
     AppendUniqueLine(target.state.missingExternalPlugins, name);
-    int placed = reaper::TrackFX_AddByName(target.track, "Blank Fx", false, fx);
-    if (placed < 0) {
-        WriteHelperScript(target.state, kBlankFxScript);
-        RefreshInstalledFxList(target.state);
-        placed = reaper::TrackFX_AddByName(target.track, "Blank Fx", false, fx);
-    }
-    if (placed < 0) {
-        StepContainerPathBack(target.state);
+    const std::optional<PlacedEffect> placeholder = PlaceHelperEffect(target, kBlankFxScript);
+    if (!placeholder)
         return;
-    }
-    const int placeholder = IsAtTopLevel(target.state) ? placed : fx;
-    reaper::TrackFX_SetNamedConfigParm(target.track, placeholder, "renamed_name",
+    reaper::TrackFX_SetNamedConfigParm(target.track, placeholder->fx, "renamed_name",
                                        std::string{name}.c_str());
-    reaper::TrackFX_SetEnabled(target.track, placeholder, false);
-    reaper::TrackFX_SetOpen(target.track, placeholder, false);
+    reaper::TrackFX_SetEnabled(target.track, placeholder->fx, false);
+    reaper::TrackFX_SetOpen(target.track, placeholder->fx, false);
 }
 
 } // namespace
@@ -182,10 +175,10 @@ void LoadExternalPlugin(const DeviceTarget& target, pugi::xml_node device)
     target.state.Log("\n FX{}: Add plugin {}", FxNumber(), plugin.name);
     ShowHiddenMaster(target.track);
 
-    int added = fx == kNoIndex ? kNoIndex : AddByName(target, plugin.name, fx);
-    if (added < 0 && fx != kNoIndex)
+    int added = AddByName(target, plugin.name, fx);
+    if (added < 0)
         added = AddByName(target, plugin.fileName, fx);
-    if (added < 0 && fx != kNoIndex) {
+    if (added < 0) {
         target.state.Log("\nCould not load plugin {}. Live names: {}, {}", FxNumber(), plugin.name,
                          plugin.fileName);
         if (const std::optional<DeviceIdParts> id = ParseDeviceId(DeviceId(device))) {
@@ -209,12 +202,9 @@ void LoadExternalPlugin(const DeviceTarget& target, pugi::xml_node device)
                                        : !plugin.fileName.empty()
                                            ? std::string_view{plugin.fileName}
                                            : DeviceId(device);
-    if (fx == kNoIndex) {
-        StepContainerPathBack(target.state);
-        AppendUniqueLine(target.state.missingExternalPlugins, shownName);
-        return;
-    }
-    AddPlaceholder(target, shownName, fx);
+    // The placeholder takes the place again.
+    StepContainerPathBack(target.state);
+    AddPlaceholder(target, shownName);
 }
 
 } // namespace orvik::live
