@@ -39,6 +39,19 @@ TEST_F(Translators, ConvertTheStaticValues)
         {"limiter release", Device("Limiter", {LiveParam("Release", "3000")}), "Release", 1.0},
         {"reverb decay", Device("Reverb", {LiveParam("DecayTime", "2000")}), "Room size", 0.8},
         {"reverb width", Device("Reverb", {LiveParam("StereoSeparation", "110")}), "Width", 0.75},
+        {"reverb wet",
+         Device("Reverb", {LiveParam("MixDirect", "0.7"), LiveParam("MixReflect", "1"),
+                           LiveParam("MixDiffuse", "1")}),
+         "Wet", 0.3170},
+        {"reverb direct", Device("Reverb", {LiveParam("MixDirect", "0.7")}), "Direct", 0.7},
+        {"reverb dampening", Device("Reverb", {LiveParam("MixDiffuse", "0.4")}), "Dampening", 0.2},
+        {"compressor make-up, own track",
+         Device("Compressor2", {LiveParam("GainCompensation", "true"),
+                                "<SideChain>" + LiveParam("OnOff", "false") + "</SideChain>"}),
+         "Auto Make Up Gain", 1.0},
+        {"compressor make-up, no side-chain element",
+         Device("Compressor2", {LiveParam("GainCompensation", "true")}), "Auto Make Up Gain", 0.0},
+        {"gate pre-open", Device("Gate", {LiveParam("LookAhead", "1")}), "Pre-open", 0.006},
         {"reverb low-pass",
          Device("Reverb", {LiveParam("ShelfHighOn", "true"), LiveParam("ShelfHiFreq", "5000"),
                            LiveParam("ShelfHiGain", "0.6")}),
@@ -144,7 +157,13 @@ TEST_F(Translators, WriteTheEqualiserBandByBand)
                              LiveParam("Gain", "6") + LiveParam("Q", "0.71") +
                              R"(</ParameterA></Bands.0><Bands.1><ParameterA>)" +
                              LiveParam("IsOn", "false") + R"(</ParameterA></Bands.1>)";
-    const Effect& eq = EffectAt(ImportDevices("<Eq8>" + band + "</Eq8>"), {0});
+    const std::string envelope = LiveEnvelope(
+        "7", R"(<FloatEvent Time="-63072000" Value="1000"/><FloatEvent Time="4" Value="30000"/>)");
+    std::string bands = band;
+    bands.replace(bands.find(R"(<Freq><Manual Value="1000"/><AutomationTarget Id="")"),
+                  std::string_view{R"(<Freq><Manual Value="1000"/><AutomationTarget Id="")"}.size(),
+                  R"(<Freq><Manual Value="1000"/><AutomationTarget Id="7")");
+    const Effect& eq = EffectAt(ImportDevices("<Eq8>" + bands + "</Eq8>", 12, envelope), {0});
 
     EXPECT_EQ(Setting(eq, "BANDTYPE0"), "8");
     EXPECT_EQ(Setting(eq, "BANDENABLED0"), "1");
@@ -153,6 +172,12 @@ TEST_F(Translators, WriteTheEqualiserBandByBand)
     EXPECT_NEAR(ParameterValue(eq, "Gain-Band 1"), std::pow(10.0, 0.3), 1e-9);
     EXPECT_NEAR(ParameterValue(eq, "Q-Band 1"), 1 / 0.71, 1e-9);
     EXPECT_NEAR(20 * std::pow(1000.0, ParameterValue(eq, "Freq-Band 2")), 200, 1e-6);
+    const Envelope* frequency = eq.FindParameterEnvelope(0);
+    ASSERT_TRUE(frequency);
+    ASSERT_EQ(frequency->points.size(), 2U);
+    EXPECT_NEAR(20 * std::pow(1000.0, frequency->points[0].value), 1000, 0.01);
+    EXPECT_NEAR(20 * std::pow(1000.0, frequency->points[1].value), 20000, 0.01)
+        << "24 kHz is past the top of the plug-in's range";
 }
 
 TEST_F(Translators, ListenToAnotherTrackThroughChannels3And4)
