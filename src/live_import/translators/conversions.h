@@ -101,4 +101,16 @@ inline double PercentOf(double fraction)
     return fraction * 100.0;
 }
 
+/// 0..1 as -1..1.
+inline double UnitToBipolar(double unit)
+{
+    return 2.0 * unit - 1.0;
+}
+
+/// From `a` to `b` as `x` goes, with `x` held within `lowest` and `highest`.
+inline double ClampedLerp(double x, double a, double b, double lowest, double highest)
+{
+    return a + (b - a) * (x > highest ? highest : std::max(lowest, x));
+}
+
 } // namespace orvik::live

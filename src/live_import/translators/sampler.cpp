@@ -1,6 +1,7 @@
 #include "base/numbers.h"
 #include "live_import/fx_lookup.h"
 #include "live_import/sample_file.h"
+#include "live_import/translators/conversions.h"
 #include "live_import/translators/translator_pattern.h"
 #include "live_import/translators/translators.h"
 #include "live_import/values.h"
@@ -73,7 +74,8 @@ SamplerReading ReadPart(pugi::xml_node device, pugi::xml_node part, const Sample
 
     SamplerReading reading;
     if (hasVelocityGain)
-        reading.velDb = kVelocityRangeDb * ClampUnit(ParseNumber(velocity.manual).value_or(0.0));
+        reading.velDb = ClampedLerp(ParseNumber(velocity.manual).value_or(0.0), 0.0,
+                                    kVelocityRangeDb, 0.0, 1.0);
     const double partGain = Attribute(part.child("Volume"), kind.partGainDefault);
     reading.partDb =
         kind.isSimpler
