@@ -31,6 +31,8 @@ TEST_F(Translators, ConvertTheStaticValues)
     const StaticCase cases[] = {
         {"compressor ratio", Device("Compressor2", {LiveParam("Ratio", "4")}), "Ratio", 0.03},
         {"compressor gain", Device("Compressor2", {LiveParam("Gain", "6")}), "Wet", 1.9953},
+        {"compressor gain past any range", Device("Compressor2", {LiveParam("Gain", "1e300")}),
+         "Wet", 1.0},
         {"compressor look-ahead", Device("Compressor2", {LiveParam("LookAhead", "2")}), "Pre-comp",
          0.04},
         {"gate hold", Device("Gate", {LiveParam("Hold", "2500")}), "Hold", 1.0},

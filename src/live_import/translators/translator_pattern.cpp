@@ -4,11 +4,16 @@
 #include "live_import/xml_readers.h"
 #include "platform/reaper/functions.h"
 
+#include <cmath>
+
 namespace orvik::live {
 namespace {
 
+/// A value that is not finite is left out: the host would store it, and play noise.
 void SetParameter(MediaTrack* track, FxParameter host, double value, SetAs setAs)
 {
+    if (!std::isfinite(value))
+        return;
     if (setAs == SetAs::Normalized)
         reaper::TrackFX_SetParamNormalized(track, host.fx, host.parameter, value);
     else
