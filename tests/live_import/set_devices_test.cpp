@@ -82,6 +82,8 @@ TEST_F(RealSetDevices, TranslateLoadOrReportEveryDevice)
         EXPECT_EQ(standIns, CountSetDevices(set));
         EXPECT_EQ(Pending().log.find("Could not find parameter"), std::string::npos);
         EXPECT_EQ(Pending().log.find("param not found"), std::string::npos);
+        EXPECT_EQ(Pending().log.find("Could not load Rea"), std::string::npos);
+        EXPECT_EQ(Pending().log.find("Could not load '"), std::string::npos);
 
         while (MediaTrack* track = reaper::GetTrack(nullptr, 0))
             reaper::DeleteTrack(track);
