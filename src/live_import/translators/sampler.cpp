@@ -114,167 +114,182 @@ std::string FindPartSample(ImportState& state, pugi::xml_node part, const Sample
     return LocateSample(state, path).path;
 }
 
-/// A host parameter, the Live parameter that drives it, and the conversion for both.
+/// A host parameter, the Live parameter that drives it, if one does, and the conversion for both.
 struct SamplerParam {
     std::string_view host;
-    pugi::xml_node liveParameter;
     std::optional<double> liveValue;
-    ValueConversion conversion;
+    ValueConversion conversion = {};
     SetAs setAs = SetAs::Value;
+    pugi::xml_node liveParameter = {};
 };
 
-/// A host parameter set once, from a plain setting.
-struct FixedParam {
-    std::string_view host;
-    std::optional<double> value;
-    SetAs setAs = SetAs::Value;
+/// The device's parameters of a sampler, in the order in which they are written.
+class SamplerSettings {
+public:
+    SamplerSettings(pugi::xml_node device, pugi::xml_node part, const SamplerKind& kind,
+                    bool hasVelocityGain)
+        : m_part{part},
+          m_volumeAndPan{device.child("VolumeAndPan")},
+          m_envelope{m_volumeAndPan.child("Envelope")},
+          m_pitch{device.child("Pitch")},
+          m_globals{device.child("Globals")},
+          m_loop{ChildAt(device, "Player", "LoopModulators")},
+          m_kind{kind},
+          m_reading{ReadPart(device, part, kind, hasVelocityGain)}
+    {}
+
+    std::vector<SamplerParam> Params() const
+    {
+        std::vector<SamplerParam> params = Levels();
+        for (std::vector<SamplerParam> more : {Playback(), Envelope(), Ranges()})
+            params.insert(params.end(), more.begin(), more.end());
+        return params;
+    }
+
+private:
+    SamplerParam Automated(std::string_view host, pugi::xml_node owner, const char* name,
+                           ValueConversion conversion, SetAs setAs = SetAs::Value) const
+    {
+        return {.host = host,
+                .liveValue = ParseNumber(ReadParamManualAndTarget(owner, name).manual),
+                .conversion = std::move(conversion),
+                .setAs = setAs,
+                .liveParameter = owner.child(name)};
+    }
+
+    int Setting(pugi::xml_node owner, const char* name, int fallback) const
+    {
+        return ReadInt(owner.child(name), fallback);
+    }
+
+    std::vector<SamplerParam> Levels() const
+    {
+        const double velDb = m_reading.velDb;
+        const double partDb = m_reading.partDb;
+        return {
+            Automated("Gain for minimum velocity", m_volumeAndPan, "VolumeVelScale",
+                      {"Simpl_to_Rs5k_VelVol",
+                       [](double scale) {
+                           return DecibelsToGain(-kVelocityRangeDb * ClampUnit(scale));
+                       }}),
+            Automated("Volume", m_volumeAndPan, "Volume",
+                      {"Simpl_to_Rs5k_Volume",
+                       [velDb, partDb](double decibels) {
+                           return DecibelsToGain(decibels + velDb + partDb);
+                       }}),
+            Automated("Pan", m_volumeAndPan, "Panorama",
+                      {"Simpl_to_Rs5k_Pan", [](double pan) { return (pan + 1.0) * 0.5; }},
+                      SetAs::Normalized),
+        };
+    }
+
+    std::vector<SamplerParam> Playback() const
+    {
+        const SamplerReading& reading = m_reading;
+        const bool hasSample = reading.duration > 0.0;
+        const bool isSimpler = m_kind.isSimpler;
+        const double lengthMs = reading.lengthMs;
+        return {
+            {"Sample start offset", hasSample && (!isSimpler || reading.startF != 0.0)
+                                        ? std::optional{reading.startF}
+                                        : std::nullopt},
+            {"Sample end offset", hasSample && (!isSimpler || reading.partEnd != 0.0)
+                                      ? std::optional{reading.endF}
+                                      : std::nullopt},
+            {"Loop (requires note-offs)", reading.isLooped ? 1.0 : 0.0},
+            Automated("Loop start offset", m_loop, "LoopLength",
+                      {"Simpl_to_Rs5k_LoopStart",
+                       [lengthMs](double length) { return (1.0 - length) / 30000.0 * lengthMs; }}),
+            Automated("Crossfade loop length", m_loop, "LoopFade",
+                      {"Simpl_to_Rs5k_LoopFade",
+                       [lengthMs](double fade) { return fade / 1000.0 * (lengthMs * 0.5); }}),
+        };
+    }
+
+    std::vector<SamplerParam> Envelope() const
+    {
+        const bool isLooped = m_reading.isLooped;
+        const double lengthMs = m_reading.lengthMs;
+        const double fine =
+            ParseNumber(ReadParamManualAndTarget(m_pitch, "TransposeFine").manual).value_or(0.0);
+        return {
+            Automated("Attack", m_envelope, "AttackTime",
+                      {"Simpl_to_Rs5k_Attack", [](double ms) { return ms / 2000.0; }}),
+            Automated("Decay", m_envelope, "DecayTime",
+                      {"Simpl_to_Rs5k_Decay", [](double ms) { return (ms - 10.0) / 15000.0; }}),
+            Automated(
+                "Sustain", m_envelope, "SustainLevel",
+                {"Simpl_to_Rs5k_Sustain",
+                 [](double level) { return DecibelsToGain(GainToDbFloor(level, kFloorDb)); }}),
+            Automated("Release", m_envelope, "ReleaseTime",
+                      {"Simpl_to_Rs5k_Release",
+                       [isLooped, lengthMs](double ms) {
+                           return (isLooped ? ms : std::min(lengthMs, ms)) / 2000.0;
+                       }}),
+            Automated("Pitch adjust", m_pitch, "TransposeKey",
+                      {"Simpl_to_Rs5k_PitchAj",
+                       [fine](double key) { return (key + fine / 100.0 + 80.0) / 160.0; }}),
+        };
+    }
+
+    std::vector<SamplerParam> Ranges() const
+    {
+        const pugi::xml_node keys = m_part.child("KeyRange");
+        const pugi::xml_node velocities = m_part.child("VelocityRange");
+        const int voices = Setting(m_globals, "NumVoices", m_kind.voicesDefault);
+        std::vector<SamplerParam> params{
+            {"Pitch for start note",
+             (80.0 - Setting(m_part, "RootKey", m_kind.rootKeyDefault)) / 160.0},
+            {"Pitchbend range",
+             Setting(m_globals, "PitchBendRange", 5) / 12.0,
+             {},
+             SetAs::Normalized},
+            {"Max voices", VoicesFromIndex(voices) * 0.0625},
+            {"Note range start", Setting(keys, "Min", 0) / 127.0, {}, SetAs::Normalized},
+            {"Note range end", Setting(keys, "Max", 127) / 127.0, {}, SetAs::Normalized},
+            {"Minimum velocity",
+             (Setting(velocities, "Min", 1) - 1) / 126.0,
+             {},
+             SetAs::Normalized},
+            {"Maximum velocity",
+             (Setting(velocities, "Max", 127) - 1) / 126.0,
+             {},
+             SetAs::Normalized},
+            {"Obey note-offs",
+             Setting(m_globals, "PlaybackMode", 0) == 0 ? 1.0 : 0.0,
+             {},
+             SetAs::Normalized},
+        };
+        // Without a glide the portamento time means nothing.
+        if (ReadInt(ChildAt(m_globals, "PortamentoMode", "Manual"), 0) != 0) {
+            params.push_back(Automated(
+                "Portamento", m_globals, "PortamentoTime",
+                {"Simpl_to_Rs5k_Porta", [](double ms) { return ms / 1000.0; }}, SetAs::Normalized));
+        }
+        return params;
+    }
+
+    pugi::xml_node m_part;
+    pugi::xml_node m_volumeAndPan;
+    pugi::xml_node m_envelope;
+    pugi::xml_node m_pitch;
+    pugi::xml_node m_globals;
+    pugi::xml_node m_loop;
+    const SamplerKind& m_kind;
+    SamplerReading m_reading;
 };
 
 void Configure(const DeviceTarget& target, int fx, pugi::xml_node device, pugi::xml_node part,
                const SamplerKind& kind)
 {
-    const pugi::xml_node volumeAndPan = device.child("VolumeAndPan");
-    const pugi::xml_node envelope = volumeAndPan.child("Envelope");
-    const pugi::xml_node pitch = device.child("Pitch");
-    const pugi::xml_node globals = device.child("Globals");
-    const pugi::xml_node loop = ChildAt(device, "Player", "LoopModulators");
-    const auto number = [](pugi::xml_node owner, const char* name) {
-        return ParseNumber(ReadParamManualAndTarget(owner, name).manual);
-    };
-
     const bool hasVelocityGain =
         FindFxParamByName(target.state, target.track, fx, "Gain for minimum velocity") != kNoIndex;
-    const SamplerReading reading = ReadPart(device, part, kind, hasVelocityGain);
-    const double velDb = reading.velDb;
-    const double partDb = reading.partDb;
-    const double lengthMs = reading.lengthMs;
-    const bool isLooped = reading.isLooped;
-    const double fine = number(pitch, "TransposeFine").value_or(0.0);
-
-    const SamplerParam automated[] = {
-        {"Gain for minimum velocity",
-         volumeAndPan.child("VolumeVelScale"),
-         number(volumeAndPan, "VolumeVelScale"),
-         {"Simpl_to_Rs5k_VelVol",
-          [](double scale) { return DecibelsToGain(-kVelocityRangeDb * ClampUnit(scale)); }}},
-        {"Volume",
-         volumeAndPan.child("Volume"),
-         number(volumeAndPan, "Volume"),
-         {"Simpl_to_Rs5k_Volume",
-          [velDb, partDb](double decibels) { return DecibelsToGain(decibels + velDb + partDb); }}},
-        {"Pan",
-         volumeAndPan.child("Panorama"),
-         number(volumeAndPan, "Panorama"),
-         {"Simpl_to_Rs5k_Pan", [](double pan) { return (pan + 1.0) * 0.5; }},
-         SetAs::Normalized},
-    };
-    for (const SamplerParam& param : std::span{automated}) {
+    for (const SamplerParam& param :
+         SamplerSettings{device, part, kind, hasVelocityGain}.Params()) {
         const int index = FindFxParamByName(target.state, target.track, fx, param.host);
         if (index != kNoIndex && param.liveValue)
             SetAndAutomate(target, {fx, index}, *param.liveValue, param.liveParameter,
                            param.conversion, param.setAs);
-    }
-
-    const bool hasSample = reading.duration > 0.0;
-    const FixedParam offsets[] = {
-        {"Sample start offset", hasSample && (!kind.isSimpler || reading.startF != 0.0)
-                                    ? std::optional{reading.startF}
-                                    : std::nullopt},
-        {"Sample end offset", hasSample && (!kind.isSimpler || reading.partEnd != 0.0)
-                                  ? std::optional{reading.endF}
-                                  : std::nullopt},
-        {"Loop (requires note-offs)", isLooped ? 1.0 : 0.0},
-    };
-
-    const std::optional<double> release = number(envelope, "ReleaseTime");
-    const int glideMode = ReadInt(ChildAt(globals, "PortamentoMode", "Manual"), 0);
-    const SamplerParam shaped[] = {
-        {"Loop start offset",
-         loop.child("LoopLength"),
-         number(loop, "LoopLength"),
-         {"Simpl_to_Rs5k_LoopStart",
-          [lengthMs](double length) { return (1.0 - length) / 30000.0 * lengthMs; }}},
-        {"Crossfade loop length",
-         loop.child("LoopFade"),
-         number(loop, "LoopFade"),
-         {"Simpl_to_Rs5k_LoopFade",
-          [lengthMs](double fade) { return fade / 1000.0 * (lengthMs * 0.5); }}},
-        {"Attack",
-         envelope.child("AttackTime"),
-         number(envelope, "AttackTime"),
-         {"Simpl_to_Rs5k_Attack", [](double ms) { return ms / 2000.0; }}},
-        {"Decay",
-         envelope.child("DecayTime"),
-         number(envelope, "DecayTime"),
-         {"Simpl_to_Rs5k_Decay", [](double ms) { return (ms - 10.0) / 15000.0; }}},
-        {"Sustain",
-         envelope.child("SustainLevel"),
-         number(envelope, "SustainLevel"),
-         {"Simpl_to_Rs5k_Sustain",
-          [](double level) { return DecibelsToGain(GainToDbFloor(level, kFloorDb)); }}},
-        {"Release",
-         envelope.child("ReleaseTime"),
-         release,
-         {"Simpl_to_Rs5k_Release",
-          [isLooped, lengthMs](double ms) {
-              return (isLooped ? ms : std::min(lengthMs, ms)) / 2000.0;
-          }}},
-        {"Pitch adjust",
-         pitch.child("TransposeKey"),
-         number(pitch, "TransposeKey"),
-         {"Simpl_to_Rs5k_PitchAj",
-          [fine](double key) { return (key + fine / 100.0 + 80.0) / 160.0; }}},
-    };
-
-    const int rootKey = ReadInt(part.child("RootKey"), kind.rootKeyDefault);
-    const FixedParam ranges[] = {
-        {"Pitch for start note", (80.0 - rootKey) / 160.0},
-        {"Pitchbend range", ReadInt(globals.child("PitchBendRange"), 5) / 12.0, SetAs::Normalized},
-        {"Max voices",
-         VoicesFromIndex(ReadInt(globals.child("NumVoices"), kind.voicesDefault)) * 0.0625},
-        {"Note range start", ReadInt(ChildAt(part, "KeyRange", "Min"), 0) / 127.0,
-         SetAs::Normalized},
-        {"Note range end", ReadInt(ChildAt(part, "KeyRange", "Max"), 127) / 127.0,
-         SetAs::Normalized},
-        {"Minimum velocity", (ReadInt(ChildAt(part, "VelocityRange", "Min"), 1) - 1) / 126.0,
-         SetAs::Normalized},
-        {"Maximum velocity", (ReadInt(ChildAt(part, "VelocityRange", "Max"), 127) - 1) / 126.0,
-         SetAs::Normalized},
-        {"Obey note-offs", ReadInt(globals.child("PlaybackMode"), 0) == 0 ? 1.0 : 0.0,
-         SetAs::Normalized},
-    };
-
-    const auto setFixed = [&](const FixedParam& param) {
-        const int index = FindFxParamByName(target.state, target.track, fx, param.host);
-        if (index == kNoIndex || !param.value || !std::isfinite(*param.value))
-            return;
-        if (param.setAs == SetAs::Normalized)
-            reaper::TrackFX_SetParamNormalized(target.track, fx, index, *param.value);
-        else
-            reaper::TrackFX_SetParam(target.track, fx, index, *param.value);
-    };
-    for (const FixedParam& param : offsets)
-        setFixed(param);
-    for (const SamplerParam& param : shaped) {
-        const int index = FindFxParamByName(target.state, target.track, fx, param.host);
-        if (index != kNoIndex && param.liveValue)
-            SetAndAutomate(target, {fx, index}, *param.liveValue, param.liveParameter,
-                           param.conversion);
-    }
-    for (const FixedParam& param : ranges)
-        setFixed(param);
-
-    if (glideMode != 0) {
-        const SamplerParam portamento{
-            "Portamento",
-            globals.child("PortamentoTime"),
-            number(globals, "PortamentoTime"),
-            {"Simpl_to_Rs5k_Porta", [](double ms) { return ms / 1000.0; }},
-            SetAs::Normalized};
-        const int index = FindFxParamByName(target.state, target.track, fx, portamento.host);
-        if (index != kNoIndex && portamento.liveValue)
-            SetAndAutomate(target, {fx, index}, *portamento.liveValue, portamento.liveParameter,
-                           portamento.conversion, portamento.setAs);
     }
 }
 
