@@ -5,6 +5,7 @@
 #include "platform/reaper/boundary.h"
 #include "platform/reaper/commands.h"
 #include "project/tracks/linked_toggles.h"
+#include "project/tracks/record_options.h"
 
 #include <algorithm>
 
@@ -44,6 +45,29 @@ bool RunOwnAction(HostCommand command)
     });
 }
 
+/// So that the record-time options are switched back when the user stops a recording.
+bool RouteTransportCommand(HostCommand command)
+{
+    if (!g_TransportInterception)
+        return false;
+    switch (command) {
+    case HostCommand::Play: HandlePlayCommand(); return true;
+    case HostCommand::Stop: HandleStopCommand(); return true;
+    case HostCommand::PlayStop:
+        if (!IsCommandOn(HostCommand::Play))
+            HandlePlayCommand();
+        else
+            HandleStopCommand();
+        return true;
+    case HostCommand::StopAndDeleteRecording:
+        if (!IsCommandOn(HostCommand::Record))
+            return false;
+        HandleStopAndDeleteCommand();
+        return true;
+    default: return false;
+    }
+}
+
 bool HandleCommand(HostCommand command)
 {
     if (g_HookCommandBusy)
@@ -52,7 +76,7 @@ bool HandleCommand(HostCommand command)
     KeepTogglesInStep(command);
     if (ChangesItemSelection(command))
         g_SelectionChangedPending = true;
-    return RunOwnAction(command);
+    return RouteTransportCommand(command) || RunOwnAction(command);
 }
 
 } // namespace
