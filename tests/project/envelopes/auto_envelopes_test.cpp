@@ -85,6 +85,20 @@ TEST_F(FaderEnvelopes, AnEnvelopeThatTheUserDrewIsLeftAlone)
     EXPECT_TRUE(drawn.active);
 }
 
+TEST_F(FaderEnvelopes, AParameterMovedWithAKeyHeldGetsAGhost)
+{
+    AddEffect(track, "Gain", {{.name = "Level", .value = 0.25}});
+    project().TouchParameter(track, 0, 0, 0.5);
+    EXPECT_EQ(track.effects.effects[0]->FindParameterEnvelope(0), nullptr);
+
+    const standin::HeldKeys held{VK_CONTROL};
+    project().TouchParameter(track, 0, 0, 0.75);
+    const Envelope* level = track.effects.effects[0]->FindParameterEnvelope(0);
+    ASSERT_TRUE(level && level->IsPresent());
+    EXPECT_TRUE(level->visible);
+    EXPECT_FALSE(level->active);
+}
+
 /// The product's own copy, armed as the track panel does.
 class SendTouch : public standin::WindowTest {
 protected:
