@@ -43,6 +43,7 @@ TEST_F(FaderEnvelopes, AGhostFollowsTheFaderUntilItHasTwoPoints)
     EXPECT_TRUE(Volume()->visible);
     ASSERT_EQ(Volume()->points.size(), 1U);
     EXPECT_DOUBLE_EQ(Volume()->points[0].value, 0.5);
+    SaveScreenshot("ghost_volume_envelope");
 
     // One notification in four moves the point; the first counted as one.
     for (const double volume : {0.4, 0.3})
