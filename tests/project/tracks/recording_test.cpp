@@ -100,5 +100,35 @@ TEST_F(Recording, TheOptionsComeBackWhenTheUserStops)
     EXPECT_FALSE(IsOn(kRecord));
 }
 
+TEST_F(Recording, AStopWithoutARecordingLeavesTheOptionsAlone)
+{
+    guide.muted = false;
+    project().editCursor = 3;
+    StartExtension();
+    RunCommand(kStop);
+    EXPECT_EQ(project().editCursor, 0.0);
+    RunCommand(1007);
+    Tick();
+    RunCommand(kStop);
+    EXPECT_FALSE(guide.muted);
+    EXPECT_FALSE(IsOn(1007));
+}
+
+TEST_F(Recording, TheChosenHardwareOutputOfTheMasterIsMutedWhileRecording)
+{
+    host.extensionState.Set("Orvik_extension", "AutoMuteMasterHardware", "1");
+    host.extensionState.Set("Orvik_extension", "AutoMuteMasterHardwareIndex", "2");
+    AddHardwareOutput(project().Master());
+    AddHardwareOutput(project().Master());
+    StartExtension();
+    RunCommand(kRecord);
+    Tick();
+    EXPECT_FALSE(project().Master().hardwareOutputs.at(0)->muted);
+    EXPECT_TRUE(project().Master().hardwareOutputs.at(1)->muted);
+    RunCommand(40668);
+    EXPECT_FALSE(project().Master().hardwareOutputs.at(1)->muted);
+    EXPECT_TRUE(guitar.items.empty());
+}
+
 } // namespace
 } // namespace orvik
