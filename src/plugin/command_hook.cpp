@@ -10,6 +10,7 @@
 #include "platform/reaper/commands.h"
 #include "project/grid/adaptive_grid.h"
 #include "project/tracks/linked_toggles.h"
+#include "project/tracks/record_options.h"
 #include "ui/dialog_window.h"
 
 #include <algorithm>
@@ -48,6 +49,29 @@ bool RunOwnAction(HostCommand command)
     return std::ranges::any_of(kIds, [&](std::string_view id) {
         return RunActionIfCommand(id, static_cast<int>(command));
     });
+}
+
+/// So that the record-time options are switched back when the user stops a recording.
+bool RouteTransportCommand(HostCommand command)
+{
+    if (!g_TransportInterception)
+        return false;
+    switch (command) {
+    case HostCommand::Play: HandlePlayCommand(); return true;
+    case HostCommand::Stop: HandleStopCommand(); return true;
+    case HostCommand::PlayStop:
+        if (!IsCommandOn(HostCommand::Play))
+            HandlePlayCommand();
+        else
+            HandleStopCommand();
+        return true;
+    case HostCommand::StopAndDeleteRecording:
+        if (!IsCommandOn(HostCommand::Record))
+            return false;
+        HandleStopAndDeleteCommand();
+        return true;
+    default: return false;
+    }
 }
 
 /// While the grid adapts, the host's own halving and doubling change its density instead.
@@ -90,7 +114,7 @@ bool HandleCommand(HostCommand command)
     KeepTogglesInStep(command);
     if (ChangesItemSelection(command))
         g_SelectionChangedPending = true;
-    return ScaleAdaptiveGrid(command) || RunOwnAction(command);
+    return ScaleAdaptiveGrid(command) || RouteTransportCommand(command) || RunOwnAction(command);
 }
 
 } // namespace
