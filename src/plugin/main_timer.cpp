@@ -13,7 +13,10 @@
 #include "platform/win32/input.h"
 #include "plugin/command_hook.h"
 #include "plugin/startup.h"
+#include "project/envelopes/auto_envelopes.h"
+#include "project/envelopes/envelope_toggles.h"
 #include "project/grid/grid_steps.h"
+#include "project/tracks/project_commands.h"
 
 namespace orvik {
 namespace {
@@ -25,19 +28,22 @@ void FinishProjectLoad()
     g_ProjectJustLoaded = false;
 }
 
-/// Marks the razor areas for a look once the selection or the project may have changed.
-void FollowSelectionAndProject()
+void ReactToProjectChange()
 {
-    if (g_SelectInArea)
-        SyncRazorSelectionStep();
-    if (g_SelectionChangedPending && !IsAnyButtonOrModifierDown()) {
-        g_SelectionChangedPending = false;
+    const bool changed = ProjectStateChanged();
+    if (changed) {
         g_RazorSyncPending = true;
+        if (g_AutoLength)
+            AutoProjectLengthStep();
     }
-    if (HasProjectStateChanged()) {
-        g_RazorSyncPending = true;
+    if (g_AutoHideEnvelopes && (changed || IsEnvelopeRefreshPending()))
+        RefreshEnvelopeVisibility();
+    if (changed)
         MoveEditCursorToRazorStart(false);
-    }
+}
+
+void ReactToSelectionChange()
+{
     if (SelectedItemCountChanged() || FirstSelectedItemChanged()) {
         g_RazorSyncPending = true;
         if (!IsAnyButtonOrModifierDown())
@@ -55,8 +61,16 @@ void RunSteps()
     if (FocusWindowChanged())
         RouteKeysByFocus();
     AutoGridForMidiItemStep();
-    FollowSelectionAndProject();
+    if (g_SelectInArea)
+        SyncRazorSelectionStep();
 
+    if (g_SelectionChangedPending && !IsAnyButtonOrModifierDown()) {
+        g_SelectionChangedPending = false;
+        g_RazorSyncPending = true;
+    }
+    CompleteEnvelopeTouch();
+    ReactToProjectChange();
+    ReactToSelectionChange();
     live::RunDeferredImportSteps();
 }
 
