@@ -247,13 +247,26 @@ LRESULT TrackPanelWndProc(WindowMessage& message)
     return message.Forward();
 }
 
+void HookTrackPanel()
+{
+    if (HWND panel = GetTcpDisplayWindow())
+        g_TrackPanelHook.Emplace(panel, "the track panel", TrackPanelWndProc);
+}
+
 } // namespace
 
 bool InstallTrackPanelHook()
 {
-    if (HWND panel = GetTcpDisplayWindow())
-        g_TrackPanelHook.Emplace(panel, "the track panel", TrackPanelWndProc);
+    HookTrackPanel();
     return SetConfigInt("soloip", 1);
+}
+
+void ReinstallTrackPanelHook()
+{
+    if (!g_TrackPanelReinstallPending || IsAnyButtonOrModifierDown())
+        return;
+    HookTrackPanel();
+    g_TrackPanelReinstallPending = false;
 }
 
 void ExclusiveSoloOrArm(MediaTrack* track, int current, int heldKeys, bool solo)

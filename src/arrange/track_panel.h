@@ -16,6 +16,12 @@ inline int g_TrackRenameState = -1;
 /// Puts the hook in front of the track panel, once, and lets solo clicks solo in place.
 bool InstallTrackPanelHook();
 
+/// Asks `ReinstallTrackPanelHook` to put the hook in front again.
+inline bool g_TrackPanelReinstallPending = false;
+
+/// Once no button or key is held.
+void ReinstallTrackPanelHook();
+
 /// Sets the clicked track's solo or record arm; without a key or button held, the other tracks
 /// follow: selected ones take the same value when the clicked one is selected, the rest are off.
 void ExclusiveSoloOrArm(MediaTrack* track, int current, int heldKeys, bool solo);

@@ -1,7 +1,7 @@
 #pragma once
 
 struct HWND__;
-struct MediaItem_Take;
+class MediaItem_Take;
 
 namespace standin {
 
