@@ -5,6 +5,7 @@
 #include "platform/reaper/ranges.h"
 #include "project/geometry/arrange_rects.h"
 #include "project/geometry/intervals.h"
+#include "project/items/all_items.h"
 
 namespace orvik {
 
@@ -15,7 +16,7 @@ void SelectItemsInRect(const RECT& clientRect)
                            static_cast<double>(clientRect.right)};
     const Interval rows{static_cast<double>(clientRect.top),
                         static_cast<double>(clientRect.bottom)};
-    for (MediaItem* item : Items()) {
+    for (MediaItem* item : CollectAllItems()) {
         const gfx::Rect rect = GetItemArrangeRect(item, axis).item;
         const Interval itemColumns{static_cast<double>(rect.x),
                                    static_cast<double>(rect.x + rect.width)};
