@@ -83,9 +83,26 @@ TEST_F(TrackPanelTest, AClickOnTheSendListLeavesTheAutomationModeAsItWas)
     tracks[0]->automationMode = 1;
     project().Changed();
     Settle();
+    frame().trackPanel.ClearReceivedInput();
     ClickOn(*tracks[0], "tcp.sendlist");
     Tick(2);
     EXPECT_EQ(tracks[0]->automationMode, 1);
+    // Once at once, to start the host's drag, and once more on its way.
+    EXPECT_EQ(std::ranges::count(frame().trackPanel.ReceivedInput(), WM_LBUTTONDOWN,
+                                 &InputMessage::message),
+              2);
+}
+
+TEST_F(TrackPanelTest, TheFolderButtonMovesEnvelopesOffTheItems)
+{
+    Envelope& volume = AddEnvelope(*tracks[0], "<VOLENV2", {{0.0, 1.0}});
+    volume.inOwnLane = false;
+    tracks[0]->folderDepth = 1;
+    project().Changed();
+    Settle();
+    ClickOn(*tracks[0], "tcp.folder");
+    EXPECT_TRUE(volume.inOwnLane);
+    EXPECT_EQ(tracks[0]->folderDepth, 1);
 }
 
 TEST_F(TrackPanelTest, ANameTypedForOneTrackGoesToTheSelection)
