@@ -97,6 +97,7 @@ LPARAM WithClientX(HWND panel, int screenX, LPARAM lParam)
 /// A press on the send list is moved onto a send's fader, so that the host starts a drag.
 LRESULT PressSendList(WindowMessage& message, const PointedThing& thing)
 {
+    // Left, top, width and height on the screen; a missing number reads 0.
     int numbers[4] = {};
     // The host's own layout, not project text: a short buffer holds it.
     std::array<char, 128> rect{};
@@ -106,9 +107,8 @@ LRESULT PressSendList(WindowMessage& message, const PointedThing& thing)
         if (!token.empty() && index < 4)
             numbers[index++] = ParseIntText(token);
     }
-    const auto [x, y, width, height] = numbers;
-    static_cast<void>(y);
-    static_cast<void>(height);
+    const int x = numbers[0];
+    const int width = numbers[2];
 
     LPARAM press = message.lParam;
     if (reaper::GetTrackNumSends(thing.track, kSendCategory) <= 0) {
