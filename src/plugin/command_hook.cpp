@@ -2,6 +2,7 @@
 
 #include "arrange/item_commands.h"
 #include "arrange/razor_commands.h"
+#include "arrange/track_panel.h"
 #include "base/scope.h"
 #include "core/actions.h"
 #include "core/host/host_windows.h"
@@ -110,6 +111,8 @@ bool HandleCommand(HostCommand command)
     }
     if (command == HostCommand::RenderProject)
         TimeSelectionFromRazorEdits();
+    if (command == HostCommand::RenameTrack)
+        g_TrackRenameState = 0;
 
     KeepTogglesInStep(command);
     if (ChangesItemSelection(command))
