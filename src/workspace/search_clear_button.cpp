@@ -53,12 +53,16 @@ int Margin()
     return static_cast<int>(2 * GetThemeDpiScale());
 }
 
+/// Moves it only when it is not in its place: a move changes its frame, which repaints it.
 void LayOut(const ClearButton& button)
 {
     const WindowPos inner = GetWindowPosInParent(button.innerEdit);
     const int side = inner.height - 2 * Margin();
     const int x = inner.width - side - 2 * Margin();
     const int y = GetVerticalCenterOffset(button.innerEdit, side);
+    const WindowPos now = GetWindowPosInParent(button.window.get());
+    if (now.x == x && now.y == y)
+        return;
     SetWindowPos(button.window.get(), nullptr, x, y, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
@@ -164,7 +168,8 @@ void RaiseSearchClearButton()
     if (!g_SearchClearButton)
         return;
     const HWND button = g_SearchClearButton->window.get();
-    SetWindowPos(button, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (GetWindow(GetParent(button), GW_CHILD) != button)
+        SetWindowPos(button, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     // The search box draws over it.
     InvalidateRect(button, nullptr, FALSE);
 }

@@ -25,6 +25,11 @@ std::string ToolbarTitle(Host& host, int number)
     return host.localization.Translate(fmt::format("Toolbar {}", number).c_str(), "MENU_349");
 }
 
+/// Floating, the browsers lie below the main window, out of the way of the pointer, as the console
+/// does. They are meant to be docked.
+constexpr Rect kFloatingExplorerBounds{0, 648, 500, 120};
+constexpr Rect kFloatingFxBrowserBounds{520, 648, 500, 120};
+
 /// Asks a browser window to dock.
 constexpr WPARAM kDockCommand = 40269;
 
@@ -128,7 +133,7 @@ MediaExplorerWindow::MediaExplorerWindow(Host& host, HWND owner, std::function<v
               .title = host.localization.Translate("Media Explorer", "explorer"),
               .parent = owner,
               .style = WS_POPUP | WS_CAPTION | WS_VISIBLE | WS_CLIPCHILDREN,
-              .bounds = {60, 120, 500, 400}}},
+              .bounds = kFloatingExplorerBounds}},
       dock_{std::move(dock)}
 {
     const HWND window = Handle();
@@ -157,7 +162,7 @@ FxBrowserWindow::FxBrowserWindow(Host& host, HWND owner, std::function<void(HWND
               .title = host.localization.Translate("Browse FX", "fxadd"),
               .parent = owner,
               .style = WS_POPUP | WS_CAPTION | WS_VISIBLE | WS_CLIPCHILDREN,
-              .bounds = {80, 140, 500, 400}}},
+              .bounds = kFloatingFxBrowserBounds}},
       dock_{std::move(dock)}
 {
     const HWND window = Handle();

@@ -1,5 +1,6 @@
 #include "tests/support/dll_test.h"
 
+#include "model/ini_file.h"
 #include "tests/support/paths.h"
 
 namespace standin {
@@ -8,6 +9,13 @@ void DllTest::StartExtension()
 {
     ASSERT_EQ(LoadExtension(), 1) << host.console;
     Tick(Host::kSettlingTicks);
+}
+
+void DllTest::ReadyBrowserPanelDocking()
+{
+    IniFile ini{host.resources.IniPath()};
+    ini.Set("REAPER", "dockermode1", "1");
+    ini.Save(host.resources.IniPath());
 }
 
 int DllTest::LoadExtension(const reaper::PluginRecord& record)

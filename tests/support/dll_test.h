@@ -21,6 +21,10 @@ protected:
 
     void UnloadExtension();
 
+    /// As after the first start: the browser panel's docking is set up, so that start-up offers no
+    /// restart of the host in a box.
+    void ReadyBrowserPanelDocking();
+
     /// Restarts the host, and starts the DLL in it.
     void Restart();
 

@@ -21,8 +21,8 @@ protected:
     /// As the host keeps it once the panel's docking was set up and the host restarted.
     void PrepareDockedHost(int width = 300)
     {
+        ReadyBrowserPanelDocking();
         IniFile ini{host.resources.IniPath()};
-        ini.Set("REAPER", "dockermode1", "1");
         ini.Set("reaper_explorer", "layout", "2");
         ini.Set("reaper_explorer", "search", "195");
         ini.Save(host.resources.IniPath());

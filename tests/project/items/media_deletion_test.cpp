@@ -1,7 +1,6 @@
 #include "project/items/media_deletion.h"
 
 #include "base/files.h"
-#include "model/ini_file.h"
 #include "tests/support/dll_test.h"
 
 #include <fstream>
