@@ -1,0 +1,63 @@
+#pragma once
+
+#include "midi_editor/editor_view.h"
+
+#include <optional>
+#include <vector>
+
+#include <windows.h>
+
+// What lies under the mouse in a MIDI editor: the part of the editor, the time, the note row, the
+// controller lane and the value on it. The host offers no such query, so it is worked out from the
+// window under the point and the view that the take's chunk describes. Interface thread only.
+
+namespace orvik {
+
+struct MidiEditorHitInfo {
+    /// "unknown", or "midi_editor" when the point lies in an editor whose view could be read.
+    const char* window = "unknown";
+    /// "", "unknown", "ruler", "piano", "notes" or "cc_lane".
+    const char* segment = "";
+    /// "", "cc_lane" on the note view's side, "cc_selector" on the keyboard's.
+    const char* details = "";
+    HWND editor = nullptr;
+    /// Project seconds under the point; the note view only.
+    double position = -1.0;
+    int noteRow = -1;
+    /// 0 to 127, or 0 to 16383 on a 14-bit lane; the note view only.
+    int ccValue = -1;
+    int ccLaneIndex = -1;
+    int ccLaneId = cc_lane::kNone;
+    /// Which hit tests run: bit 0 or bit 5 for this one. An update leaves it.
+    int mode = 1;
+
+    /// Everything but the mode.
+    void Reset() { *this = MidiEditorHitInfo{.mode = mode}; }
+};
+
+/// Refreshed at the cursor by the editor's procedures and tools.
+inline MidiEditorHitInfo g_MidiHitInfo;
+
+/// For the cursor when no point is given. `view`, when given, receives the view that was read.
+void UpdateMidiHitInfo(MidiEditorHitInfo& info, std::optional<POINT> screenPoint = {},
+                       MidiEditorView* view = nullptr);
+
+/// False when the window belongs to no MIDI editor or the editor's view cannot be read. Reads the
+/// take's chunk once.
+bool HitTestMidiEditor(MidiEditorHitInfo& info, POINT screenPoint, HWND window,
+                       MidiEditorView* viewRead = nullptr);
+
+enum class MidiEditorPart { None, NoteView, PianoView, Other };
+
+/// The editor that holds the window, and the editor's child that does (null for the editor itself).
+MidiEditorPart ClassifyMidiEditorWindow(HWND window, HWND& editor, HWND& child);
+
+bool IsBlackKey(int note);
+
+/// The hit test within one of the editor's children, in its client pixels. `rows` is what
+/// `BuildVisibleNoteRows` gives for the view; `view` must be valid.
+void HitTestMidiEditorChild(MidiEditorHitInfo& info, MidiEditorPart part, POINT client,
+                            SIZE clientSize, const MidiEditorView& view,
+                            const std::vector<int>& rows);
+
+} // namespace orvik
