@@ -4,6 +4,7 @@
 #include "core/chunks/chunk_walker.h"
 #include "core/chunks/take_patcher.h"
 #include "platform/reaper/functions.h"
+#include "project/grid/take_grid.h"
 
 #include <algorithm>
 #include <array>
@@ -64,7 +65,9 @@ class SourceLines {
 public:
     explicit SourceLines(std::string_view takeChunk)
     {
-        ChunkWalker walker{takeChunk};
+        // Line by line through the events too: the host writes these lines after them, but
+        // nothing in the format keeps another writer from putting one among them.
+        ChunkWalker walker{takeChunk, {.processInProjectMIDI = true}};
         while (walker.Next()) {
             if (walker.Kind() != LineKind::Plain || walker.Depth() != 1 ||
                 walker.Parent() != "SOURCE")
@@ -273,8 +276,7 @@ bool ReadMidiEditorView(MidiEditorView& view)
     MediaItem* item = view.take ? reaper::GetMediaItemTake_Item(view.take) : nullptr;
     if (!item)
         return false;
-    const int index =
-        static_cast<int>(reaper::GetMediaItemTakeInfo_Value(view.take, "IP_TAKENUMBER"));
+    const int index = GetTakeIndex(view.take);
     if (index < 0)
         return false;
     TakeParserPatcher takes{item, {.autoCommit = false, .detail = StateDetail::Light}};

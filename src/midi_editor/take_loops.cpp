@@ -5,6 +5,7 @@
 #include "core/chunks/chunk_walker.h"
 #include "core/chunks/take_patcher.h"
 #include "platform/reaper/functions.h"
+#include "project/grid/take_grid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +61,7 @@ int LimitedPass(double passes, int count)
 
 std::optional<LineTokens> ReadTempoLine(MediaItem_Take* take, MediaItem* item)
 {
-    const int index = static_cast<int>(reaper::GetMediaItemTakeInfo_Value(take, "IP_TAKENUMBER"));
+    const int index = GetTakeIndex(take);
     if (index < 0)
         return std::nullopt;
     TakeParserPatcher takes{item, {.autoCommit = false, .detail = StateDetail::Light}};

@@ -33,6 +33,8 @@ struct MidiEditors {
         std::erase_if(open, [window](const Editor& e) { return e.window == window; });
         if (active == window)
             active = open.empty() ? nullptr : open.back().window;
+        if (lastFocused == window)
+            lastFocused = active;
     }
 
     /// The editor that has the focus, or null when none is open.
