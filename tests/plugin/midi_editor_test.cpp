@@ -2,6 +2,7 @@
 #include "model/midi_editors.h"
 #include "model/project/midi.h"
 #include "model/project/take.h"
+#include "model/project/tokens.h"
 #include "tests/support/dll_test.h"
 
 #include <fmt/format.h>
@@ -206,6 +207,39 @@ TEST_F(MidiEditorTest, APressLowInTheBandBelowTheTopReachesTheHostMovedUp)
     const auto press = std::ranges::find(input, UINT{WM_LBUTTONDOWN}, &InputMessage::message);
     ASSERT_NE(press, input.end());
     EXPECT_EQ(press->position.y, 13);
+}
+
+double EditorGridOf(Take& take)
+{
+    return Tokens{FindLine(take.Midi()->trailer, "CFGEDIT")->line}.Number(12);
+}
+
+TEST_F(MidiEditorTest, AGridChosenInTheEditorIsKeptWithEachTakeAndComesBackOnReopening)
+{
+    constexpr int kEighthNoteGrid = 41012;
+    constexpr int kHalfNoteGrid = 41014;
+    Item& first = AddMidiItem(track, 0, 2);
+    Item& second = AddMidiItem(track, 4, 2);
+    const std::string zoom = "CFGEDITVIEW 0 100 60 10 0 0 0 0 0 0.5";
+    for (auto [item, grid] : {std::pair{&first, kEighthNoteGrid}, {&second, kHalfNoteGrid}}) {
+        MidiEditorWindow& editor = Open(*item, {zoom});
+        host.commands.Run(grid, Section::MidiEditor, editor.Handle());
+        MoveMouse(InNotes(editor, 100, 300));
+        MoveMouse(InNotes(editor, 110, 300));
+        DestroyWindow(editor.Handle());
+        Tick();
+    }
+    EXPECT_DOUBLE_EQ(EditorGridOf(TakeOf(first)), 0.5);
+    EXPECT_DOUBLE_EQ(EditorGridOf(TakeOf(second)), 2.0);
+
+    for (auto [item, quarters] : {std::pair{&first, 0.5}, {&second, 2.0}}) {
+        Chunk& line = *FindLine(TakeOf(*item).Midi()->trailer, "CFGEDIT");
+        line.line = WithToken(line.line, 12, "0.25");
+        MidiEditorWindow& editor = Open(*item, {zoom});
+        EXPECT_DOUBLE_EQ(EditorGridOf(TakeOf(*item)), quarters);
+        DestroyWindow(editor.Handle());
+        Tick();
+    }
 }
 
 } // namespace
