@@ -209,6 +209,32 @@ TEST_F(MidiEditorTest, APressLowInTheBandBelowTheTopReachesTheHostMovedUp)
     EXPECT_EQ(press->position.y, 13);
 }
 
+TEST_F(MidiEditorTest, APlainClickOnANoteSelectsItAndAStillClickRunsTheHostsCommand)
+{
+    constexpr int kStillClickCommand = 40635;
+    Item& item = AddMidiItem(track, 0, 2,
+                             {{.start = 0, .end = 960, .pitch = 60},
+                              {.start = 0, .end = 960, .pitch = 62, .selected = true}});
+    MidiEditorWindow& editor = Open(item);
+    host.commands.ClearLog();
+    Click(InNotes(editor, 50, 138));
+    EXPECT_TRUE(TakeOf(item).Midi()->notes[0].selected);
+
+    const auto stillClicks = [&] {
+        return std::ranges::count(host.commands.Log(), kStillClickCommand);
+    };
+    const auto before = stillClicks();
+    Click(InNotes(editor, 300, 300));
+    EXPECT_EQ(stillClicks(), before + 1);
+    Drag(InNotes(editor, 300, 300), InNotes(editor, 303, 300), 1);
+    EXPECT_EQ(stillClicks(), before + 1) << "it moved 3 pixels";
+
+    host.mouseModifiers.Set("MM_CTX_MIDI_NOTE", 0, "2 m");
+    TakeOf(item).Midi()->notes[0].selected = false;
+    Click(InNotes(editor, 50, 138));
+    EXPECT_FALSE(TakeOf(item).Midi()->notes[0].selected) << "clicks on notes do something else";
+}
+
 double EditorGridOf(Take& take)
 {
     return Tokens{FindLine(take.Midi()->trailer, "CFGEDIT")->line}.Number(12);
