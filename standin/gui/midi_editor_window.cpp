@@ -61,6 +61,17 @@ public:
     {}
 
 private:
+    /// A guess: a right-button drag in the note view holds the mouse until a button comes up, so
+    /// the rest of a drag that began elsewhere reaches it.
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_RBUTTONDOWN)
+            SetCapture(Handle());
+        if ((message == WM_LBUTTONUP || message == WM_RBUTTONUP) && GetCapture() == Handle())
+            ReleaseCapture();
+        return Window::HandleMessage(message, wParam, lParam);
+    }
+
     void Paint(Canvas& canvas) override
     {
         const Rect area = canvas.Area();

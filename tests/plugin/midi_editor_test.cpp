@@ -235,6 +235,31 @@ TEST_F(MidiEditorTest, APlainClickOnANoteSelectsItAndAStillClickRunsTheHostsComm
     EXPECT_FALSE(TakeOf(item).Midi()->notes[0].selected) << "clicks on notes do something else";
 }
 
+TEST_F(MidiEditorTest, ADragFromTheKeyboardsLeftEdgeZoomsInStepsOfTenPixels)
+{
+    Item& item = AddMidiItem(track, 0, 2);
+    MidiEditorWindow& editor = Open(item);
+    const HWND keyboard = editor.Child(MidiEditorWindow::kPianoViewId);
+    const Point start = ToScreen(keyboard, {5, 300});
+    host.commands.ClearLog();
+    MoveMouse(start);
+    PressMouse();
+    Settle();
+    // The first move is measured from the press in the keyboard's own coordinates: too far to
+    // count.
+    for (int step = 1; step <= 4; ++step) {
+        MoveMouse({start.x + 4 * step, start.y});
+        Settle();
+    }
+    ReleaseMouse();
+    Settle();
+    EXPECT_THAT(host.commands.Log(Section::MidiEditor),
+                testing::IsSupersetOf({39457, 40111, 39449}));
+    EXPECT_EQ(std::ranges::count(host.commands.Log(Section::MidiEditor), 40111), 1);
+    const auto view = Tokens{FindLine(TakeOf(item).Midi()->trailer, "CFGEDITVIEW")->line};
+    EXPECT_DOUBLE_EQ(view.Number(2), 0.2) << "the editor's view follows into the take";
+}
+
 double EditorGridOf(Take& take)
 {
     return Tokens{FindLine(take.Midi()->trailer, "CFGEDIT")->line}.Number(12);
