@@ -84,24 +84,33 @@ void ApplyTakeGrid()
     ApplyTakeGridToMidiEditor(1, true);
 }
 
-LRESULT ToolbarRowProcedure(WindowMessage& message)
+int AvailableRowWidth(HWND editor)
+{
+    const auto widthOf = [editor](int id) {
+        return GetWindowPosInParent(GetDlgItem(editor, id)).width;
+    };
+    return GetWindowPosInParent(editor).width - 2 * RoundToInt(2 * GetDpiScale()) -
+           widthOf(kEdgeControlIds[0]) - widthOf(kEdgeControlIds[1]);
+}
+
+LRESULT ToolbarRowProcedure(HWND editor, WindowMessage& message)
 {
     if (message.id == WM_WINDOWPOSCHANGING && message.lParam) {
         WINDOWPOS& position = PositionOf(message);
         const int shift = ScaledToolbarWidth() - (GetDpiScale() > 1.0 ? 216 : 144);
         position.x += shift;
-        position.y = GetVerticalCenterOffset(FindMidiEditorToolbarWindow(), position.cy);
-        if (position.x + position.cx > GetToolbarRowAvailableWidth())
+        position.y = GetVerticalCenterOffset(FindMidiEditorToolbarWindow(editor), position.cy);
+        if (position.x + position.cx > AvailableRowWidth(editor))
             position.y = kOutOfSight;
     }
     return message.Forward();
 }
 
-LRESULT EdgeControlProcedure(WindowMessage& message)
+LRESULT EdgeControlProcedure(HWND editor, WindowMessage& message)
 {
     if (message.id == WM_WINDOWPOSCHANGING && message.lParam) {
         WINDOWPOS& position = PositionOf(message);
-        position.y = GetVerticalCenterOffset(FindMidiEditorToolbarWindow(), position.cy);
+        position.y = GetVerticalCenterOffset(FindMidiEditorToolbarWindow(editor), position.cy);
         if (position.x < ScaledToolbarWidth())
             position.y = kOutOfSight;
     }
@@ -209,9 +218,11 @@ LRESULT PianoViewProcedure(HWND editor, WindowMessage& message)
 void HookEditor(HWND editor)
 {
     for (const int id : kToolbarRowIds)
-        Hook(GetDlgItem(editor, id), "a MIDI editor's toolbar row", ToolbarRowProcedure);
+        Hook(GetDlgItem(editor, id), "a MIDI editor's toolbar row",
+             [editor](WindowMessage& message) { return ToolbarRowProcedure(editor, message); });
     for (const int id : kEdgeControlIds)
-        Hook(GetDlgItem(editor, id), "a MIDI editor's edge control", EdgeControlProcedure);
+        Hook(GetDlgItem(editor, id), "a MIDI editor's edge control",
+             [editor](WindowMessage& message) { return EdgeControlProcedure(editor, message); });
     Hook(editor, "a MIDI editor", EditorProcedure);
     Hook(GetDlgItem(editor, kPianoViewId), "a MIDI editor's keyboard",
          [editor](WindowMessage& message) { return PianoViewProcedure(editor, message); });
@@ -254,12 +265,7 @@ void RunSetupCommands(HWND editor)
 
 int GetToolbarRowAvailableWidth()
 {
-    const HWND editor = reaper::MIDIEditor_GetActive();
-    const auto widthOf = [editor](int id) {
-        return GetWindowPosInParent(GetDlgItem(editor, id)).width;
-    };
-    return GetWindowPosInParent(editor).width - 2 * RoundToInt(2 * GetDpiScale()) - widthOf(1007) -
-           widthOf(1006);
+    return AvailableRowWidth(reaper::MIDIEditor_GetActive());
 }
 
 void InstallMidiEditorHooks()

@@ -60,7 +60,8 @@ int ParseChunkInt(std::string_view text)
                                                   std::numeric_limits<int>::max()));
 }
 
-/// The take's own lines: those right inside its "SOURCE" block, keyed by their first token.
+/// The take's own lines: those right inside its "SOURCE" block, keyed by their first token. The
+/// first of each counts, and every "VELLANE" in order.
 class SourceLines {
 public:
     explicit SourceLines(std::string_view takeChunk)
@@ -77,8 +78,8 @@ public:
                     continue;
                 if (keyword == "VELLANE")
                     lanes.emplace_back(walker.Text());
-                else
-                    Slot(keyword).emplace(walker.Text());
+                else if (std::optional<LineTokens>& slot = Slot(keyword); !slot)
+                    slot.emplace(walker.Text());
             }
         }
     }
