@@ -241,6 +241,9 @@ bool ParseMidiEditorView(MidiEditorView& view, std::string_view takeChunk)
     else
         return false;
 
+    if (const auto& tempo = lines.Slot("IGNTEMPO"))
+        view.ignoresProjectTempo = Int(*tempo, 1) != 0;
+
     const auto& editView = lines.Slot("CFGEDITVIEW");
     if (!editView)
         return false;

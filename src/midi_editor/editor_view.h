@@ -70,6 +70,8 @@ struct MidiEditorView {
     bool filterUsesValue = false;
     bool filterUsesPosition = false;
     bool filterUsesLength = false;
+    /// The take's "IGNTEMPO" line: it keeps a tempo of its own.
+    bool ignoresProjectTempo = false;
 
     /// Every line was there and made sense. Callers test it before using the rest.
     bool valid = false;

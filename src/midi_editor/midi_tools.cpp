@@ -112,7 +112,8 @@ struct CcTarget {
 std::optional<CcTarget> FindCcTarget()
 {
     MidiEditorHitInfo local{.mode = kLocalHitMode};
-    UpdateMidiHitInfo(local);
+    MidiEditorView view;
+    UpdateMidiHitInfo(local, {}, &view);
     MediaItem_Take* take = local.editor ? reaper::MIDIEditor_GetTake(local.editor) : nullptr;
     if (!take)
         return std::nullopt;
@@ -121,7 +122,7 @@ std::optional<CcTarget> FindCcTarget()
     g_MidiHitInfo.mode = 1;
 
     const double ticks = reaper::MIDI_GetPPQPosFromProjTime(take, local.position);
-    const MidiTakeWindow window = GetMidiTakeWindowAt(take, ticks);
+    const MidiTakeWindow window = GetMidiTakeWindowAt(take, ticks, view.ignoresProjectTempo);
     if (!IsBetween(window.foldedTicks, window.start, window.end) || local.ccLaneIndex == -1 ||
         local.ccValue < 0)
         return std::nullopt;

@@ -59,6 +59,37 @@ int LimitedPass(double passes, int count)
     return std::clamp(static_cast<int>(std::trunc(passes)), 0, std::max(count, 0));
 }
 
+/// One pass through a MIDI source, in ticks.
+double SourceLengthTicks(MediaItem_Take* take, const ItemSpan& span, bool ignoresTempo)
+{
+    const double start = SourceStart(take, span);
+    double length = reaper::MIDI_GetPPQPosFromProjTime(take, start + SourceSeconds(take, start)) -
+                    reaper::MIDI_GetPPQPosFromProjTime(take, start);
+    const double rate = reaper::GetMediaItemTakeInfo_Value(take, "D_PLAYRATE");
+    if (ignoresTempo && rate > 0.0)
+        length /= rate;
+    return length;
+}
+
+/// The passes of a looped MIDI take after the first, and the one that holds `seconds`.
+int MidiLoopCount(MediaItem_Take* take, const ItemSpan& span, double length, double seconds,
+                  int* iteration)
+{
+    StoreIfPresent(iteration, -1);
+    if (length <= 0.0)
+        return 0;
+    const double endTicks = reaper::MIDI_GetPPQPosFromProjTime(take, span.end);
+    int count = static_cast<int>(std::trunc(endTicks / length));
+    if (std::fmod(endTicks, length) == 0.0)
+        --count;
+    if (span.start <= seconds && seconds <= span.end) {
+        const double origin = reaper::MIDI_GetPPQPosFromProjTime(take, SourceStart(take, span));
+        const double intoSource = reaper::MIDI_GetPPQPosFromProjTime(take, seconds) - origin;
+        StoreIfPresent(iteration, LimitedPass(intoSource / length, count));
+    }
+    return count;
+}
+
 std::optional<LineTokens> ReadTempoLine(MediaItem_Take* take, MediaItem* item)
 {
     const int index = GetTakeIndex(take);
@@ -90,24 +121,9 @@ int GetTakeLoopCount(MediaItem_Take* take, double seconds, int* iteration)
         StoreIfPresent(iteration, inside ? 0 : -1);
         return 0;
     }
-    int count = 0;
-    if (reaper::TakeIsMIDI(take)) {
-        const double endTicks = reaper::MIDI_GetPPQPosFromProjTime(take, span.end);
-        const double length = GetMidiSourceLengthPpq(take, true);
-        if (length <= 0.0)
-            return 0;
-        count = static_cast<int>(std::trunc(endTicks / length));
-        if (std::fmod(endTicks, length) == 0.0)
-            --count;
-        if (inside) {
-            const double origin = reaper::MIDI_GetPPQPosFromProjTime(take, SourceStart(take, span));
-            StoreIfPresent(
-                iteration,
-                LimitedPass((reaper::MIDI_GetPPQPosFromProjTime(take, seconds) - origin) / length,
-                            count));
-        }
-        return count;
-    }
+    if (reaper::TakeIsMIDI(take))
+        return MidiLoopCount(take, span, GetMidiSourceLengthPpq(take, true), seconds, iteration);
+
     const double rate = reaper::GetMediaItemTakeInfo_Value(take, "D_PLAYRATE");
     if (rate <= 0.0)
         return 0;
@@ -117,7 +133,7 @@ int GetTakeLoopCount(MediaItem_Take* take, double seconds, int* iteration)
     const double length = (source ? reaper::GetMediaSourceLength(source, nullptr) : 0.0) / rate;
     if (length <= 0.0)
         return 0;
-    count = static_cast<int>(std::trunc((span.end - sourceStart) / length));
+    int count = static_cast<int>(std::trunc((span.end - sourceStart) / length));
     const double lastStart = sourceStart + count * length;
     if (count > 0 && span.end - 1e-14 <= lastStart && lastStart <= span.end)
         --count;
@@ -132,18 +148,11 @@ double GetMidiSourceLengthPpq(MediaItem_Take* take, bool adjustForIgnoredTempo, 
     const ItemSpan span = SpanOf(take);
     if (!span.item || !reaper::TakeIsMIDI(take))
         return 0.0;
-    const double start = SourceStart(take, span);
-    double length = reaper::MIDI_GetPPQPosFromProjTime(take, start + SourceSeconds(take, start)) -
-                    reaper::MIDI_GetPPQPosFromProjTime(take, start);
     StoreIfPresent(ok, true);
     bool ignoresTempo = false;
-    if (adjustForIgnoredTempo &&
-        GetMidiTakeTempoInfo(take, &ignoresTempo, nullptr, nullptr, nullptr) && ignoresTempo) {
-        const double rate = reaper::GetMediaItemTakeInfo_Value(take, "D_PLAYRATE");
-        if (rate > 0.0)
-            length /= rate;
-    }
-    return length;
+    if (adjustForIgnoredTempo)
+        GetMidiTakeTempoInfo(take, &ignoresTempo, nullptr, nullptr, nullptr);
+    return SourceLengthTicks(take, span, ignoresTempo);
 }
 
 bool GetMidiTakeTempoInfo(MediaItem_Take* take, bool* ignoresProjectTempo, double* bpm,
@@ -168,6 +177,13 @@ bool GetMidiTakeTempoInfo(MediaItem_Take* take, bool* ignoresProjectTempo, doubl
 
 MidiTakeWindow GetMidiTakeWindowAt(MediaItem_Take* take, double ticks)
 {
+    bool ignoresTempo = false;
+    GetMidiTakeTempoInfo(take, &ignoresTempo, nullptr, nullptr, nullptr);
+    return GetMidiTakeWindowAt(take, ticks, ignoresTempo);
+}
+
+MidiTakeWindow GetMidiTakeWindowAt(MediaItem_Take* take, double ticks, bool ignoresProjectTempo)
+{
     const ItemSpan span = SpanOf(take);
     if (!span.item || !reaper::TakeIsMIDI(take))
         return {};
@@ -176,11 +192,11 @@ MidiTakeWindow GetMidiTakeWindowAt(MediaItem_Take* take, double ticks)
     if (!IsLooped(span.item))
         return {.start = s, .end = e, .foldedTicks = ticks};
 
-    const double length = GetMidiSourceLengthPpq(take, true);
+    const double length = SourceLengthTicks(take, span, ignoresProjectTempo);
     const double origin = reaper::MIDI_GetPPQPosFromProjTime(take, SourceStart(take, span));
     int iteration = -1;
-    const int count =
-        GetTakeLoopCount(take, reaper::MIDI_GetProjTimeFromPPQPos(take, ticks), &iteration);
+    const int count = MidiLoopCount(take, span, length,
+                                    reaper::MIDI_GetProjTimeFromPPQPos(take, ticks), &iteration);
     MidiTakeWindow window{.looped = true};
     if (ticks > e)
         return window;

@@ -29,4 +29,7 @@ struct MidiTakeWindow {
 
 MidiTakeWindow GetMidiTakeWindowAt(MediaItem_Take* take, double ticks);
 
+/// The same for a caller that has read the take's "IGNTEMPO" line already.
+MidiTakeWindow GetMidiTakeWindowAt(MediaItem_Take* take, double ticks, bool ignoresProjectTempo);
+
 } // namespace orvik

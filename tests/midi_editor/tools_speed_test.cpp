@@ -1,0 +1,55 @@
+#include "midi_editor/hit_test.h"
+#include "midi_editor/midi_tools.h"
+#include "model/project/midi.h"
+#include "model/project/take.h"
+#include "tests/support/window_test.h"
+
+namespace orvik {
+namespace {
+
+int g_ChunkFetches = 0;
+decltype(reaper::GetSetObjectState) g_RealGetSetObjectState = nullptr;
+
+char* CountingGetSetObjectState(void* object, const char* state)
+{
+    g_ChunkFetches += state == nullptr;
+    return g_RealGetSetObjectState(object, state);
+}
+
+struct MidiToolsSpeed : standin::WindowTest {
+    MidiToolsSpeed()
+    {
+        g_RealGetSetObjectState = reaper::GetSetObjectState;
+        reaper::GetSetObjectState = CountingGetSetObjectState;
+    }
+};
+
+TEST_F(MidiToolsSpeed, ATakeIsReadOnceHoweverManyNotesAreWeighed)
+{
+    std::vector<standin::MidiNote> notes;
+    for (int i = 0; i < 50; ++i)
+        notes.push_back({.start = 0, .end = 960.0 + i, .pitch = 60});
+    standin::Take& take =
+        *standin::AddMidiItem(standin::AddTrack(project()), 0, 2, notes).takes.front();
+    standin::SetLine(take.Midi()->trailer, "CFGEDITVIEW 0 0.1 60 10 0 0 0 0 0 0.5");
+    standin::SetLine(take.Midi()->trailer,
+                     "EVTFILTER 0 -1 -1 -1 -1 0 1 0 0 -1 -1 -1 -1 0 -1 0 -1 -1");
+    project().Changed();
+    const standin::MidiEditorWindow& editor = OpenMidiEditor(take);
+    Settle();
+    standin::MoveMouse(
+        standin::ToScreen(editor.Child(standin::MidiEditorWindow::kNoteViewId), {50, 138}));
+
+    for (const auto& [name, run] :
+         {std::pair<const char*, void (*)()>{"hit test", [] { UpdateMidiHitInfo(g_MidiHitInfo); }},
+          {"select", SelectNoteUnderMouse},
+          {"delete", DeleteCcUnderMouse}}) {
+        g_ChunkFetches = 0;
+        run();
+        EXPECT_LE(g_ChunkFetches, 1) << name;
+    }
+    EXPECT_TRUE(take.Midi()->notes.back().selected);
+}
+
+} // namespace
+} // namespace orvik
