@@ -71,6 +71,16 @@ TEST(MidiHitTests, ReadTheLaneAndTheValueUnderAPoint)
         EXPECT_EQ(info.ccLaneId, 7);
         EXPECT_EQ(info.ccValue, value) << y;
     }
+    // The keyboard's side has 14 pixels more: its lane starts at 240 - 54 + 1 and is 17 taller.
+    view.editor = reinterpret_cast<HWND>(1);
+    for (const auto& [y, segment] : {std::pair{186, "piano"}, {187, "cc_lane"}, {243, "cc_lane"}}) {
+        MidiEditorHitInfo selector;
+        HitTestMidiEditorChild(selector, MidiEditorPart::PianoView, {5, y}, {800, 240}, view, {});
+        EXPECT_EQ(std::string_view{selector.segment}, segment) << y;
+        EXPECT_EQ(selector.ccValue, -1) << "the keyboard's side has no values";
+    }
+    view.editor = nullptr;
+
     MidiEditorHitInfo above;
     HitTestMidiEditorChild(above, MidiEditorPart::NoteView, {5, 200}, {800, 240}, view, {});
     EXPECT_EQ(std::string_view{above.segment}, "notes");

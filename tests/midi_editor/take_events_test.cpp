@@ -111,5 +111,23 @@ TEST_F(TakeEventsTest, ALoopedItemFoldsATimeIntoTheFirstPassThroughItsSource)
     EXPECT_DOUBLE_EQ(bpm, 120);
 }
 
+TEST_F(TakeEventsTest, ASourceKeptInAMidiFileGivesTheTicksOfItsHeader)
+{
+    using namespace std::string_literals;
+    const auto midiFile = WriteResourceFile("beat.mid", "MThd\0\0\0\6\0\1\0\1\x01\xe0"s);
+    const auto otherFile = WriteResourceFile("beat.wav", "RIFF\0\0\0\6\0\1\0\1\x01\xe0"s);
+    const auto viewOf = [](const std::filesystem::path& file) {
+        MidiEditorView view;
+        ParseMidiEditorView(view, "TAKE\n<SOURCE MIDI\nFILE \"" + file.string() +
+                                      "\"\nCFGEDITVIEW 0 1 0 10\nEVTFILTER 0\nCFGEDIT 1\n>\n");
+        return view;
+    };
+    EXPECT_EQ(ReadMidiFileTicksPerQuarter(midiFile.string()), 480);
+    EXPECT_TRUE(viewOf(midiFile).valid);
+    EXPECT_EQ(viewOf(midiFile).ppq, 480);
+    EXPECT_FALSE(viewOf(otherFile).valid);
+    EXPECT_FALSE(ReadMidiFileTicksPerQuarter("no such file").has_value());
+}
+
 } // namespace
 } // namespace orvik
