@@ -11,20 +11,15 @@ namespace orvik {
 
 enum class MidiEditorCommand : int {
     CloseWindow = 2,
-    GridChangeA = 1011,
-    GridChangeB = 1012,
     EndPianoDrag = 39449,
     StartPianoDrag = 39457,
     SetupToggleOn = 40045,
     ZoomIn = 40111,
     ZoomOut = 40112,
     BeforeNoteSelection = 40214,
-    GridChangeC = 40466,
     FinishSetup = 40468,
     SetupToggleOff = 40481,
     AfterNoteClick = 40671,
-    GridChangeD = 40725,
-    GridChangeE = 40726,
     AfterNoteSelection = 40745,
 };
 

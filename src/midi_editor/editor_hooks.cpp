@@ -38,10 +38,10 @@ constexpr int kToolbarRowIds[] = {1259, 1158, 1160, 1137, 1138, 1224, 1145, 1260
 constexpr int kEdgeControlIds[] = {1007, 1006};
 constexpr int kHiddenChildIds[] = {1143, 1140, 1141, 1142, 1144, 1139};
 
-/// Commands after which the host may have set a grid of its own.
-constexpr MidiEditorCommand kGridChangingCommands[] = {
-    MidiEditorCommand::GridChangeA, MidiEditorCommand::GridChangeB, MidiEditorCommand::GridChangeC,
-    MidiEditorCommand::FinishSetup, MidiEditorCommand::GridChangeD, MidiEditorCommand::GridChangeE,
+/// The editor's commands that would bring in a grid of the host's own: the take's grid goes to the
+/// editor before the host runs them.
+constexpr WPARAM kCommandsThatTakeTheTakeGrid[] = {
+    1011, 1012, 40466, static_cast<WPARAM>(MidiEditorCommand::FinishSetup), 40725, 40726,
 };
 
 /// Every window that has one of our procedures. A window is never subclassed twice, so an editor
@@ -150,10 +150,9 @@ void ForgetToolbarHeight()
 
 LRESULT EditorProcedure(WindowMessage& message)
 {
-    const bool gridCommand =
-        message.id == WM_COMMAND &&
-        std::ranges::find(kGridChangingCommands, static_cast<MidiEditorCommand>(message.wParam)) !=
-            std::end(kGridChangingCommands);
+    const bool gridCommand = message.id == WM_COMMAND &&
+                             std::ranges::find(kCommandsThatTakeTheTakeGrid, message.wParam) !=
+                                 std::end(kCommandsThatTakeTheTakeGrid);
     if (gridCommand || message.id == WM_MOUSEWHEEL)
         ApplyTakeGrid();
     if (message.id == WM_GETMINMAXINFO)

@@ -245,7 +245,7 @@ LRESULT MidiEditorWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
         }
         break;
     case WM_COMMAND:
-        if (wParam == kCloseCommand) {
+        if (wParam == kCloseCommand && !docked) {
             DestroyWindow(Handle());
             return 0;
         }

@@ -27,6 +27,9 @@ public:
 
     [[nodiscard]] HWND Child(int id) const { return GetDlgItem(Handle(), id); }
     [[nodiscard]] HWND Toolbar() const;
+    /// A guess: the cancel command closes a floating editor, and one that is docked stays open.
+    bool docked = false;
+
     /// What got past the extension to the note view.
     [[nodiscard]] const Window& NoteView() const { return *noteView_; }
 

@@ -1,4 +1,5 @@
 #include "core/host/toolbar_windows.h"
+#include "model/ini_file.h"
 #include "model/midi_editors.h"
 #include "model/project/midi.h"
 #include "model/project/take.h"
@@ -92,21 +93,26 @@ TEST_F(MidiEditorTest, TakesOverTheLayoutOfEachEditorThatBecomesActive)
     EXPECT_FALSE(IsWindowVisible(again.Child(kHiddenChildIds[0])));
 }
 
-TEST_F(MidiEditorTest, AnEditorThatIsClosedByCommandButStaysOpenIsNotHookedTwice)
+TEST_F(MidiEditorTest, AnEditorThatTheCloseCommandLeavesOpenIsNotHookedTwice)
 {
-    MidiEditorWindow& first = Open(AddMidiItem(track, 0, 2));
-    MidiEditorWindow& second = Open(AddMidiItem(track, 4, 2));
-    Tick();
-    host.Get<MidiEditors>().active = first.Handle();
-    // The command reaches the editor's own procedure first; the stand-in's then closes it.
-    SendMessageW(second.Handle(), WM_COMMAND, 2, 0);
+    MidiEditorWindow& editor = Open(AddMidiItem(track, 0, 2));
+    editor.docked = true;
+    const std::filesystem::path iniPath = PathFromUtf8(reaper::get_ini_file());
+    IniFile settings{iniPath};
+    settings.Set("midiedit", "toolbar_h", "40");
+    settings.Save(iniPath);
+
+    SendMessageW(editor.Handle(), WM_COMMAND, 2, 0);
+    const std::string* toolbarHeight = IniFile{iniPath}.Find("midiedit", "toolbar_h");
+    ASSERT_NE(toolbarHeight, nullptr);
+    EXPECT_EQ(*toolbarHeight, "") << "the host lays its toolbar out afresh";
+
     Tick(2);
-    const Rect bounds = BoundsOf(first.Handle());
-    SetWindowPos(first.Handle(), nullptr, 0, 0, bounds.width + 10, bounds.height,
+    const Rect bounds = BoundsOf(editor.Handle());
+    SetWindowPos(editor.Handle(), nullptr, 0, 0, bounds.width + 10, bounds.height,
                  SWP_NOMOVE | SWP_NOZORDER);
     Settle();
-    Tick(2);
-    EXPECT_EQ(BoundsOf(first.Child(MidiEditorWindow::kPianoViewId)).width,
+    EXPECT_EQ(BoundsOf(editor.Child(MidiEditorWindow::kPianoViewId)).width,
               MidiEditorWindow::kPianoWidth - 50);
 }
 
