@@ -1,5 +1,6 @@
 #include "midi_editor/hit_test.h"
 
+#include "base/optional_output.h"
 #include "base/scope.h"
 #include "core/host/host_windows.h"
 #include "platform/reaper/functions.h"
@@ -220,6 +221,37 @@ void UpdateMidiHitInfo(MidiEditorHitInfo& info, std::optional<POINT> screenPoint
         return;
     if (const HWND window = WindowFromPoint(*point))
         HitTestMidiEditor(info, *point, window, view);
+}
+
+double GetMidiPositionAtCursor()
+{
+    UpdateMidiHitInfo(g_MidiHitInfo);
+    return g_MidiHitInfo.position;
+}
+
+HWND GetMidiContextAtCursor(bool* inlineEditor, int* noteRow, int* ccLaneHostCode, int* ccValue,
+                            int* ccLaneIndex)
+{
+    UpdateMidiHitInfo(g_MidiHitInfo);
+    const MidiEditorHitInfo& info = g_MidiHitInfo;
+    StoreIfPresent(inlineEditor, false);
+    StoreIfPresent(noteRow, info.noteRow);
+    if (ccLaneHostCode && ccValue && ccLaneIndex) {
+        const bool onLane = info.ccLaneIndex != -1;
+        *ccLaneHostCode = onLane ? CcLaneToHostCode(info.ccLaneId) : -1;
+        *ccValue = onLane ? info.ccValue : -1;
+        *ccLaneIndex = onLane ? info.ccLaneIndex : -1;
+    }
+    return info.editor;
+}
+
+bool GetMidiHitCcLane(const MidiEditorHitInfo& info, int* laneId, int* value, int* index)
+{
+    const bool onLane = info.ccLaneIndex != -1;
+    StoreIfPresent(laneId, onLane ? info.ccLaneId : cc_lane::kNone);
+    StoreIfPresent(value, onLane ? info.ccValue : -1);
+    StoreIfPresent(index, onLane ? info.ccLaneIndex : -1);
+    return onLane;
 }
 
 } // namespace orvik

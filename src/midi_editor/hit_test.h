@@ -47,6 +47,18 @@ void UpdateMidiHitInfo(MidiEditorHitInfo& info, std::optional<POINT> screenPoint
 bool HitTestMidiEditor(MidiEditorHitInfo& info, POINT screenPoint, HWND window,
                        MidiEditorView* viewRead = nullptr);
 
+/// Readers of the shared record for the host's scripts, each refreshing it at the cursor first.
+/// Project seconds, or -1 outside a note view.
+double GetMidiPositionAtCursor();
+
+/// The editor under the cursor, or null. The lane is given in the host's codes, and only when all
+/// three of its outputs are asked for; -1 for each when no lane is under the cursor.
+HWND GetMidiContextAtCursor(bool* inlineEditor, int* noteRow, int* ccLaneHostCode, int* ccValue,
+                            int* ccLaneIndex);
+
+/// The lane of a record: false, with lane -2 and value and index -1, when it has none.
+bool GetMidiHitCcLane(const MidiEditorHitInfo& info, int* laneId, int* value, int* index);
+
 enum class MidiEditorPart { None, NoteView, PianoView, Other };
 
 /// The editor that holds the window, and the editor's child that does (null for the editor itself).

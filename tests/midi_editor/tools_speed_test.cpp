@@ -51,5 +51,34 @@ TEST_F(MidiToolsSpeed, ATakeIsReadOnceHoweverManyNotesAreWeighed)
     EXPECT_TRUE(take.Midi()->notes.back().selected);
 }
 
+TEST_F(MidiToolsSpeed, TheScriptReadersGiveTheLaneInTheHostsCodes)
+{
+    standin::Take& take = *standin::AddMidiItem(standin::AddTrack(project()), 0, 2).takes.front();
+    standin::RemoveLines(take.Midi()->trailer, "VELLANE");
+    standin::SetLine(take.Midi()->trailer, "VELLANE 128 40 0");
+    project().Changed();
+    const standin::MidiEditorWindow& editor = OpenMidiEditor(take);
+    Settle();
+    const HWND notes = editor.Child(standin::MidiEditorWindow::kNoteViewId);
+    const int height = standin::ClientAreaOf(notes).height;
+    standin::MoveMouse(standin::ToScreen(notes, {50, height - 1}));
+
+    bool isInline = true;
+    int row = 0;
+    int lane = 0;
+    int value = 0;
+    int index = 0;
+    EXPECT_EQ(GetMidiContextAtCursor(&isInline, &row, &lane, &value, &index), editor.Handle());
+    EXPECT_FALSE(isInline);
+    EXPECT_EQ(row, -1);
+    EXPECT_EQ(lane, 513) << "pitch bend";
+    EXPECT_EQ(index, 0);
+    EXPECT_GT(value, 0);
+    EXPECT_DOUBLE_EQ(GetMidiPositionAtCursor(), 500 / 1920.0);
+
+    EXPECT_FALSE(GetMidiHitCcLane(MidiEditorHitInfo{}, &lane, &value, &index));
+    EXPECT_EQ(lane, -2);
+}
+
 } // namespace
 } // namespace orvik
