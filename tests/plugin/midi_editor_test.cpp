@@ -82,6 +82,18 @@ TEST_F(MidiEditorTest, TakesOverTheLayoutOfEachEditorThatBecomesActive)
     EXPECT_EQ(BoundsOf(editor.Child(MidiEditorWindow::kPianoViewId)).width, keyboardBefore - 50);
     SaveScreenshot("midi_editor", editor.Handle());
 
+    // Too narrow for the whole row: what does not fit moves out of sight, and stays its size.
+    SetWindowPos(editor.Handle(), nullptr, 0, 0, 500, bounds.height, SWP_NOMOVE | SWP_NOZORDER);
+    Settle();
+    const auto topInEditor = [&](int id) {
+        POINT corner{BoundsOf(editor.Child(id)).x, BoundsOf(editor.Child(id)).y};
+        ScreenToClient(editor.Handle(), &corner);
+        return corner.y;
+    };
+    EXPECT_EQ(topInEditor(1286), -3000);
+    EXPECT_GT(topInEditor(1259), 0);
+    EXPECT_EQ(BoundsOf(editor.Child(1286)).width, 24);
+
     MidiEditorWindow& second = Open(AddMidiItem(track, 4, 2));
     DestroyWindow(editor.Handle());
     Tick(2);
