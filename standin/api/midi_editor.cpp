@@ -37,13 +37,17 @@ bool MIDIEditor_LastFocused_OnCommand(int command, bool inListView)
 /// 0 for the piano roll; any other window is no editor.
 int MIDIEditor_GetMode(HWND__* window)
 {
-    return window && Host::Current().Get<MidiEditors>().Find(window) ? 0 : -1;
+    Host& host = Host::Current();
+    return host.Get<MidiEditors>().IsEditor(window) && host.GetDisplay().IsLiveWindow(window) ? 0
+                                                                                              : -1;
 }
 
 MediaItem_Take* MIDIEditor_GetTake(HWND__* window)
 {
-    MidiEditors::Editor* editor = Host::Current().Get<MidiEditors>().Find(window);
-    return editor && Find(editor->take) ? editor->take : nullptr;
+    if (MIDIEditor_GetMode(window) != 0)
+        return nullptr;
+    MediaItem_Take* take = Host::Current().Get<MidiEditors>().TakeOf(window);
+    return Find(take) ? take : nullptr;
 }
 
 /// A guess: a setting that the editor has never been given reads as -1.

@@ -28,6 +28,19 @@ struct MidiEditors {
         return found == open.end() ? nullptr : &*found;
     }
 
+    /// Null for a window that is no editor.
+    [[nodiscard]] MediaItem_Take* TakeOf(const HWND__* window)
+    {
+        if (const Editor* editor = Find(window))
+            return editor->take;
+        return window && window == active ? take : nullptr;
+    }
+
+    [[nodiscard]] bool IsEditor(const HWND__* window)
+    {
+        return window && (Find(window) || window == active);
+    }
+
     void Close(const HWND__* window)
     {
         std::erase_if(open, [window](const Editor& e) { return e.window == window; });
@@ -42,6 +55,8 @@ struct MidiEditors {
     /// The editor that last had the focus stays the one that its commands go to.
     HWND__* lastFocused = nullptr;
     std::vector<Editor> open;
+    /// The take of an active editor that a test names by its window alone, without opening one.
+    MediaItem_Take* take = nullptr;
 };
 
 } // namespace standin

@@ -9,6 +9,7 @@
 #include "project/items/item_extent.h"
 #include "project/tracks/track_visibility.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -79,21 +80,44 @@ bool IsItemInFixedLaneAt(MediaItem* item, double toleranceSeconds)
 
 bool MoveOverlappingItemsToNextLaneOnTrack(MediaTrack* track)
 {
-    bool moved = false;
-    // The counts are read afresh: a moved item keeps its new lane for the rest of the pass, so a
-    // chain of overlaps spreads over several lanes.
-    for (int i = 0; i < reaper::CountTrackMediaItems(track); ++i) {
-        MediaItem* a = reaper::GetTrackMediaItem(track, i);
-        if (!IsValid(a))
+    // Read once: only lanes change during the pass, and a moved item keeps its new lane for the
+    // rest of it, so a chain of overlaps spreads over several lanes.
+    struct Placed {
+        MediaItem* item;
+        TimeRange time;
+        int lane;
+    };
+    std::vector<Placed> items;
+    double longestSeconds = 0.0;
+    for (MediaItem* item : ItemsOf(track)) {
+        if (!IsValid(item))
             continue;
-        const int lane = LaneOf(a);
-        const TimeRange aTime = GetItemTimeRange(a);
-        for (int j = 0; j < reaper::CountTrackMediaItems(track); ++j) {
-            MediaItem* b = reaper::GetTrackMediaItem(track, j);
-            if (b == a || !IsValid(b) || LaneOf(b) != lane ||
-                !RangeOverlapsArea(GetItemTimeRange(b), aTime) || IsExactAutoCrossfade(b, a))
+        items.push_back({item, GetItemTimeRange(item), LaneOf(item)});
+        longestSeconds = std::max(longestSeconds, items.back().time.end - items.back().time.start);
+    }
+
+    // Only an item that starts no earlier than the longest length before A, and no later than A's
+    // end, can overlap A. Which of them moves does not depend on the order they are looked at in.
+    std::vector<Placed*> byStart;
+    byStart.reserve(items.size());
+    for (Placed& placed : items)
+        byStart.push_back(&placed);
+    std::ranges::stable_sort(byStart, {}, [](const Placed* p) { return p->time.start; });
+    const auto startOf = [](const Placed* p) { return p->time.start; };
+
+    bool moved = false;
+    for (const Placed& a : items) {
+        const int lane = a.lane;
+        const auto first =
+            std::ranges::lower_bound(byStart, a.time.start - longestSeconds, {}, startOf);
+        const auto last = std::ranges::upper_bound(byStart, a.time.end, {}, startOf);
+        for (auto candidate = first; candidate < last; ++candidate) {
+            Placed& b = **candidate;
+            if (&b == &a || b.lane != lane || !RangeOverlapsArea(b.time, a.time) ||
+                IsExactAutoCrossfade(b.item, a.item))
                 continue;
-            SetNumber(b, "I_FIXEDLANE", lane + 1);
+            b.lane = lane + 1;
+            SetNumber(b.item, "I_FIXEDLANE", b.lane);
             moved = true;
         }
     }
