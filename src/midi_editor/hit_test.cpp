@@ -85,7 +85,7 @@ int PianoKeyAt(int d, int x, int rowHeight)
 }
 
 void HitTestNoteRows(MidiEditorHitInfo& info, MidiEditorPart part, POINT client,
-                     const MidiEditorView& view, const std::vector<int>& rows)
+                     const MidiEditorView& view, const NoteRowList& rowList)
 {
     info.segment = part == MidiEditorPart::PianoView ? "piano" : "notes";
     const long long d =
@@ -94,10 +94,11 @@ void HitTestNoteRows(MidiEditorHitInfo& info, MidiEditorPart part, POINT client,
     if (d <= 0 || d > static_cast<long long>(kNoteCount) * view.rowHeight)
         return;
     const int distance = static_cast<int>(d);
+    const std::vector<int> rows = view.noteRowMode != 0 ? rowList() : std::vector<int>{};
     const bool byRows = part == MidiEditorPart::NoteView || view.keyboardMode != 0;
-    const bool rowList = view.noteRowMode != 0 && !rows.empty();
+    const bool someRows = view.noteRowMode != 0 && !rows.empty();
     int note = -1;
-    if (byRows && (view.noteRowMode == 0 || rowList)) {
+    if (byRows && (view.noteRowMode == 0 || someRows)) {
         const int r = (distance - 1) / view.rowHeight;
         const int hidden = kNoteCount - static_cast<int>(rows.size());
         if (view.noteRowMode == 0)
@@ -120,8 +121,7 @@ bool IsBlackKey(int note)
 }
 
 void HitTestMidiEditorChild(MidiEditorHitInfo& info, MidiEditorPart part, POINT client,
-                            SIZE clientSize, const MidiEditorView& view,
-                            const std::vector<int>& rows)
+                            SIZE clientSize, const MidiEditorView& view, const NoteRowList& rows)
 {
     if (part == MidiEditorPart::Other || part == MidiEditorPart::None) {
         info.segment = "unknown";
@@ -205,9 +205,9 @@ bool HitTestMidiEditor(MidiEditorHitInfo& info, POINT screenPoint, HWND window,
                 ? reaper::MIDI_GetProjTimeFromPPQPos(view.take, offset + view.startPosition)
                 : reaper::MIDI_GetProjTimeFromPPQPos(view.take, view.startPosition) + offset;
     }
-    std::vector<int> rows;
-    if (view.noteRowMode != 0)
-        rows = BuildVisibleNoteRows(editor, nullptr, true, view.noteRowMode == 2, view.drawChannel);
+    const auto rows = [&] {
+        return BuildVisibleNoteRows(editor, nullptr, true, view.noteRowMode == 2, view.drawChannel);
+    };
     HitTestMidiEditorChild(info, part, client, size, view, rows);
     return true;
 }

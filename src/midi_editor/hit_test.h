@@ -2,6 +2,7 @@
 
 #include "midi_editor/editor_view.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -66,10 +67,11 @@ MidiEditorPart ClassifyMidiEditorWindow(HWND window, HWND& editor, HWND& child);
 
 bool IsBlackKey(int note);
 
-/// The hit test within one of the editor's children, in its client pixels. `rows` is what
-/// `BuildVisibleNoteRows` gives for the view; `view` must be valid.
+/// What `BuildVisibleNoteRows` gives for the view; asked only for a point among the note rows.
+using NoteRowList = std::function<std::vector<int>()>;
+
+/// The hit test within one of the editor's children, in its client pixels; `view` must be valid.
 void HitTestMidiEditorChild(MidiEditorHitInfo& info, MidiEditorPart part, POINT client,
-                            SIZE clientSize, const MidiEditorView& view,
-                            const std::vector<int>& rows);
+                            SIZE clientSize, const MidiEditorView& view, const NoteRowList& rows);
 
 } // namespace orvik

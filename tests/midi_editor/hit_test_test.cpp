@@ -7,6 +7,11 @@
 namespace orvik {
 namespace {
 
+std::vector<int> NoRows()
+{
+    return {};
+}
+
 MidiEditorView View(int verticalPosition, int rowHeight, int noteRowMode = 0)
 {
     MidiEditorView view;
@@ -54,7 +59,8 @@ TEST(MidiHitTests, FindTheNoteRowUnderAPoint)
     for (const RowCase& c : cases) {
         MidiEditorHitInfo info;
         HitTestMidiEditorChild(info, c.part, c.client, {800, 2000},
-                               View(c.verticalPosition, c.rowHeight, c.noteRowMode), c.rows);
+                               View(c.verticalPosition, c.rowHeight, c.noteRowMode),
+                               [&] { return c.rows; });
         EXPECT_EQ(info.noteRow, c.note) << c.verticalPosition << " " << c.client.y;
     }
 }
@@ -66,7 +72,7 @@ TEST(MidiHitTests, ReadTheLaneAndTheValueUnderAPoint)
     view.ccLaneHeights = {40};
     for (const auto& [y, value] : {std::pair{209, 127}, {239, 4}, {205, -1}}) {
         MidiEditorHitInfo info;
-        HitTestMidiEditorChild(info, MidiEditorPart::NoteView, {5, y}, {800, 240}, view, {});
+        HitTestMidiEditorChild(info, MidiEditorPart::NoteView, {5, y}, {800, 240}, view, NoRows);
         EXPECT_EQ(std::string_view{info.segment}, "cc_lane");
         EXPECT_EQ(info.ccLaneId, 7);
         EXPECT_EQ(info.ccValue, value) << y;
@@ -75,17 +81,18 @@ TEST(MidiHitTests, ReadTheLaneAndTheValueUnderAPoint)
     view.editor = reinterpret_cast<HWND>(1);
     for (const auto& [y, segment] : {std::pair{186, "piano"}, {187, "cc_lane"}, {243, "cc_lane"}}) {
         MidiEditorHitInfo selector;
-        HitTestMidiEditorChild(selector, MidiEditorPart::PianoView, {5, y}, {800, 240}, view, {});
+        HitTestMidiEditorChild(selector, MidiEditorPart::PianoView, {5, y}, {800, 240}, view,
+                               NoRows);
         EXPECT_EQ(std::string_view{selector.segment}, segment) << y;
         EXPECT_EQ(selector.ccValue, -1) << "the keyboard's side has no values";
     }
     view.editor = nullptr;
 
     MidiEditorHitInfo above;
-    HitTestMidiEditorChild(above, MidiEditorPart::NoteView, {5, 200}, {800, 240}, view, {});
+    HitTestMidiEditorChild(above, MidiEditorPart::NoteView, {5, 200}, {800, 240}, view, NoRows);
     EXPECT_EQ(std::string_view{above.segment}, "notes");
     MidiEditorHitInfo ruler;
-    HitTestMidiEditorChild(ruler, MidiEditorPart::NoteView, {5, 63}, {800, 240}, view, {});
+    HitTestMidiEditorChild(ruler, MidiEditorPart::NoteView, {5, 63}, {800, 240}, view, NoRows);
     EXPECT_EQ(std::string_view{ruler.segment}, "ruler");
 }
 
