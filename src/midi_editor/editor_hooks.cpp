@@ -97,8 +97,7 @@ LRESULT ToolbarRowProcedure(HWND editor, WindowMessage& message)
 {
     if (message.id == WM_WINDOWPOSCHANGING && message.lParam) {
         WINDOWPOS& position = PositionOf(message);
-        const int shift = ScaledToolbarWidth() - (GetDpiScale() > 1.0 ? 216 : 144);
-        position.x += shift;
+        position.x += GetToolbarRowShift();
         position.y = GetVerticalCenterOffset(FindMidiEditorToolbarWindow(editor), position.cy);
         if (position.x + position.cx > AvailableRowWidth(editor))
             position.y = kOutOfSight;
@@ -262,6 +261,45 @@ void RunSetupCommands(HWND editor)
 
 } // namespace
 
+int GetToolbarRowShift()
+{
+    return ScaledToolbarWidth() - (GetDpiScale() > 1.0 ? 216 : 144);
+}
+
+void CheckMidiToolbarSubclass()
+{
+    if (const HWND editor = reaper::MIDIEditor_GetActive())
+        CheckToolbar(editor);
+}
+
+void ClickBelowMidiToolbar()
+{
+    const HWND editor = reaper::MIDIEditor_GetActive();
+    if (!editor)
+        return;
+    const int toolbarHeight = GetWindowPosInParent(FindMidiEditorToolbarWindow(editor)).height;
+    const LPARAM below = MAKELPARAM(1, toolbarHeight + 3);
+    SendMessageW(editor, WM_LBUTTONDOWN, 0, below);
+    SendMessageW(editor, WM_LBUTTONUP, 0, below);
+}
+
+void RelayoutMidiToolbarRow()
+{
+    constexpr int kFirstShiftedControlId = 1224;
+    const HWND editor = reaper::MIDIEditor_GetActive();
+    const HWND control = editor ? GetDlgItem(editor, kFirstShiftedControlId) : nullptr;
+    if (!control)
+        return;
+    const WindowPos place = GetWindowPosInParent(control);
+    WINDOWPOS position{.hwnd = control,
+                       .x = place.x,
+                       .y = place.y,
+                       .cx = place.width,
+                       .cy = place.height,
+                       .flags = SWP_NOZORDER | SWP_NOACTIVATE};
+    SendMessageW(control, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&position));
+}
+
 int GetToolbarRowAvailableWidth()
 {
     return AvailableRowWidth(reaper::MIDIEditor_GetActive());
@@ -277,12 +315,7 @@ void InstallMidiEditorHooks()
         return;
     }
 
-    // A click just below the toolbar lets the host settle its layout before it is taken over.
-    const int toolbarHeight = GetWindowPosInParent(FindMidiEditorToolbarWindow()).height;
-    const LPARAM below = MAKELPARAM(1, toolbarHeight + 3);
-    SendMessageW(editor, WM_LBUTTONDOWN, 0, below);
-    SendMessageW(editor, WM_LBUTTONUP, 0, below);
-
+    ClickBelowMidiToolbar();
     HookEditor(editor);
     for (const int id : kHiddenChildIds) {
         if (const HWND child = GetDlgItem(editor, id))

@@ -32,4 +32,16 @@ void InstallMidiEditorHooks();
 /// The width left for the toolbar's row of controls in the active editor.
 int GetToolbarRowAvailableWidth();
 
+/// How far the row of controls moves right, to make room for the toolbar at its full width.
+int GetToolbarRowShift();
+
+/// The hooked editor's check of its toolbar, on its own.
+void CheckMidiToolbarSubclass();
+
+/// A click just below the active editor's toolbar, which lets the host settle its layout.
+void ClickBelowMidiToolbar();
+
+/// Asks control 1224 of the active editor to place itself again where it is.
+void RelayoutMidiToolbarRow();
+
 } // namespace orvik

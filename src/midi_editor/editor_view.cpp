@@ -226,13 +226,18 @@ std::optional<int> ReadMidiFileTicksPerQuarter(std::string_view path)
     return (header[12] << 8) | header[13];
 }
 
-bool ParseMidiEditorView(MidiEditorView& view, std::string_view takeChunk)
+namespace {
+
+bool ParseView(MidiEditorView& view, std::string_view takeChunk, bool inlineEditor)
 {
     SourceLines lines{takeChunk};
     view.valid = false;
+    // The inline editor keeps its lane heights in the third token, with 0 for its smallest lane.
+    constexpr int kInlineSmallestLane = 6;
     for (const LineTokens& lane : lines.lanes) {
         view.ccLaneIds.push_back(Int(lane, 1));
-        view.ccLaneHeights.push_back(Int(lane, 2));
+        const int height = Int(lane, inlineEditor ? 3 : 2);
+        view.ccLaneHeights.push_back(inlineEditor && height == 0 ? kInlineSmallestLane : height);
     }
     if (const auto& data = lines.Slot("HASDATA"))
         view.ppq = Int(*data, 2);
@@ -247,10 +252,15 @@ bool ParseMidiEditorView(MidiEditorView& view, std::string_view takeChunk)
     const auto& editView = lines.Slot("CFGEDITVIEW");
     if (!editView)
         return false;
-    view.startPosition = editView->Double(1);
-    view.horizontalZoom = editView->Double(2);
-    view.verticalPosition = Int(*editView, 3);
-    view.rowHeight = Int(*editView, 4);
+    if (inlineEditor) {
+        view.verticalPosition = Int(*editView, 7);
+        view.rowHeight = Int(*editView, 6);
+    } else {
+        view.startPosition = editView->Double(1);
+        view.horizontalZoom = editView->Double(2);
+        view.verticalPosition = Int(*editView, 3);
+        view.rowHeight = Int(*editView, 4);
+    }
 
     const auto& filter = lines.Slot("EVTFILTER");
     if (!filter || !ReadFilter(view, *filter))
@@ -259,10 +269,10 @@ bool ParseMidiEditorView(MidiEditorView& view, std::string_view takeChunk)
     const auto& editor = lines.Slot("CFGEDIT");
     if (!editor)
         return false;
-    view.keyboardMode = Int(*editor, 6);
+    view.keyboardMode = inlineEditor ? 0 : Int(*editor, 6);
     view.drawChannel = Int(*editor, 9) - 1;
     view.noteRowMode = Int(*editor, 18);
-    view.timebase = Int(*editor, 19);
+    view.timebase = inlineEditor ? 1 : Int(*editor, 19);
     NormaliseFilter(view);
 
     const bool lanesMakeSense = std::ranges::all_of(
@@ -272,20 +282,44 @@ bool ParseMidiEditorView(MidiEditorView& view, std::string_view takeChunk)
     return view.valid;
 }
 
+std::optional<std::string> FetchTakeChunk(MediaItem_Take* take)
+{
+    MediaItem* item = take ? reaper::GetMediaItemTake_Item(take) : nullptr;
+    const int index = item ? GetTakeIndex(take, item) : -1;
+    if (index < 0)
+        return std::nullopt;
+    TakeParserPatcher takes{item, {.autoCommit = false, .detail = StateDetail::Light}};
+    return takes.GetTakeChunk(index);
+}
+
+} // namespace
+
+bool ParseMidiEditorView(MidiEditorView& view, std::string_view takeChunk)
+{
+    return ParseView(view, takeChunk, false);
+}
+
 bool ReadMidiEditorView(MidiEditorView& view)
 {
     view.valid = false;
     if (view.editor)
         view.take = reaper::MIDIEditor_GetTake(view.editor);
-    MediaItem* item = view.take ? reaper::GetMediaItemTake_Item(view.take) : nullptr;
-    if (!item)
-        return false;
-    const int index = GetTakeIndex(view.take);
-    if (index < 0)
-        return false;
-    TakeParserPatcher takes{item, {.autoCommit = false, .detail = StateDetail::Light}};
-    const std::optional<std::string> chunk = takes.GetTakeChunk(index);
+    const std::optional<std::string> chunk = FetchTakeChunk(view.take);
     return chunk && ParseMidiEditorView(view, *chunk);
+}
+
+MidiEditorView MidiEditorView::OfInlineTake(MediaItem_Take* take)
+{
+    MidiEditorView view;
+    view.take = take;
+    MediaItem* item = take ? reaper::GetMediaItemTake_Item(take) : nullptr;
+    const std::optional<std::string> chunk = FetchTakeChunk(take);
+    if (!item || !chunk)
+        return view;
+    view.startPosition = reaper::GetMediaItemInfo_Value(item, "D_POSITION");
+    view.horizontalZoom = reaper::GetHZoomLevel();
+    ParseView(view, *chunk, true);
+    return view;
 }
 
 int GetLastClickedCcLane(HWND__* editor)

@@ -83,6 +83,9 @@ struct MidiEditorView {
     /// Reads the take of a MIDI editor window. Any other window gives an invalid view.
     explicit MidiEditorView(HWND__* editorWindow);
 
+    /// The view of a take edited inline in the arrange view, which keeps it in other tokens.
+    static MidiEditorView OfInlineTake(MediaItem_Take* take);
+
     [[nodiscard]] bool IsBeatBased() const { return (timebase & ~4) == 0; }
     /// Whether pixels can be told apart: a zoom or row height of 0 places nothing.
     [[nodiscard]] bool CanLocate() const { return horizontalZoom > 0.0 && rowHeight > 0; }

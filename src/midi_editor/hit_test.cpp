@@ -5,6 +5,8 @@
 #include "core/host/host_windows.h"
 #include "platform/reaper/functions.h"
 #include "platform/win32/input.h"
+#include "platform/win32/window_geometry.h"
+#include "project/geometry/arrange_rects.h"
 
 #include <cstdlib>
 
@@ -38,7 +40,7 @@ int LaneValue(int laneId, int valueTop, int bottom, int y)
 }
 
 void HitTestLanes(MidiEditorHitInfo& info, bool keyboardSide, int y, int lanesTop,
-                  const MidiEditorView& view)
+                  const MidiEditorView& view, int valueInset = kLaneValueInset)
 {
     info.segment = "cc_lane";
     info.details = keyboardSide ? "cc_selector" : "cc_lane";
@@ -51,8 +53,8 @@ void HitTestLanes(MidiEditorHitInfo& info, bool keyboardSide, int y, int lanesTo
         if (top <= y && y < bottom) {
             info.ccLaneId = view.ccLaneIds[i];
             info.ccLaneIndex = i;
-            if (!keyboardSide && y >= top + kLaneValueInset)
-                info.ccValue = LaneValue(info.ccLaneId, top + kLaneValueInset, bottom, y);
+            if (!keyboardSide && y >= top + valueInset)
+                info.ccValue = LaneValue(info.ccLaneId, top + valueInset, bottom, y);
             return;
         }
         top = bottom;
@@ -252,6 +254,49 @@ bool GetMidiHitCcLane(const MidiEditorHitInfo& info, int* laneId, int* value, in
     StoreIfPresent(value, onLane ? info.ccValue : -1);
     StoreIfPresent(index, onLane ? info.ccLaneIndex : -1);
     return onLane;
+}
+
+bool HitTestInlineMidiTake(MidiEditorHitInfo& info, int x, int y, int laneTop, int laneHeight)
+{
+    constexpr int kSmallestLane = 32;
+    constexpr int kLaneWithLabel = 48;
+    constexpr int kLabelBand = 17;
+    constexpr int kValueInset = 6;
+    constexpr int kLeastNoteHeight = 24;
+    constexpr int kKeysWidth = 12;
+    constexpr int kLeastWidthForKeys = 24;
+    if (laneHeight < kSmallestLane)
+        return false;
+    const int notesTop = laneTop + (laneHeight > kLaneWithLabel ? kLabelBand : 0);
+    const int bottom = laneTop + laneHeight;
+    if (y < notesTop || y > bottom)
+        return false;
+    const MidiEditorView view = MidiEditorView::OfInlineTake(info.take);
+    if (!view.valid)
+        return false;
+    info.window = "midi_editor";
+    info.isInline = true;
+
+    const int lanes = GetCcLanesFullHeight(view, false);
+    if (bottom - notesTop - lanes >= kLeastNoteHeight && y > bottom - lanes) {
+        HitTestLanes(info, false, y, bottom - lanes, view, kValueInset);
+        return true;
+    }
+    const gfx::Rect itemRect = info.item ? GetItemArrangeRect(info.item).item : gfx::Rect{};
+    const int viewWidth = Width(WndGetClientRect(GetArrangeWindow()));
+    const int visibleStart = std::max(itemRect.x, 0);
+    const int visibleWidth = std::min(itemRect.x + itemRect.width, viewWidth) - visibleStart;
+    const bool onKeys =
+        visibleWidth > kLeastWidthForKeys && x >= visibleStart && x < visibleStart + kKeysWidth;
+    info.segment = onKeys ? "piano" : "notes";
+    if (view.noteRowMode == 0 && view.rowHeight > 0) {
+        const long long d =
+            static_cast<long long>(kNoteCount - view.verticalPosition) * view.rowHeight -
+            (y - notesTop);
+        if (d > 0 && d <= static_cast<long long>(kNoteCount) * view.rowHeight)
+            info.noteRow = static_cast<int>((d - 1) / view.rowHeight);
+    }
+    return true;
 }
 
 } // namespace orvik

@@ -21,7 +21,12 @@ struct MidiEditorHitInfo {
     const char* segment = "";
     /// "", "cc_lane" on the note view's side, "cc_selector" on the keyboard's.
     const char* details = "";
+    /// Given by the caller of the inline hit test, which reads them.
+    MediaItem* item = nullptr;
+    MediaItem_Take* take = nullptr;
     HWND editor = nullptr;
+    /// The inline hit test answered.
+    bool isInline = false;
     /// Project seconds under the point; the note view only.
     double position = -1.0;
     int noteRow = -1;
@@ -59,6 +64,11 @@ HWND GetMidiContextAtCursor(bool* inlineEditor, int* noteRow, int* ccLaneHostCod
 
 /// The lane of a record: false, with lane -2 and value and index -1, when it has none.
 bool GetMidiHitCcLane(const MidiEditorHitInfo& info, int* laneId, int* value, int* index);
+
+/// The hit test for the take of `info` edited inline in the arrange view: `x` and `y` in the
+/// arrange view's client pixels, and the item's lane there. False when the point misses the editor
+/// or its view cannot be read.
+bool HitTestInlineMidiTake(MidiEditorHitInfo& info, int x, int y, int laneTop, int laneHeight);
 
 enum class MidiEditorPart { None, NoteView, PianoView, Other };
 

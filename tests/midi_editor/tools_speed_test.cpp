@@ -80,5 +80,40 @@ TEST_F(MidiToolsSpeed, TheScriptReadersGiveTheLaneInTheHostsCodes)
     EXPECT_EQ(lane, -2);
 }
 
+TEST_F(MidiToolsSpeed, AnInlineEditorIsHitBelowTheItemsLabelWithItsOwnRowsAndLanes)
+{
+    standin::Item& item = standin::AddMidiItem(standin::AddTrack(project()), 0, 4);
+    standin::Lines& lines = item.takes.front()->Midi()->trailer;
+    standin::RemoveLines(lines, "VELLANE");
+    standin::SetLine(lines, "VELLANE 7 40 0");
+    standin::SetLine(lines, "CFGEDITVIEW 0 0.1 60 10 0 12 5 0 0 0.5");
+    project().Changed();
+    Settle();
+
+    struct Case {
+        int x;
+        int y;
+        int laneHeight;
+        bool hit;
+        std::string_view segment;
+        int row;
+        int lane;
+    };
+    // Lane from 100 to 300: notes from 117, the 6-pixel controller lane from 294.
+    const Case cases[] = {
+        {100, 110, 200, false, "", -1, -2},    {100, 122, 200, true, "notes", 122, -2},
+        {5, 122, 200, true, "piano", 122, -2}, {100, 297, 200, true, "cc_lane", -1, 7},
+        {100, 122, 31, false, "", -1, -2},
+    };
+    for (const Case& c : cases) {
+        MidiEditorHitInfo info{.item = item.Handle(), .take = item.takes.front()->Handle()};
+        EXPECT_EQ(HitTestInlineMidiTake(info, c.x, c.y, 100, c.laneHeight), c.hit) << c.y;
+        EXPECT_EQ(std::string_view{info.segment}, c.segment) << c.y;
+        EXPECT_EQ(info.isInline, c.hit);
+        EXPECT_EQ(info.noteRow, c.row) << c.y;
+        EXPECT_EQ(info.ccLaneId, c.lane) << c.y;
+    }
+}
+
 } // namespace
 } // namespace orvik
