@@ -7,6 +7,7 @@
 #include "core/host/host_windows.h"
 #include "core/host/toolbar_windows.h"
 #include "core/plugin_record.h"
+#include "midi_editor/editor_hooks.h"
 #include "platform/reaper/functions.h"
 #include "platform/win32/input.h"
 #include "platform/win32/redraw_pause.h"

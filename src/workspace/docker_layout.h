@@ -7,14 +7,11 @@
 
 namespace orvik {
 
-/// Raised by whoever changes what the first docker shows behind its back: the next tick wiggles its
-/// top edge so that it lays itself out again.
-inline bool g_DockerClicksRequested = false;
-
 /// Once at start-up.
 void HookDockerWindows();
 
-/// Timer steps. Each waits while a mouse button or modifier key is held.
+/// Timer steps. Each waits while a mouse button or modifier key is held. The docker clicks run
+/// when the MIDI editor's hooks ask for them (`g_DockerClicksRequested`).
 void AdjustDockerToMidiEditor();
 void SimulateDockerClicksStep();
 void MixerFullWindowStep();

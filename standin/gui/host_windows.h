@@ -2,13 +2,16 @@
 
 #include "gui/console_window.h"
 #include "gui/main_frame.h"
+#include "gui/midi_editor_window.h"
 #include "gui/tool_windows.h"
 #include "model/display.h"
 #include "platform/reaper/types.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 namespace standin {
 
@@ -41,7 +44,12 @@ public:
 
     void CatchUp() override;
 
+    /// As a user would, on the take; it becomes the active editor.
+    MidiEditorWindow& OpenMidiEditor(MediaItem_Take* take, Rect bounds = {120, 100, 800, 560});
+
     MainFrame frame;
+    /// Closed ones stay here, without a window.
+    std::vector<std::unique_ptr<MidiEditorWindow>> midiEditors;
 
     /// Null while it is closed.
     [[nodiscard]] FxBrowserWindow* FxBrowser()
