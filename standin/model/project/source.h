@@ -54,6 +54,9 @@ public:
     int PeaksBuild_Run() override { return 0; }
     void PeaksBuild_Finish() override {}
 
+    /// Interleaved, resampled to `sampleRate`; silence where there is no audio. Any thread.
+    void ReadAudio(double seconds, double sampleRate, int channels, int frames, double* target);
+
     /// The source that this one is a section of.
     SourcePtr inner;
 };
