@@ -77,6 +77,12 @@ std::vector<double> PreviewPlayer::WaitForPlayed()
     return played_;
 }
 
+void PreviewPlayer::ForgetPlayed()
+{
+    const std::scoped_lock lock{mutex_};
+    played_.clear();
+}
+
 void PreviewPlayer::Pull(reaper::PreviewRecord* record, Playback& playback)
 {
     std::vector<double> block;

@@ -36,6 +36,7 @@ public:
     /// Waits until every playing preview has pulled its frames, then gives all that was pulled,
     /// interleaved, in the order it was pulled.
     [[nodiscard]] std::vector<double> WaitForPlayed();
+    void ForgetPlayed();
 
 private:
     struct Playback {
