@@ -15,6 +15,7 @@ struct RealBlock {
     std::string text;
     std::string chain;
     int takeLines = 0;
+    int takeChains = 0;
 };
 
 std::vector<RealBlock> BlocksOf(std::string_view file, std::string_view opening)
@@ -38,6 +39,7 @@ std::vector<RealBlock> BlocksOf(std::string_view file, std::string_view opening)
         RealBlock& block = blocks.back();
         block.text += text;
         block.takeLines += isChild && (text == "TAKE\n" || text.starts_with("TAKE "));
+        block.takeChains += isChild && text == "<TAKEFX\n";
         inChain |= isChild && text == "<FXCHAIN\n";
         block.chain += inChain ? text : "";
         inChain &= !(isChild && text == ">\n");
@@ -45,6 +47,8 @@ std::vector<RealBlock> BlocksOf(std::string_view file, std::string_view opening)
     }
     return blocks;
 }
+
+constexpr LineQuery kEveryTakeChain{2, "TAKEFX", "<TAKEFX", kEveryOccurrence};
 
 /// With a line added at the very end, so that an edit of it has to find its way through the rest.
 void ExpectOnlyTheEditedLineToChange(const std::string& chunk, std::string_view root)
@@ -63,6 +67,7 @@ TEST(RealChunks, SurviveAnEditAndShowTheirTakesAndChains)
 
     int chains = 0;
     int laterTakes = 0;
+    int takeChains = 0;
     for (const auto& path : files) {
         SCOPED_TRACE(path);
         const std::string file = standin::ReadWholeFile(path).value();
@@ -75,6 +80,8 @@ TEST(RealChunks, SurviveAnEditAndShowTheirTakesAndChains)
         for (const RealBlock& item : BlocksOf(file, "    <ITEM")) {
             ExpectOnlyTheEditedLineToChange(item.text, "ITEM");
             std::string text = item.text;
+            EXPECT_EQ(ChunkParserPatcher{text}.CountLines(kEveryTakeChain), item.takeChains);
+            takeChains += item.takeChains;
             TakeParserPatcher patcher{text};
             EXPECT_EQ(patcher.CountTakesInChunk(), item.takeLines + 1);
             EXPECT_TRUE(patcher.Commit(/*force=*/true));
@@ -84,6 +91,7 @@ TEST(RealChunks, SurviveAnEditAndShowTheirTakesAndChains)
     }
     EXPECT_GT(chains, 0);
     EXPECT_GT(laterTakes, 0);
+    EXPECT_GT(takeChains, 0);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace orvik {
 namespace {
 
@@ -169,6 +171,46 @@ TEST(ChunkText, EditsLinesByKeyword)
     ReplaceChunkLineByKey(text, "BB", "E\n");
     InsertBeforeBlockEnd(text, "F");
     EXPECT_EQ(text, "<A\n\nE\nC 4\nB 2\nB 3\nF\n>");
+}
+
+// Each chunk holds something that each edit looks for, but in a place where it must not be taken.
+TEST(DamagedChunks, AreNeverChangedByAnEditThatFindsNothing)
+{
+    const std::string chunks[] = {
+        "",
+        "\n\n",
+        std::string{"\0\xFF\n\x80\n", 5},
+        ">\n>\n>\nMAINSEND 1\nPARMLEARN 5 176 0\n",
+        "<TRACK",
+        "<TRACK\nNAME \"open\n<<\n<\n",
+        "<TRACK\n>\n>\n<FXCHAIN\nBYPASS 0\nPARMLEARN 5 176 0\n>\nMAINSEND 1\n",
+        "<TRACK\n<X\n<FXCHAIN\n<VST\nAA==\n",
+        "<ITEM\n<SOURCE WAVE\nTAKE\n<TAKEFX\n",
+        "<TRACK\n<ITEM\n<VOLENV\nPT 1 1\n",
+        ">\n<VOLENV2\nPT 1 1\n>\n",
+    };
+    const std::function<bool(std::string&)> edits[] = {
+        [](std::string& text) { return FXChainTrackPatcher{text}.SetFXChain("BYPASS 0\n"); },
+        [](std::string& text) { return LearnChannelPatcher{text}.SetLearnChannel(3); },
+        [](std::string& text) { return TakeParserPatcher{text}.RemoveTake(1).has_value(); },
+        [](std::string& text) { return EnvelopeBlocksPatcher{text}.OffsetEnvelopePoints(1.0); },
+        [](std::string& text) { return EnvelopeBlocksPatcher{text}.RemoveEnvelopes(); },
+        [](std::string& text) {
+            return ChunkParserPatcher{text}.ReplaceSubChunk(FxChainQuery(), "") > 0;
+        },
+        [](std::string& text) {
+            TakeScanPatcher patcher{text};
+            FxSummaryParser summary{text};
+            return patcher.ScanTakes().recPasses.size() > 1 || !summary.GetFxSummary().empty();
+        },
+    };
+    for (const std::string& chunk : chunks) {
+        for (std::size_t edit = 0; edit < std::size(edits); ++edit) {
+            std::string text = chunk;
+            EXPECT_FALSE(edits[edit](text)) << edit << ": " << chunk;
+            EXPECT_TRUE(text == chunk) << edit << ": " << chunk;
+        }
+    }
 }
 
 TEST(IdentityLines, AreBlankedButNotesAreNot)

@@ -114,6 +114,13 @@ TEST_F(UpdateCheckTest, AsksAtMostEveryThreeDays)
     }
 }
 
+TEST_F(UpdateCheckTest, ABuildWithoutAWebHostNeverChecks)
+{
+    CheckForUpdateAt("", [] { return g_IdleTime; });
+    EXPECT_EQ(host.extensionState.Find("Orvik_extension", "last_update_check"), nullptr);
+    EXPECT_EQ(host.registrations.Count("timer"), 0U);
+}
+
 TEST_F(UpdateCheckTest, AnAnswerWithoutANewerVersionEndsTheCheckQuietly)
 {
     const std::pair<std::string, Ending> cases[] = {
