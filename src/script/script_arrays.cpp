@@ -3,6 +3,7 @@
 #include "platform/reaper/audio_interfaces.h"
 #include "platform/reaper/functions.h"
 #include "platform/reaper/host_object.h"
+#include "ui/audio/float_wav_sink.h"
 
 #include <fmt/format.h>
 
@@ -20,7 +21,6 @@ constexpr double kTwoPi = 6.283185306;
 constexpr double kLowestRate = 1.0;
 constexpr double kHighestRate = 1000000.0;
 constexpr double kLowestFrequency = 0.0001;
-constexpr char kFloatWav[] = {'e', 'v', 'a', 'w', 32, 0};
 
 /// Freed at unload at the latest; nothing of the host is called then.
 std::unordered_map<const void*, std::unique_ptr<Orvik_Array>> g_LiveArrays;
@@ -153,8 +153,7 @@ void Orvik_WriteArrayToFile(Orvik_Array* array, const char* fileName, double sam
     }
     if (!fileName)
         return;
-    const reaper::Owned<PCM_sink> sink{reaper::PCM_Sink_Create(
-        fileName, kFloatWav, sizeof kFloatWav, 1, static_cast<int>(ClampRate(sampleRate)), false)};
+    const auto sink = CreateFloatWavSink(fileName, 1, static_cast<int>(ClampRate(sampleRate)));
     if (!sink) {
         ReportToScript("Orvik_WriteArrayToFile : could not create output file");
         return;

@@ -4,6 +4,7 @@
 #include "platform/reaper/audio_interfaces.h"
 #include "platform/reaper/functions.h"
 #include "platform/reaper/host_object.h"
+#include "ui/audio/float_wav_sink.h"
 #include "ui/audio/source_checks.h"
 
 #include <fmt/format.h>
@@ -17,10 +18,8 @@ namespace {
 
 constexpr int kBlockFrames = 128;
 constexpr int kSetResampleModeCall = 0x1000;
-constexpr int kProjectPathSize = 2048;
 constexpr double kSemitoneRatio = 1.05946309436;
 constexpr double kSemitoneRange = 24.0;
-constexpr char kFloatWav[] = {'e', 'v', 'a', 'w', 32, 0};
 /// Run after the new take is in, as it always has been.
 constexpr int kAfterInsertCommand = 40612;
 
@@ -30,9 +29,7 @@ int g_BendOutputCounter = 0;
 
 std::string NextOutputPath()
 {
-    std::string folder(kProjectPathSize, '\0');
-    reaper::GetProjectPath(folder.data(), kProjectPathSize);
-    folder.resize(folder.find('\0'));
+    const std::string folder = GetRenderFolder();
     const auto pathFor = [&](int number) {
         return fmt::format("{}/bendout_{}.wav", folder, number);
     };
@@ -75,8 +72,7 @@ std::string RenderPitchBend(const breakpoint_envelope& pitch, const breakpoint_e
 
     const std::string path = NextOutputPath();
     {
-        const reaper::Owned<PCM_sink> sink{reaper::PCM_Sink_Create(
-            path.c_str(), kFloatWav, sizeof kFloatWav, channels, wholeRate, true)};
+        const auto sink = CreateFloatWavSink(path, channels, wholeRate, /*buildPeaks=*/true);
         if (!sink)
             return "Could not write " + path;
         resampler->Extended(kSetResampleModeCall,

@@ -6,6 +6,7 @@
 #include "model/project/item.h"
 #include "model/project/source.h"
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <mutex>

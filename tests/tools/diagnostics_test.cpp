@@ -4,6 +4,8 @@
 #include "tools/diagnostics/parallel_pitch_render.h"
 #include "tools/diagnostics/test_actions.h"
 
+#include <fmt/format.h>
+
 namespace orvik {
 namespace {
 

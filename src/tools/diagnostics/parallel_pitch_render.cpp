@@ -4,6 +4,7 @@
 #include "platform/reaper/audio_interfaces.h"
 #include "platform/reaper/functions.h"
 #include "platform/reaper/host_object.h"
+#include "ui/audio/float_wav_sink.h"
 
 #include <fmt/format.h>
 
@@ -20,8 +21,6 @@ constexpr int kBlockFrames = 16384;
 constexpr int kHalfBlock = kBlockFrames / 2;
 constexpr int kMostRequestsPerBlock = 101;
 constexpr int kPitchShiftVersion = 20;
-constexpr int kProjectPathSize = 2048;
-constexpr char kFloatWav[] = {'e', 'v', 'a', 'w', 32, 0};
 
 /// One item's render. Everything it touches is its own, so it may run on any thread; it is made
 /// on the interface thread.
@@ -38,16 +37,12 @@ public:
         if (!m_source || !m_shifter)
             return;
 
-        std::string folder(kProjectPathSize, '\0');
-        reaper::GetProjectPath(folder.data(), kProjectPathSize);
-        folder.resize(folder.find('\0'));
-        const std::string path = fmt::format("{}/out_{}.wav", folder, index);
+        const std::string path = fmt::format("{}/out_{}.wav", GetRenderFolder(), index);
         PrintToConsole(fmt::format("sink fn : {}\n", path));
 
         m_channels = m_source->GetNumChannels();
         m_sampleRate = m_source->GetSampleRate();
-        m_sink.reset(reaper::PCM_Sink_Create(path.c_str(), kFloatWav, sizeof kFloatWav, m_channels,
-                                             static_cast<int>(m_sampleRate), false));
+        m_sink = CreateFloatWavSink(path, m_channels, static_cast<int>(m_sampleRate));
         if (!m_sink) {
             PrintToConsole("failed to create sink\n");
             return;

@@ -7,6 +7,7 @@
 #include "platform/reaper/functions.h"
 #include "platform/reaper/host_object.h"
 #include "tools/dynamics/dynamics_settings.h"
+#include "ui/audio/float_wav_sink.h"
 
 #include <fmt/format.h>
 
@@ -18,22 +19,17 @@ namespace {
 constexpr int kDefaultWindowIndex = 5;
 constexpr double kMatchingMilliseconds = 0.001;
 constexpr int kRenderBlockFrames = 65536;
-constexpr int kProjectPathSize = 2048;
 constexpr int kAsTakesOfSelectedItems = 3;
-constexpr char kFloatWav[] = {'e', 'v', 'a', 'w', 32, 0};
 
 UntilUnload<std::shared_ptr<DynamicsProcessorWindow>> g_DynamicsWindow;
 
 std::string NewRenderPath()
 {
-    std::string folder(kProjectPathSize, '\0');
-    reaper::GetProjectPath(folder.data(), kProjectPathSize);
-    folder.resize(folder.find('\0'));
     reaper::Guid guid{};
     reaper::genGuid(&guid);
     char text[64]{};
     reaper::guidToString(&guid, text);
-    return folder + "/" + text + ".wav";
+    return GetRenderFolder() + "/" + text + ".wav";
 }
 
 } // namespace
@@ -185,9 +181,8 @@ void DynamicsProcessorWindow::RenderToTake()
     const std::int64_t frames = m_reader->frames;
     const std::string path = NewRenderPath();
     {
-        const reaper::Owned<PCM_sink> sink{
-            reaper::PCM_Sink_Create(path.c_str(), kFloatWav, sizeof kFloatWav, channels,
-                                    static_cast<int>(m_reader->sampleRate), false)};
+        const auto sink =
+            CreateFloatWavSink(path, channels, static_cast<int>(m_reader->sampleRate));
         if (!sink)
             return;
         std::vector<std::vector<double>> planar(channels, std::vector<double>(kRenderBlockFrames));
