@@ -89,11 +89,11 @@ bool Orvik_GetWindowDirty(Orvik_Window* handle, int which)
     return window && which == 0 && window->sizeChanged;
 }
 
-void Orvik_SetWindowDirty(Orvik_Window* handle, int which, bool state)
+/// The flag travels as a whole slot, and only 1 sets it: any other value clears it.
+void Orvik_SetWindowDirty(Orvik_Window* handle, int which, int state)
 {
-    // Scripts pass 1 for true; any other value clears the flag.
     if (ReaScriptWindow* window = LiveWindow(handle); window && which == 0)
-        window->sizeChanged = static_cast<unsigned char>(state) == 1;
+        window->sizeChanged = state == 1;
 }
 
 void Orvik_AddControl(Orvik_Window* handle, const char* type, const char* name)

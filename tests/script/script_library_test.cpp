@@ -143,14 +143,26 @@ TEST_F(ScriptLibraryTest, AScriptWindowReportsWhatTheUserChanged)
     EXPECT_EQ(CallScript<double>("Orvik_GetControlFloat", window, "(", 0), 0.0);
     SaveScreenshot("script_window", handle);
 
+    EXPECT_TRUE(CallScript<bool>("Orvik_GetWindowDirty", window, 0)); // Sized when made.
+    CallScript("Orvik_SetWindowDirty", window, 0, false);
+    SetWindowPos(handle, nullptr, 0, 0, 500, 400, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_TRUE(CallScript<bool>("Orvik_GetWindowDirty", window, 0));
+    CallScript("Orvik_SetWindowDirty", window, 0, false);
+    EXPECT_FALSE(CallScript<bool>("Orvik_GetWindowDirty", window, 0));
     CallScript("Orvik_SetWindowDirty", window, 0, true);
     EXPECT_TRUE(CallScript<bool>("Orvik_GetWindowDirty", window, 0));
+    void* slots[] = {window, nullptr, reinterpret_cast<void*>(std::intptr_t{2})};
+    reinterpret_cast<ScriptWrapper>(host.registrations.Find("APIvararg_Orvik_SetWindowDirty"))(
+        slots, 3);
+    EXPECT_FALSE(CallScript<bool>("Orvik_GetWindowDirty", window, 0));
+    CallScript("Orvik_SetWindowTitle", window, "Renamed");
+    EXPECT_EQ(WindowTitled("Renamed"), handle);
     EXPECT_FALSE(CallScript<bool>("Orvik_GetWindowDirty", window, 1));
     SendMessageW(handle, WM_CLOSE, 0, 0);
     EXPECT_TRUE(CallScript<bool>("Orvik_IsWindowClosed", window));
 
     CallScript("Orvik_DestroyWindow", window);
-    EXPECT_EQ(WindowTitled("Script"), nullptr);
+    EXPECT_EQ(WindowTitled("Renamed"), nullptr);
     CallScript("Orvik_DestroyWindow", window);
     EXPECT_FALSE(CallScript<bool>("Orvik_IsControlDirty", window, "ok"));
     EXPECT_EQ(CallScript<int>("Orvik_GetWindowGeometry", &host, 2), 0);

@@ -95,7 +95,7 @@ TEST_F(PitchBendTest, TheControlImportsRendersAndChoosesAResampler)
     EXPECT_EQ(control.statusText, "Pitch bend OK!");
     EXPECT_EQ(item.takes.size(), 2u);
 
-    menus().Choose("16pt Sinc (medium quality)");
+    menus().Choose("Sinc, 16 points");
     Click(control.Handle(), standin::MouseButton::Right);
     EXPECT_EQ(control.resampleMode, 2);
     EXPECT_EQ(menus().Shown()[0][0].path, "Project default");

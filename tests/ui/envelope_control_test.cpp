@@ -195,5 +195,23 @@ TEST_F(EnvelopeControlTest, WithoutEnvelopesItSaysSoAndIgnoresTheMouse)
     EXPECT_EQ(static_cast<const EnvelopeControl&>(empty).GetIntProperty(0), 0);
 }
 
+TEST_F(EnvelopeControlTest, TheGeneratorWritesTenCopiesOfItsCurveIntoTheSelectedEnvelope)
+{
+    auto& generator = window.Add<EnvelopeGeneratorEnvelopeControl>();
+    generator.SetBounds({.x = 0, .width = 200, .y = 0, .height = 200});
+    Envelope& volume = AddEnvelope(AddTrack(project()), "<VOLENV2", {{.time = 12, .value = 0.5}});
+    project().selectedEnvelope = volume.Handle();
+
+    control.SetVisible(false);
+    const auto on = [&](int x, int y) { return ToScreen(generator.Handle(), {x, y}); };
+    Drag(on(100, 20), on(110, 30), 2); // Adds a node, moves it twice, ends the change.
+    ASSERT_EQ(volume.points.size(), 10u * 3 + 1);
+    EXPECT_EQ(volume.points[3].time, 1.0);
+    EXPECT_EQ(volume.points[4].value, generator.GetEnvelope(0)->nodes[1].y);
+    EXPECT_EQ(volume.points.back().time, 12);
+    EXPECT_THAT(project().undo.Descriptions(),
+                ElementsAre("Generate envelope points", "Generate envelope points"));
+}
+
 } // namespace
 } // namespace orvik

@@ -9,9 +9,8 @@ namespace standin {
 namespace {
 
 constexpr int kSetModeCall = 0x1000;
-constexpr const char* kModeNames[] = {"Point Sampling (lowest quality, retro)",
-                                      "Linear Interpolation (low quality)",
-                                      "16pt Sinc (medium quality)", "64pt Sinc (better)"};
+constexpr const char* kModeNames[] = {"Point sampling", "Linear interpolation", "Sinc, 16 points",
+                                      "Sinc, 64 points"};
 
 } // namespace
 
