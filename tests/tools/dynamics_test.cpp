@@ -1,3 +1,4 @@
+#include "model/audio/peaks.h"
 #include "model/project/source.h"
 #include "tests/support/audio_files.h"
 #include "tests/support/window_test.h"
@@ -151,6 +152,31 @@ TEST_F(DynamicsWindowTest, AfterAFailedImportPaintingAndRenderWriteNothing)
     const auto files = std::distance(std::filesystem::directory_iterator{media},
                                      std::filesystem::directory_iterator{});
     EXPECT_EQ(files, 1);
+}
+
+TEST_F(DynamicsWindowTest, ACurveDragLooksAtTheAudioAgainOnlyAtItsRelease)
+{
+    const std::string file = Utf8FromPath(media / "long.wav");
+    WriteWavFile(file, 1, 8000, 5 * 60 * 8000, [](int frame, int) { return (frame % 80) / 100.0; });
+    AddAudioItem(AddTrack(project()), 0, 5 * 60, file).Select();
+    DynamicsProcessorWindow& window = OpenDynamicsProcessor(MainWindow());
+    window.ImportSelectedItem();
+    ASSERT_TRUE(window.ProcessAudio());
+    PumpMessages(); // Every view has painted.
+
+    const int before = PeakRequestCount();
+    const HWND editor = window.CurveEditor().Handle();
+    MoveMouse(ToScreen(editor, {195, 200}));
+    PressMouse();
+    for (int y = 190; y > 100; y -= 10) {
+        MoveMouse(ToScreen(editor, {195, y}));
+        SaveScreenshot("dynamics_window_during_drag", window.Handle());
+    }
+    EXPECT_EQ(PeakRequestCount(), before);
+    EXPECT_GT(window.Curve().nodes[1].y, 0.7);
+    ReleaseMouse();
+    PumpMessages(); // Every view has painted.
+    EXPECT_EQ(PeakRequestCount(), before + 1);
 }
 
 TEST_F(DynamicsWindowTest, LoudGainsAreLimitedAndCounted)

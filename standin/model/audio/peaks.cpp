@@ -1,6 +1,7 @@
 #include "model/audio/peaks.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -10,10 +11,18 @@ namespace {
 constexpr std::uint32_t kPeakBackground = 0xFF1E2828;
 constexpr std::uint32_t kPeakColour = 0xFF50C878;
 
+std::atomic<int> g_PeakRequests{0};
+
 } // namespace
+
+int PeakRequestCount()
+{
+    return g_PeakRequests.load();
+}
 
 void FillPeaks(reaper::PeakBlock& block, double sampleRate, const SampleReader& read)
 {
+    ++g_PeakRequests;
     block.pointsWritten = 0;
     if (block.points < 1 || block.channels < 1 || block.peaksPerSecond <= 0 || !block.maxima ||
         sampleRate <= 0)
