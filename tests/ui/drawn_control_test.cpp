@@ -1,3 +1,4 @@
+#include "base/until_unload.h"
 #include "tests/support/window_test.h"
 #include "ui/dialog_window.h"
 #include "ui/drawn/lice_control.h"
@@ -93,6 +94,25 @@ TEST_F(DrawnControlTest, TranslatesKeysToItsOwnCodes)
         TapKey(key);
     EXPECT_THAT(control.events, ElementsAre("press 0", "release 0", "key 4110 ctrl", "key 4109 alt",
                                             "key 4101", "key 81", "key 55", "key 46"));
+}
+
+TEST_F(DrawnControlTest, ItsKeysCanReachItAheadOfTheHost)
+{
+    MSG message{.hwnd = control.Handle(), .message = WM_KEYDOWN, .wParam = 'A'};
+    reaper::AcceleratorRecord record = control.AcceleratorHook();
+    EXPECT_EQ(record.translate(&message, &record), 0); // Not pressed yet.
+    Click(control.Handle());
+    EXPECT_EQ(record.translate(&message, &record), -1);
+    message.hwnd = window.Handle();
+    EXPECT_EQ(record.translate(&message, &record), 0);
+}
+
+TEST_F(DrawnControlTest, TheWindowClassGoesAtUnloadEvenWhileAControlIsKept)
+{
+    DropInstalledObjects();
+    WNDCLASSW found{};
+    EXPECT_FALSE(GetClassInfoW(nullptr, L"SWELLPlainChildWindow", &found));
+    EXPECT_EQ(control.Handle(), nullptr);
 }
 
 TEST_F(DrawnControlTest, LosesItsWindowWithTheDialog)

@@ -10,6 +10,7 @@
 
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace orvik {
 namespace {
@@ -19,7 +20,6 @@ constexpr int kFirstSize = 200;
 constexpr POINT kFirstPosition{20, 60};
 constexpr UINT kMoveAndSize = SWP_NOZORDER | SWP_NOACTIVATE;
 
-std::unordered_map<HWND, LiceControl*> g_LiceControlsByHwnd;
 HWND g_LastPressedLiceWindow = nullptr;
 
 /// What `CreateWindowEx` hands the class procedure.
@@ -38,7 +38,10 @@ LRESULT CALLBACK PlainChildWindowProc(HWND window, UINT message, WPARAM wParam, 
     return CallWindowProcW(parameters.procedure, window, message, wParam, parameters.user);
 }
 
-/// The class stays registered until unload, when no window of it is left.
+std::unordered_map<HWND, LiceControl*> g_LiceControlsByHwnd;
+
+/// The class stays registered until unload. A class cannot go while it has windows, so any that
+/// an owner still keeps then are destroyed first; their controls live on without them.
 class PlainChildClass : Pinned {
 public:
     PlainChildClass()
@@ -52,6 +55,11 @@ public:
     }
     ~PlainChildClass()
     {
+        std::vector<HWND> windows;
+        for (const auto& [window, control] : g_LiceControlsByHwnd)
+            windows.push_back(window);
+        for (const HWND window : windows)
+            DestroyWindow(window);
         if (m_registered)
             UnregisterClassW(kPlainChildClass, g_ModuleInstance);
     }
