@@ -179,6 +179,30 @@ TEST_F(DynamicsWindowTest, ACurveDragLooksAtTheAudioAgainOnlyAtItsRelease)
     EXPECT_EQ(PeakRequestCount(), before + 1);
 }
 
+TEST_F(DynamicsWindowTest, AChosenWindowLengthImportsWhatIsSelectedThenAndIsKept)
+{
+    WriteResourceFile("orvik_dynamics_processor.json", R"({"analysiswindowsize":20.0005})");
+    DynamicsProcessorWindow window{MainWindow()};
+    EXPECT_EQ(window.WindowSizeSelector().GetSelectedIndex(), 4);
+    WriteResourceFile("orvik_dynamics_processor.json", R"({"analysiswindowsize":21})");
+    DynamicsProcessorWindow unchanged{MainWindow()};
+    EXPECT_EQ(unchanged.WindowSizeSelector().GetSelectedIndex(), 5);
+
+    window.SetSize(900, 480);
+    Item& first = AddTone(4410, 0.5);
+    window.ImportSelectedItem();
+    first.Select(false);
+    Item& second = AddTone(8820, 0.25);
+    WinComboBox& selector = window.WindowSizeSelector();
+    selector.SetSelectedIndex(8);
+    SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(selector.Id(), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(selector.Handle()));
+    EXPECT_THAT(*ReadWholeFile(settings), testing::HasSubstr(R"("analysiswindowsize":500)"));
+    Click(window.Controls()[1]->Handle()); // Render
+    ASSERT_EQ(second.takes.size(), 2u);
+    EXPECT_EQ(ReadWavFile(second.takes[1]->source->file)->Frames(), 8820u);
+}
+
 TEST_F(DynamicsWindowTest, LoudGainsAreLimitedAndCounted)
 {
     AddTone(4410, 0.8);

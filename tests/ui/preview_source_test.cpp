@@ -48,6 +48,23 @@ TEST_F(PreviewSourceTest, ABlockThatStartsWhereThePreviousEndedContinuesIt)
     EXPECT_EQ(source.Duplicate(), nullptr);
 }
 
+TEST_F(PreviewSourceTest, TheEndOfPlaybackSilencesTheTone)
+{
+    constexpr int kEndOfPlayback = 0x90007;
+    const auto tone = std::make_shared<MyTestAudioDSP>();
+    GeneratedSource source{tone};
+    tone->Prepare(1, 100, 10);
+    EXPECT_EQ(source.Extended(kEndOfPlayback, nullptr, nullptr, nullptr), 1);
+    EXPECT_FALSE(tone->IsPrepared());
+    EXPECT_EQ(source.Extended(1, nullptr, nullptr, nullptr), 0);
+    std::vector<double> room(4, 1.0);
+    reaper::SampleBlock block{
+        .sampleRate = 100, .channels = 1, .frames = 4, .samples = room.data()};
+    source.GetSamples(&block);
+    EXPECT_EQ(block.framesWritten, 4);
+    EXPECT_THAT(room, testing::Each(0.0));
+}
+
 TEST_F(PreviewSourceTest, TheTestToneFadesOutOverTwoSecondsWhateverTheBlocks)
 {
     for (const std::vector<int>& sizes : {std::vector{512}, std::vector{300, 517, 1024, 7}}) {

@@ -38,6 +38,20 @@ TEST_F(SmallControlsTest, ProgressFillsItsShareOfTheWidth)
     }
 }
 
+TEST_F(SmallControlsTest, AStoppedTimerCallsNothing)
+{
+    int stoppedTicks = 0;
+    int runningTicks = 0;
+    CallbackTimer stopped{[&] { ++stoppedTicks; }};
+    CallbackTimer running{[&] { ++runningTicks; }};
+    stopped.Start(std::chrono::milliseconds{1});
+    stopped.Stop();
+    running.Start(std::chrono::milliseconds{1});
+    EXPECT_TRUE(PumpUntil([&] { return runningTicks > 2; }));
+    EXPECT_EQ(stoppedTicks, 0);
+    EXPECT_FALSE(stopped.IsRunning());
+}
+
 TEST_F(SmallControlsTest, TheTestSurfaceReportsOnTheConsoleAndOffersAMenu)
 {
     auto& surface = window.Add<TestControl>(true);

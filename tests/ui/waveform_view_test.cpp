@@ -85,6 +85,17 @@ TEST_F(WaveformViewTest, TheEdgeUnderThePointerFollowsItPastTheOtherOne)
     EXPECT_EQ(view.GetFloatProperty(4), 1.5);
 }
 
+TEST_F(WaveformViewTest, ReadingThroughAnAccessorLetsTheSourceGo)
+{
+    Click(view.Handle());
+    TapKey('1');
+    view.ReadThroughAccessor(nullptr);
+    EXPECT_EQ(view.GetFloatProperty(100), 2.0);
+    view.ReadThroughAccessor(ShareAccessor(reaper::CreateTakeAudioAccessor(
+        reaper::GetActiveTake(reaper::GetSelectedMediaItem(nullptr, 0)))));
+    EXPECT_EQ(view.GetFloatProperty(100), 0.0);
+}
+
 TEST_F(WaveformViewTest, ASourceThatCannotBeCopiedOrHasNoLengthChangesNoRange)
 {
     struct Silence : AudioGenerator {
