@@ -184,11 +184,10 @@ void LiceControl::SetBounds(ControlBounds bounds)
 {
     if (!Handle() || !m_bitmap || bounds.width <= 0 || bounds.height <= 0)
         return;
-    const POINT corner{GetX(), GetY()};
-    POINT inParent = corner;
-    ClientToScreen(Handle(), &inParent);
-    ScreenToClient(GetParent(Handle()), &inParent);
-    if (bounds == ControlBounds{inParent.x, GetWidth(), inParent.y, GetHeight()})
+    RECT outer{};
+    GetWindowRect(Handle(), &outer);
+    MapWindowPoints(nullptr, GetParent(Handle()), reinterpret_cast<POINT*>(&outer), 2);
+    if (bounds == ControlBounds{outer.left, GetWidth(), outer.top, GetHeight()})
         return;
     m_bitmap->Resize(bounds.width, bounds.height);
     SetWindowPos(Handle(), nullptr, bounds.x, bounds.y, bounds.width, bounds.height, kMoveAndSize);
