@@ -67,6 +67,7 @@ std::string RenderPitchBend(const breakpoint_envelope& pitch, const breakpoint_e
     std::vector<double> output(static_cast<std::size_t>(channels) * kBlockFrames);
     std::vector<double> planar(static_cast<std::size_t>(channels) * kBlockFrames);
     std::vector<double*> rows;
+    rows.reserve(channels);
     for (int c = 0; c < channels; ++c)
         rows.push_back(planar.data() + static_cast<std::ptrdiff_t>(c) * kBlockFrames);
 

@@ -107,8 +107,9 @@ private:
 
 void RunParallelTask(std::shared_ptr<IParallelTask> task)
 {
-    if (task)
-        task->run();
+    const std::shared_ptr<IParallelTask> released = std::move(task);
+    if (released)
+        released->run();
 }
 
 void ParallelPitchRenderTest()
@@ -118,6 +119,7 @@ void ParallelPitchRenderTest()
         return;
     const double start = reaper::time_precise();
     std::vector<std::shared_ptr<IParallelTask>> tasks;
+    tasks.reserve(count);
     for (int i = 0; i < count; ++i)
         tasks.push_back(std::make_shared<irp_task>(reaper::GetSelectedMediaItem(nullptr, i), i));
     {

@@ -187,6 +187,7 @@ void DynamicsProcessorWindow::RenderToTake()
             return;
         std::vector<std::vector<double>> planar(channels, std::vector<double>(kRenderBlockFrames));
         std::vector<double*> rows;
+        rows.reserve(planar.size());
         for (auto& row : planar)
             rows.push_back(row.data());
         for (std::int64_t start = 0; start < frames; start += kRenderBlockFrames) {

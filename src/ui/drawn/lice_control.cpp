@@ -56,6 +56,7 @@ public:
     ~PlainChildClass()
     {
         std::vector<HWND> windows;
+        windows.reserve(g_LiceControlsByHwnd.size());
         for (const auto& [window, control] : g_LiceControlsByHwnd)
             windows.push_back(window);
         for (const HWND window : windows)

@@ -14,9 +14,7 @@ constexpr gfx::Color kSelectedPoint = 0xFFFFFF00;
 
 } // namespace
 
-TestControl::TestControl(DialogWindow& parent, bool optionFlag)
-    : LiceControl{parent}, m_optionFlag{optionFlag}
-{}
+TestControl::TestControl(DialogWindow& parent, bool /*optionFlag*/) : LiceControl{parent} {}
 
 void TestControl::Paint(gfx::Bitmap& bitmap)
 {

@@ -19,6 +19,7 @@ public:
         int flags = 0;
     };
 
+    /// The flag is a choice that no behaviour reads.
     TestControl(DialogWindow& parent, bool optionFlag);
 
     void Paint(gfx::Bitmap& bitmap) override;
@@ -35,11 +36,8 @@ private:
     void ShowMenu(const MouseEvent& event);
     void RemoveSelectedPoint();
 
-    std::function<void()> m_testCallback;
     float m_pointSize = 10.0F;
     bool m_mouseDown = false;
-    bool m_optionFlag;
-    std::string m_caption;
 };
 
 /// Set while the test control's menu is open, so that the press that closes it does nothing else.
