@@ -3,6 +3,7 @@
 #include "tests/support/host_test.h"
 #include "tools/diagnostics/parallel_pitch_render.h"
 #include "tools/diagnostics/test_actions.h"
+#include "tools/diagnostics/zone_readout.h"
 
 #include <fmt/format.h>
 
@@ -11,6 +12,16 @@ namespace {
 
 using namespace standin;
 using DiagnosticsTest = HostTest;
+
+TEST_F(DiagnosticsTest, TheZoneReadoutNamesTheZone)
+{
+    DebugPrintZone(ArrangeZone::Nozone);
+    DebugPrintZone(ArrangeZone::EnvelopeSegEdit);
+    DebugPrintZone(ArrangeZone{14});
+    EXPECT_EQ(host.console,
+              "ZoneElementsTT[pop + 1] Nozone\nZoneElementsTT[pop + 1] EnvelopeSegEdit\n"
+              "ZoneElementsTT[pop + 1] Nozone\n");
+}
 
 TEST_F(DiagnosticsTest, TheCycleCountsThroughThreeStates)
 {
