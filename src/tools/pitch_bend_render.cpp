@@ -20,7 +20,7 @@ constexpr int kBlockFrames = 128;
 constexpr int kSetResampleModeCall = 0x1000;
 constexpr double kSemitoneRatio = 1.05946309436;
 constexpr double kSemitoneRange = 24.0;
-/// Run after the new take is in, as it always has been.
+/// Run once the new take is in.
 constexpr int kAfterInsertCommand = 40612;
 
 /// The number in the next file's name. It starts past the renders that an earlier run of the host
