@@ -1,3 +1,5 @@
+#include "api/audio.h"
+
 #include "api/project/arguments.h"
 #include "model/audio/peaks.h"
 #include "model/audio/pitch_shifter.h"
@@ -172,4 +174,10 @@ const ApiBindings kBindings{
 };
 
 } // namespace
+
+std::size_t LiveAccessorCount()
+{
+    return LiveAccessors().size();
+}
+
 } // namespace standin

@@ -20,16 +20,21 @@ CRITICAL_SECTION* LockOf(reaper::PreviewRecord* record)
 
 PreviewPlayer::~PreviewPlayer()
 {
+    if (StopAll())
+        BreakRule("a preview was still playing when the host closed");
+}
+
+bool PreviewPlayer::StopAll()
+{
     std::vector<reaper::PreviewRecord*> records;
     {
         const std::scoped_lock lock{mutex_};
         for (const auto& [record, playback] : playing_)
             records.push_back(const_cast<reaper::PreviewRecord*>(record));
     }
-    if (!records.empty())
-        BreakRule("a preview was still playing when the host closed");
     for (reaper::PreviewRecord* record : records)
         Stop(record);
+    return !records.empty();
 }
 
 bool PreviewPlayer::Play(reaper::PreviewRecord* record)

@@ -32,6 +32,8 @@ public:
     bool Play(reaper::PreviewRecord* record);
     bool Stop(reaper::PreviewRecord* record);
     [[nodiscard]] bool IsPlaying(const reaper::PreviewRecord* record) const;
+    /// Returns whether any was playing.
+    bool StopAll();
 
     /// Waits until every playing preview has pulled its frames, then gives all that was pulled,
     /// interleaved, in the order it was pulled.
