@@ -5,6 +5,9 @@
 #include "model/rules.h"
 #include "platform/reaper/audio_interfaces.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <windows.h>
 
 namespace standin {
@@ -88,6 +91,36 @@ void PreviewPlayer::ForgetPlayed()
     played_.clear();
 }
 
+// A looping preview reads up to the source's end and goes on from its start within the block; the
+// real host's exact split is a guess.
+void PreviewPlayer::PullBlock(reaper::PreviewRecord& record, PCM_source& source, int frames,
+                              double* samples) const
+{
+    const double length = source.GetLength();
+    int done = 0;
+    while (done < frames) {
+        int part = frames - done;
+        if (record.loop && length > 0) {
+            const auto toEnd = std::llround(length * sampleRate) -
+                               std::llround(record.positionSeconds * sampleRate);
+            part = static_cast<int>(std::clamp<long long>(toEnd, 1, part));
+        }
+        reaper::SampleBlock request{.startSeconds = record.positionSeconds,
+                                    .sampleRate = sampleRate,
+                                    .channels = channels,
+                                    .frames = part,
+                                    .samples =
+                                        samples + static_cast<std::ptrdiff_t>(done) * channels};
+        source.GetSamples(&request);
+        if (request.framesWritten != part)
+            BreakRule("a preview's source wrote another number of frames than asked");
+        record.positionSeconds += part / sampleRate;
+        if (record.loop && length > 0 && record.positionSeconds >= length - 0.5 / sampleRate)
+            record.positionSeconds = 0;
+        done += part;
+    }
+}
+
 void PreviewPlayer::Pull(reaper::PreviewRecord* record, Playback& playback)
 {
     std::vector<double> block;
@@ -97,21 +130,8 @@ void PreviewPlayer::Pull(reaper::PreviewRecord* record, Playback& playback)
             std::min<std::int64_t>(blockSizes[turn % blockSizes.size()], framesToPull - pulled));
         block.assign(static_cast<std::size_t>(frames) * channels, 0.0);
         EnterCriticalSection(LockOf(record));
-        if (PCM_source* source = record->source) {
-            reaper::SampleBlock request{.startSeconds = record->positionSeconds,
-                                        .sampleRate = sampleRate,
-                                        .channels = channels,
-                                        .frames = frames,
-                                        .samples = block.data()};
-            source->GetSamples(&request);
-            if (request.framesWritten != frames)
-                BreakRule("a preview's source wrote another number of frames than asked");
-            record->positionSeconds += frames / sampleRate;
-            // The host loops at the end of the source and starts the next block from its start.
-            const double length = source->GetLength();
-            if (record->loop && length > 0 && record->positionSeconds >= length)
-                record->positionSeconds = 0;
-        }
+        if (PCM_source* source = record->source)
+            PullBlock(*record, *source, frames, block.data());
         LeaveCriticalSection(LockOf(record));
         pulled += frames;
         const std::scoped_lock lock{mutex_};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/reaper/audio_interfaces.h"
 #include "platform/reaper/audio_records.h"
 
 #include <condition_variable>
@@ -48,6 +49,8 @@ private:
     };
 
     void Pull(reaper::PreviewRecord* record, Playback& playback);
+    void PullBlock(reaper::PreviewRecord& record, PCM_source& source, int frames,
+                   double* samples) const;
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;

@@ -86,6 +86,17 @@ TEST_F(PreviewSourceTest, TheTestToneFadesOutOverTwoSecondsWhateverTheBlocks)
     }
 }
 
+TEST_F(PreviewSourceTest, ALoopStartsTheToneAgain)
+{
+    auto& player = host.Get<PreviewPlayer>();
+    player.framesToPull = 4 * 44100;
+    TogglePreviewTest(PreviewTestMode::Toggle);
+    const std::vector<double> played = player.WaitForPlayed();
+    TogglePreviewTest(PreviewTestMode::ShutDown);
+    ASSERT_EQ(played.size(), 2u * 4 * 44100);
+    EXPECT_NEAR(played[2 * (3 * 44100 + 25)], 0.199942, 1e-6);
+}
+
 TEST_F(PreviewSourceTest, TheToneStartsAgainAfterAStopAndAShutDown)
 {
     auto& player = host.Get<PreviewPlayer>();
