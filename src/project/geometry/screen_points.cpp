@@ -1,5 +1,6 @@
 #include "project/geometry/screen_points.h"
 
+#include "base/numbers.h"
 #include "core/host/host_windows.h"
 #include "platform/reaper/functions.h"
 #include "platform/win32/window_geometry.h"
@@ -19,6 +20,17 @@ TimeAtPoint ScreenPointToTimeEx(POINT screen)
 double ScreenPointToTime(POINT screen)
 {
     return ScreenPointToTimeEx(screen).seconds;
+}
+
+int PointInView::ToColumn(double seconds) const
+{
+    return RoundToInt((seconds - time.viewStart) * time.pixelsPerSecond);
+}
+
+PointInView ReadPointInView(POINT screen)
+{
+    return {
+        .screen = screen, .client = ScreenToArrange(screen), .time = ScreenPointToTimeEx(screen)};
 }
 
 POINT ScreenToArrange(POINT screen)

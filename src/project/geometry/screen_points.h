@@ -22,6 +22,19 @@ struct TimeAtPoint {
 TimeAtPoint ScreenPointToTimeEx(POINT screen);
 double ScreenPointToTime(POINT screen);
 
+/// A point of the screen with what the view shows there: read once for a whole mouse event.
+struct PointInView {
+    POINT screen{};
+    /// In the arrange view's client coordinates.
+    POINT client{};
+    TimeAtPoint time;
+
+    /// The client column of a time, as the host rounds it.
+    int ToColumn(double seconds) const;
+};
+
+PointInView ReadPointInView(POINT screen);
+
 /// In the arrange view's client coordinates.
 POINT ScreenToArrange(POINT screen);
 int ScreenToArrangeX(POINT screen);
