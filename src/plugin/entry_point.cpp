@@ -16,6 +16,8 @@
 #include "plugin/main_timer.h"
 #include "plugin/menu_hook.h"
 #include "plugin/project_config_hooks.h"
+#include "script/registration.h"
+#include "script/script_api.h"
 
 #include <fmt/format.h>
 
@@ -95,8 +97,11 @@ bool Load(const reaper::PluginRecord& record)
         PrintToConsole("TimeSlice init error.");
     if (!Register("projectimport", live::PrepareImportHook(ImportWindowSteps())))
         return false;
+    RegisterScriptFunctions();
 
     RegisterCommandHooks();
+    if (!RegisterExportedFunctions(&record))
+        ShowMessage("Could not register Exported Funcs", kErrorTitle);
     reaper::AddExtensionsMainMenu();
 
     RestoreSampleToggle();

@@ -1,0 +1,95 @@
+#include "base/paths.h"
+#include "model/script_caller.h"
+#include "tests/support/dll_test.h"
+
+#include <algorithm>
+#include <string>
+
+namespace orvik {
+namespace {
+
+using namespace standin;
+using ScriptFunctions = DllTest;
+using namespace std::string_literals;
+
+/// A black 32 x 32 cursor with its hot spot at the centre, as a file holds it.
+std::string MakeCursorFile()
+{
+    std::string file;
+    const auto put = [&](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            file.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
+    };
+    constexpr int kSide = 32;
+    constexpr int kMaskBytes = kSide * kSide / 8;
+    constexpr int kImageBytes = 40 + 8 + 2 * kMaskBytes;
+    put(0, 2), put(2, 2), put(1, 2);                    // A cursor file with one image,
+    put(kSide, 1), put(kSide, 1), put(0, 1), put(0, 1); // its size,
+    put(kSide / 2, 2), put(kSide / 2, 2);               // hot spot,
+    put(kImageBytes, 4), put(22, 4);                    // and where it lies.
+    put(40, 4), put(kSide, 4), put(2 * kSide, 4);       // Both masks, one above the other,
+    put(1, 2), put(1, 2);                               // of one bit a pixel,
+    put(0, 4), put(0, 4), put(0, 4), put(0, 4), put(0, 4), put(0, 4);
+    put(0x000000, 4), put(0xFFFFFF, 4); // in black and white.
+    file.append(kMaskBytes, '\0');      // Black,
+    file.append(kMaskBytes, '\0');      // and opaque.
+    return file;
+}
+
+TEST_F(ScriptFunctions, EachIsRegisteredUnderThreeKeys)
+{
+    StartExtension();
+    const std::vector<std::string> keys = host.registrations.Keys();
+    const auto count = [&](std::string_view prefix) {
+        return std::ranges::count_if(keys, [&](const std::string& key) {
+            return key.starts_with(prefix) && key.find("Orvik_") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(count("API_"), 8);
+    EXPECT_EQ(count("APIdef_"), 8);
+    EXPECT_EQ(count("APIvararg_"), 8);
+
+    const auto* definition =
+        static_cast<const char*>(host.registrations.Find("APIdef_Orvik_Window_GetForeground"));
+    ASSERT_NE(definition, nullptr);
+    const std::string expected = "void*\0\0\0Get Foreground Win\0"s;
+    EXPECT_EQ(std::string(definition, expected.size()), expected);
+}
+
+TEST_F(ScriptFunctions, WindowsAndCursorsComeFromWindows)
+{
+    StartExtension();
+    EXPECT_EQ(CallScript<void*>("Orvik_Window_GetParent", static_cast<void*>(ArrangeView())),
+              static_cast<void*>(MainWindow()));
+    EXPECT_EQ(CallScript<void*>("Orvik_Window_GetParent", ScriptValue{}), nullptr);
+    SetFocus(ArrangeView());
+    EXPECT_EQ(CallScript<void*>("Orvik_Window_GetFocus"), static_cast<void*>(ArrangeView()));
+    EXPECT_EQ(CallScript<void*>("Orvik_Window_GetForeground"),
+              static_cast<void*>(GetForegroundWindow()));
+
+    void* arrow = CallScript<void*>("Orvik_Mouse_LoadCursor", 32512);
+    EXPECT_EQ(arrow, static_cast<void*>(LoadCursorW(nullptr, IDC_ARROW)));
+    EXPECT_EQ(CallScript<void*>("Orvik_Mouse_LoadCursor", 31999), nullptr);
+    CallScript("Orvik_Mouse_SetCursor", arrow);
+    EXPECT_EQ(static_cast<void*>(GetCursor()), arrow);
+}
+
+TEST_F(ScriptFunctions, ACursorFileIsLoadedOncePerPath)
+{
+    StartExtension();
+    const std::string path = PathToUtf8(WriteResourceFile("Cursors/black.cur", MakeCursorFile()));
+
+    void* first = CallScript<void*>("Orvik_Mouse_LoadCursorFromFile", path);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(CallScript<void*>("Orvik_Mouse_LoadCursorFromFile", path, false), first);
+    void* again = CallScript<void*>("Orvik_Mouse_LoadCursorFromFile", path, true);
+    EXPECT_NE(again, first);
+    EXPECT_EQ(CallScript<void*>("Orvik_Mouse_LoadCursorFromFile", path), again);
+
+    EXPECT_EQ(CallScript<void*>("Orvik_Mouse_LoadCursorFromFile", ScriptValue{}), nullptr);
+    EXPECT_EQ(CallScript<void*>("Orvik_Mouse_LoadCursorFromFile", path + ".missing"), nullptr);
+    EXPECT_EQ(CallScript<void*>("Orvik_Mouse_LoadCursorFromFile", "\xff\xfe"s), nullptr);
+}
+
+} // namespace
+} // namespace orvik
