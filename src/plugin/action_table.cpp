@@ -1,5 +1,9 @@
 #include "plugin/action_table.h"
 
+#include "arrange/razor_commands.h"
+#include "arrange/view/navigation.h"
+#include "arrange/view/smart_zoom.h"
+#include "arrange/view/smooth_scroll.h"
 #include "base/parse.h"
 #include "base/text.h"
 #include "core/actions.h"
@@ -7,7 +11,12 @@
 #include "core/host/window_creation_hook.h"
 #include "core/plugin_record.h"
 #include "platform/reaper/functions.h"
+#include "project/envelopes/envelope_toggles.h"
 #include "project/items/media_deletion.h"
+#include "project/razor/razor_text.h"
+#include "project/tracks/lyrics_export.h"
+#include "project/tracks/project_commands.h"
+#include "project/tracks/track_heights.h"
 #include "windows/rename_items_window.h"
 #include "windows/settings_window.h"
 #include "windows/toolbar_menu.h"
@@ -35,6 +44,31 @@ void Call(action_entry&)
 template <int number, ToolbarKind kind = ToolbarKind::Floating>
 constexpr auto ToolbarMenu = Call<ShowToolbarAsPopupMenu, kind, number>;
 
+void ExtendRazorEditsIfAny(action_entry&)
+{
+    if (AnyRazorEdits())
+        ExtendRazorEditsToAllTracks();
+}
+
+void ToggleSmartZoomAction(action_entry& action)
+{
+    action.Flip();
+    ToggleSmartZoom();
+}
+
+/// Hands the action's value on, as the wheel or controller sent it.
+template <void (*Queue)(int value)>
+void QueueScroll(action_entry& action)
+{
+    Queue(action.val);
+}
+
+template <EnvelopeScope scope>
+void ToggleEnvelopes(action_entry& action)
+{
+    ToggleMarkedEnvelopes(action.Flip(), scope);
+}
+
 void OpenSettings(action_entry&)
 {
     OpenSettingsWindow(g_MainWindow);
@@ -60,9 +94,14 @@ constexpr ActionRow InMidiEditor(ActionRow row)
     return row;
 }
 
-// Users' key maps and toolbars name these ids, so they never change.
+// Users' key maps and toolbars name these ids, so they never change. The host lists actions in
+// the order of their registration, which is this one.
 constexpr ActionRow kActions[] = {
     {kSampleToggleId, "Simple extension togglable test action", FlipSampleToggle, ToggleState::Off},
+    {"ORVIK_MNTRS", "Orvik: Minimize Tracks", Call<MinimizeSelectedTracks>},
+    {"ORVIK_EXTRS", "Orvik: Expand Tracks", Call<ExpandTracks>},
+    {"ORVIK_SAT", "Orvik: Solo Armed Tracks", Call<SoloArmedTracks>},
+    {"ORVIK_SNDTW", "Orvik: Send Lyrics to Web", Call<SendLyricsToWeb>},
     {"ORVIK_OPEN_MT_AS_MENU", "Orvik: Open Main Toolbar  As Popup Menu",
      ToolbarMenu<1, ToolbarKind::Main>},
     {"ORVIK_OPEN_T1_AS_MENU", "Orvik: Open Toolbar 1 As Popup Menu", ToolbarMenu<1>},
@@ -97,9 +136,30 @@ constexpr ActionRow kActions[] = {
                   ToolbarMenu<7, ToolbarKind::FloatingMidi>}),
     InMidiEditor({"ORVIK_OPEN_MID_T8_AS_MENU", "Orvik: Open Midi Toolbar 8 As Popup Menu",
                   ToolbarMenu<8, ToolbarKind::FloatingMidi>}),
+    {"ORVIK_TR_ENV_TOGGLE", "Orvik: Toggle Track Envelopes", ToggleEnvelopes<EnvelopeScope::Tracks>,
+     ToggleState::On},
+    {"ORVIK_TK_ENV_TOGGLE", "Orvik: Toggle Take Envelopes", ToggleEnvelopes<EnvelopeScope::Takes>,
+     ToggleState::On},
+    {"ORVIK_SEL_ITEMS_IN_RE", "Orvik: Select all items in razor edit",
+     Call<SelectItemsInRazorAreas, true>},
+    {"ORVIK_TS_TO_RE", "Orvik: Set time selection to razor edit ",
+     Call<TimeSelectionFromRazorEdits>},
+    {"ORVIK_RE_TO_ALL_TR", "Orvik: Set razor edit to all tracks", ExtendRazorEditsIfAny},
     {"ORVIK_SETTING", kSettingsWindowTitle, OpenSettings, ToggleState::Off},
+    {"ORVIK_VSCROLL", "Orvik: Smooth vertical scroll", QueueScroll<QueueArrangeVScroll>},
+    {"ORVIK_HSCROLL", "Orvik: Smooth horizontal scroll", QueueScroll<QueueArrangeHScroll>},
+    InMidiEditor(
+        {"ORVIK_MVSCROL", "Orvik: Smooth vertical scroll", QueueScroll<QueueMidiEditorVScroll>}),
+    InMidiEditor(
+        {"ORVIK_MHSCROL", "Orvik: Smooth horizontal scroll", QueueScroll<QueueMidiEditorHScroll>}),
+    {"ORVIK_ZOOM", "Orvik: Toggle Smart Zoom", ToggleSmartZoomAction, ToggleState::Off},
+    {"ORVIK_SCROLL_C", "Orvik: Scroll To Cursor", Call<ScrollViewToCursor>},
     {"ORVIK_REN_IT", "Orvik: Rename Item(s)", OpenOverArrange<OpenRenameItemsWindow>},
     {"ORVIK_TR_NOTES", "Orvik: Edit Track Notes", OpenOverArrange<OpenTrackNotesWindow>},
+    {"ORVIK_SCR_T", "Orvik: Scroll To Top", Call<ScrollArrangeToTop>},
+    {"ORVIK_SCR_B", "Orvik: Scroll To Bottom", Call<ScrollArrangeToBottom>},
+    {"ORVIK_CRS_10R", "Orvik: Move Cursor 10 pixels Right", Call<NudgeCursorRight>},
+    {"ORVIK_CRS_10L", "Orvik: Move Cursor 10 pixels Left", Call<NudgeCursorLeft>},
     {"ORVIK_DEL_IT_MED", "Orvik: Delete Item(s) and Media", Call<DeleteItemsAndMediaAction>},
 };
 

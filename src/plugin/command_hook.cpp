@@ -1,10 +1,16 @@
 #include "plugin/command_hook.h"
 
+#include "arrange/item_commands.h"
+#include "arrange/razor_commands.h"
 #include "base/scope.h"
 #include "core/actions.h"
+#include "core/host/host_windows.h"
+#include "core/settings.h"
 #include "platform/reaper/boundary.h"
 #include "platform/reaper/commands.h"
+#include "project/grid/adaptive_grid.h"
 #include "project/tracks/linked_toggles.h"
+#include "ui/dialog_window.h"
 
 #include <algorithm>
 
@@ -44,15 +50,47 @@ bool RunOwnAction(HostCommand command)
     });
 }
 
+/// While the grid adapts, the host's own halving and doubling change its density instead.
+bool ScaleAdaptiveGrid(HostCommand command)
+{
+    if (!g_AutoGrid)
+        return false;
+    switch (command) {
+    case HostCommand::HalveGrid: g_GridDivision = std::max(g_GridDivision / 2.0, 0.25); break;
+    case HostCommand::DoubleGrid: g_GridDivision = std::min(g_GridDivision * 2.0, 4.0); break;
+    default: return false;
+    }
+    if (HWND window = FindTransportGridWindow())
+        SendMessageW(window, kUpdateMessage, 0, 0);
+    return true;
+}
+
+/// The host's duplicate and paste leave the items they copied from selected too.
+bool ReplaceItemCommand(HostCommand command)
+{
+    const ScopedValue busy{g_HookCommandBusy, true};
+    switch (command) {
+    case HostCommand::DuplicateItems: DuplicateItemsKeepSelection(); return true;
+    case HostCommand::Paste: PasteItemsKeepSelection(); return true;
+    default: return false;
+    }
+}
+
 bool HandleCommand(HostCommand command)
 {
     if (g_HookCommandBusy)
         return false;
+    if (ReplaceItemCommand(command)) {
+        g_SelectionChangedPending = true;
+        return true;
+    }
+    if (command == HostCommand::RenderProject)
+        TimeSelectionFromRazorEdits();
 
     KeepTogglesInStep(command);
     if (ChangesItemSelection(command))
         g_SelectionChangedPending = true;
-    return RunOwnAction(command);
+    return ScaleAdaptiveGrid(command) || RunOwnAction(command);
 }
 
 } // namespace

@@ -3,7 +3,12 @@
 #include "base/until_unload.h"
 #include "platform/reaper/boundary.h"
 #include "platform/reaper/registration.h"
+#include "project/envelopes/auto_envelopes.h"
 #include "project/envelopes/vol_pan_snapshots.h"
+#include "project/tracks/project_commands.h"
+#include "project/tracks/track_styling.h"
+
+#include <utility>
 
 namespace orvik {
 namespace {
@@ -19,9 +24,40 @@ UntilUnload<RegisteredSurface> g_ControlSurface;
 
 } // namespace
 
+void OrvikTimeSlice::Run()
+{
+    if (std::exchange(m_titleChanged, false))
+        Guarded(kEntryName, ApplyTrackRoleStyles);
+}
+
 void OrvikTimeSlice::SetTrackListChange()
 {
-    Guarded(kEntryName, RebuildTrackVolPanSnapshots);
+    Guarded(kEntryName, [] {
+        RebuildTrackVolPanSnapshots();
+        CreateMarkedSend();
+    });
+    m_titleChanged = true;
+}
+
+void OrvikTimeSlice::SetTrackTitle(MediaTrack*, const char*)
+{
+    m_titleChanged = true;
+}
+
+void OrvikTimeSlice::SetSurfaceVolume(MediaTrack* track, double volume)
+{
+    Guarded(kEntryName, [&] { AutoAddVolumePanEnvelope(track, volume, true); });
+}
+
+void OrvikTimeSlice::SetSurfacePan(MediaTrack* track, double pan)
+{
+    Guarded(kEntryName, [&] { AutoAddVolumePanEnvelope(track, pan, false); });
+}
+
+int OrvikTimeSlice::Extended(int call, void* parm1, void* parm2, void* parm3)
+{
+    Guarded(kEntryName, [&] { AutoAddTouchedEnvelope(call, parm1, parm2, parm3); });
+    return 0;
 }
 
 bool InstallControlSurface()

@@ -8,7 +8,16 @@ namespace orvik {
 /// tracks and of touched controls.
 class OrvikTimeSlice final : public reaper::Implementation<OrvikTimeSlice, IReaperControlSurface> {
 public:
+    void Run() override;
     void SetTrackListChange() override;
+    void SetSurfaceVolume(MediaTrack* track, double volume) override;
+    void SetSurfacePan(MediaTrack* track, double pan) override;
+    void SetTrackTitle(MediaTrack* track, const char* title) override;
+    int Extended(int call, void* parm1, void* parm2, void* parm3) override;
+
+private:
+    /// The tracks are restyled at the next `Run`, once for any number of changes.
+    bool m_titleChanged = false;
 };
 
 /// Registers a surface in place of any earlier one, until unload. False when the host refuses.

@@ -1,11 +1,22 @@
 #include "plugin/main_timer.h"
 
+#include "arrange/arrange_changes.h"
+#include "arrange/razor_commands.h"
+#include "arrange/view/smooth_scroll.h"
 #include "core/host/keyboard_focus.h"
+#include "core/host/project_state.h"
 #include "core/project_load.h"
+#include "core/settings.h"
 #include "live_import/import_hook.h"
 #include "platform/reaper/boundary.h"
 #include "platform/reaper/host_state.h"
+#include "platform/win32/input.h"
+#include "plugin/command_hook.h"
 #include "plugin/startup.h"
+#include "project/envelopes/auto_envelopes.h"
+#include "project/envelopes/envelope_toggles.h"
+#include "project/grid/grid_steps.h"
+#include "project/tracks/project_commands.h"
 
 namespace orvik {
 namespace {
@@ -17,15 +28,49 @@ void FinishProjectLoad()
     g_ProjectJustLoaded = false;
 }
 
+void ReactToProjectChange()
+{
+    const bool changed = ProjectStateChanged();
+    if (changed) {
+        g_RazorSyncPending = true;
+        if (g_AutoLength)
+            AutoProjectLengthStep();
+    }
+    if (g_AutoHideEnvelopes && (changed || IsEnvelopeRefreshPending()))
+        RefreshEnvelopeVisibility();
+    if (changed)
+        MoveEditCursorToRazorStart(false);
+}
+
+void ReactToSelectionChange()
+{
+    if (SelectedItemCountChanged() || FirstSelectedItemChanged()) {
+        g_RazorSyncPending = true;
+        if (!IsAnyButtonOrModifierDown())
+            ReframeMidiEditor();
+    }
+}
+
 void RunSteps()
 {
     FinishProjectLoad();
     if (g_ProjectJustLoaded || IsRendering())
         return;
 
+    RunAdaptiveGridStep();
     if (FocusWindowChanged())
         RouteKeysByFocus();
+    AutoGridForMidiItemStep();
+    if (g_SelectInArea)
+        SyncRazorSelectionStep();
 
+    if (g_SelectionChangedPending && !IsAnyButtonOrModifierDown()) {
+        g_SelectionChangedPending = false;
+        g_RazorSyncPending = true;
+    }
+    CompleteEnvelopeTouch();
+    ReactToProjectChange();
+    ReactToSelectionChange();
     live::RunDeferredImportSteps();
 }
 
@@ -33,6 +78,7 @@ void RunSteps()
 
 void MainTimerTick()
 {
+    Guarded("smooth scrolling", RunSmoothScrollSteps);
     Guarded("the main timer", RunSteps);
     Guarded("start-up", RunPendingStartup);
 }

@@ -54,9 +54,10 @@ std::optional<int> ChooseEntry(const std::vector<MenuEntry>& menu, std::string_v
     return std::nullopt;
 }
 
-std::optional<int> PopupMenus::Show(HMENU menu)
+std::optional<int> PopupMenus::Show(HMENU menu, POINT place)
 {
     shown_.push_back(ReadMenu(menu));
+    places_.push_back(place);
     if (choices_.empty())
         return std::nullopt;
     const std::string path = std::move(choices_.front());

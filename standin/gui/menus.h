@@ -34,12 +34,16 @@ public:
 
     [[nodiscard]] const std::vector<std::vector<MenuEntry>>& Shown() const { return shown_; }
 
+    /// Where each of them was asked to open, on the screen.
+    [[nodiscard]] const std::vector<POINT>& ShownAt() const { return places_; }
+
     /// The id of the chosen entry.
-    std::optional<int> Show(HMENU menu);
+    std::optional<int> Show(HMENU menu, POINT place);
 
 private:
     std::deque<std::string> choices_;
     std::vector<std::vector<MenuEntry>> shown_;
+    std::vector<POINT> places_;
 };
 
 } // namespace standin

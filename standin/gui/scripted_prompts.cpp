@@ -19,12 +19,11 @@ int WINAPI AnswerBox(HWND owner, const wchar_t* text, const wchar_t* title, UINT
     return static_cast<int>(answer);
 }
 
-BOOL WINAPI AnswerMenuEx(HMENU menu, UINT flags, int /*x*/, int /*y*/, HWND owner,
-                         TPMPARAMS* /*placement*/)
+BOOL WINAPI AnswerMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, TPMPARAMS* /*placement*/)
 {
     if (!IsMenu(menu) || !IsWindow(owner))
         return FALSE;
-    const std::optional<int> choice = Host::Current().Get<PopupMenus>().Show(menu);
+    const std::optional<int> choice = Host::Current().Get<PopupMenus>().Show(menu, {x, y});
     if (flags & TPM_RETURNCMD)
         return choice.value_or(0);
     if (choice)

@@ -18,7 +18,6 @@ using SectionCommandHook = bool (*)(reaper::ActionSection*, int command, int val
 using ToggleHook = int (*)(int command);
 
 // What the host passes for a command that a key or a menu ran, and no controller.
-constexpr int kKeyValue = 63;
 constexpr int kNoHighValue = -1;
 
 std::map<std::pair<Section, int>, Command>& BuiltInCommands()
@@ -45,9 +44,9 @@ Commands::Commands(Host& host) : host_{host}
         Define(command);
 }
 
-void Commands::Run(int id, Section section, HWND__* window)
+void Commands::Run(int id, Section section, HWND__* window, int value)
 {
-    if (RunHooks(id, section, window))
+    if (RunHooks(id, section, window, value))
         return;
 
     logs_[section].push_back(id);
@@ -60,11 +59,11 @@ void Commands::Run(int id, Section section, HWND__* window)
         RunEditingCommand(host_.ActiveProject(), id);
 }
 
-bool Commands::RunNamed(std::string_view name)
+bool Commands::RunNamed(std::string_view name, int value)
 {
     const std::optional<Action> action = FindAction(host_.registrations, name);
     if (action)
-        Run(action->id, action->section);
+        Run(action->id, action->section, nullptr, value);
     return action.has_value();
 }
 
@@ -103,7 +102,7 @@ void Commands::Define(Command command)
 }
 
 // A guess: the real host asks the hooks of the main section before those of all sections.
-bool Commands::RunHooks(int id, Section section, HWND__* window) const
+bool Commands::RunHooks(int id, Section section, HWND__* window, int value) const
 {
     const Registrations& hooks = host_.registrations;
     if (section == Section::Main &&
@@ -114,7 +113,7 @@ bool Commands::RunHooks(int id, Section section, HWND__* window) const
     info.id = static_cast<int>(section);
     info.name = SectionName(section);
     return hooks.AnyOf<SectionCommandHook>("hookcommand2", [&](SectionCommandHook hook) {
-        return hook(&info, id, kKeyValue, kNoHighValue, 0, window);
+        return hook(&info, id, value, kNoHighValue, 0, window);
     });
 }
 

@@ -48,10 +48,15 @@ class Commands {
 public:
     explicit Commands(Host& host);
 
-    void Run(int id, Section section = Section::Main, HWND__* window = nullptr);
+    /// The value is what a key, a wheel or a controller sends with the command: 0 to 127.
+    void Run(int id, Section section = Section::Main, HWND__* window = nullptr,
+             int value = kKeyValue);
 
     /// Runs an action of the extension in its section. False when no action has that name.
-    bool RunNamed(std::string_view name);
+    bool RunNamed(std::string_view name, int value = kKeyValue);
+
+    /// What a key sends.
+    static constexpr int kKeyValue = 63;
 
     /// 1 on, 0 off, -1 for what is not a toggle.
     [[nodiscard]] int ToggleState(int id, Section section = Section::Main) const;
@@ -73,7 +78,7 @@ public:
 private:
     using Key = std::pair<Section, int>;
 
-    [[nodiscard]] bool RunHooks(int id, Section section, HWND__* window) const;
+    [[nodiscard]] bool RunHooks(int id, Section section, HWND__* window, int value) const;
 
     Host& host_;
     std::map<Key, Command> commands_;

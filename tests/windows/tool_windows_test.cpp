@@ -1,3 +1,5 @@
+#include "base/text.h"
+#include "model/midi_editors.h"
 #include "tests/support/dll_test.h"
 
 #include <algorithm>
@@ -22,6 +24,125 @@ struct ToolWindowsTest : DllTest {
         Settle();
     }
 };
+
+std::wstring ClassOf(HWND window)
+{
+    wchar_t name[32]{};
+    GetClassNameW(window, name, std::size(name));
+    return name;
+}
+
+bool IsGroupBox(HWND control)
+{
+    return ClassOf(control) == L"Button" &&
+           (GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
+struct TextExtent {
+    int width = 0;
+    int height = 0;
+    /// Where the baseline lies.
+    int ascent = 0;
+};
+
+/// Of the control's text in its font; a check box's mark and gap count as text.
+TextExtent TextExtentOf(HWND control)
+{
+    std::wstring text(GetWindowTextLengthW(control) + 1, L'\0');
+    text.resize(GetWindowTextW(control, text.data(), static_cast<int>(text.size())));
+    HDC context = GetDC(control);
+    const HGDIOBJ old =
+        SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(context, &metrics);
+    SIZE extent{};
+    GetTextExtentPoint32W(context, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(context, old);
+    ReleaseDC(control, context);
+    if (ClassOf(control) == L"Button" && !IsGroupBox(control))
+        extent.cx += GetSystemMetrics(SM_CXMENUCHECK) + metrics.tmAveCharWidth;
+    return {extent.cx, metrics.tmHeight, metrics.tmAscent};
+}
+
+bool Overlap(Rect a, Rect b)
+{
+    return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
+}
+
+bool Inside(Rect inner, Rect outer)
+{
+    return inner.x >= outer.x && inner.Right() <= outer.Right() && inner.y >= outer.y &&
+           inner.Bottom() <= outer.Bottom();
+}
+
+/// Every control shows all of its text, lies on the window, and meets another only inside a group
+/// box's frame. An edit scrolls sideways, and one shorter than its font still shows digits whole.
+void ExpectTidyLayout(HWND window)
+{
+    SCOPED_TRACE(TextOf(window));
+    const Point origin = ToScreen(window, {0, 0});
+    const Rect client{origin.x, origin.y, ClientAreaOf(window).width, ClientAreaOf(window).height};
+    std::vector<HWND> groups;
+    std::vector<HWND> others;
+    for (HWND control = GetWindow(window, GW_CHILD); control;
+         control = GetWindow(control, GW_HWNDNEXT))
+        (IsGroupBox(control) ? groups : others).push_back(control);
+
+    for (const HWND control : others) {
+        const std::string text = TextOf(control);
+        const Rect bounds = BoundsOf(control);
+        RECT inner{};
+        GetClientRect(control, &inner);
+        const TextExtent needed = TextExtentOf(control);
+        if (ClassOf(control) == L"Edit") {
+            EXPECT_LE(orvik::IsAllDigits(text) ? needed.ascent : needed.height, inner.bottom)
+                << text;
+        } else {
+            EXPECT_LE(needed.width, inner.right) << text;
+            EXPECT_LE(needed.height, inner.bottom) << text;
+        }
+        EXPECT_TRUE(Inside(bounds, client)) << text;
+        for (const HWND other : others)
+            EXPECT_TRUE(other == control || !Overlap(bounds, BoundsOf(other)))
+                << text << " / " << TextOf(other);
+        for (const HWND group : groups) {
+            Rect frame = BoundsOf(group);
+            frame = {frame.x + 2, frame.y + TextExtentOf(group).height, frame.width - 4,
+                     frame.height - TextExtentOf(group).height - 2};
+            EXPECT_TRUE(!Overlap(bounds, BoundsOf(group)) || Inside(bounds, frame))
+                << text << " in " << TextOf(group);
+        }
+    }
+    for (const HWND group : groups)
+        EXPECT_LE(TextExtentOf(group).width, BoundsOf(group).width) << TextOf(group);
+}
+
+TEST_F(ToolWindowsTest, EveryWindowShowsAllItsTextAtTheScreensResolution)
+{
+    // A guess: the host's interface scale follows the screen's.
+    HDC screen = GetDC(nullptr);
+    const int dotsPerInch = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    host.theme.layoutScale = dotsPerInch * Theme::kUnitScale / 96;
+    const std::string suffix = "_" + std::to_string(dotsPerInch) + "dpi";
+    Track& track = AddTrack(project());
+    reaper::GetSetMediaTrackInfo_String(track.Handle(), "P_EXT:QV_NT", std::string{"Sång"}.data(),
+                                        true);
+    AddAudioItem(track, 1.0, 0.5).Select();
+
+    RunAction("ORVIK_SETTING");
+    RunAction("ORVIK_TR_NOTES");
+    RunAction("ORVIK_REN_IT");
+    for (const char* title : {kSettings, "Track Notes", "Rename Items"}) {
+        HWND window = WindowTitled(title);
+        ASSERT_TRUE(window) << title;
+        // A window taller than this screen is moved to where it can be seen whole.
+        if (BoundsOf(window).y < 0)
+            SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ExpectTidyLayout(window);
+        SaveScreenshot(title + suffix, GetAncestor(window, GA_ROOT) == window ? window : nullptr);
+    }
+}
 
 TEST_F(ToolWindowsTest, SettingsAreStoredAsTheyAreClicked)
 {
@@ -141,6 +262,83 @@ TEST_F(ToolWindowsTest, AToolbarBecomesAMenuThatFollowsTogglesAndTheSelection)
 
     RunAction("ORVIK_OPEN_T3_AS_MENU");
     EXPECT_EQ(menus().Shown().size(), 2U);
+}
+
+TEST_F(ToolWindowsTest, AudioAndMidiScriptsAskForASelectionOfTheirKindOnly)
+{
+    WriteResourceFile("reaper-menu.ini", "[Floating toolbar 4]\r\n"
+                                         "item_0=_RSaa Audio script\r\n"
+                                         "item_1=_RSbb MIDI script\r\n");
+    WriteResourceFile("reaper-kb.ini", "SCR 4 0 RSaa \"Custom: audio.lua\" audio.lua\r\n"
+                                       "scr 4 0 RSbb \"Custom: midi.lua\" midi.lua\r\n");
+    WriteResourceFile("Scripts/audio.lua", "-- _MwAs\n");
+    WriteResourceFile("Scripts/midi.lua", "-- _MwMs\n");
+    Track& track = AddTrack(project());
+    Item& audio = AddAudioItem(track, 0, 1);
+    Item& midi = AddMidiItem(track, 2, 1);
+    Item& empty = AddEmptyItem(track, 4, 1);
+
+    const struct {
+        std::vector<Item*> selected;
+        bool audioEnabled;
+        bool midiEnabled;
+    } cases[] = {
+        {{}, false, false},
+        {{&audio}, true, false},
+        {{&midi, &empty}, false, true},
+        {{&audio, &midi}, false, false},
+        {{&empty}, false, false},
+    };
+    for (const auto& [selected, audioEnabled, midiEnabled] : cases) {
+        for (Item* item : {&audio, &midi, &empty})
+            item->Select(false);
+        for (Item* item : selected)
+            item->Select();
+        RunAction("ORVIK_OPEN_T4_AS_MENU");
+        const std::vector<MenuEntry> menu = menus().Shown().back();
+        ASSERT_EQ(menu.size(), 2U);
+        EXPECT_EQ(menu[0].enabled, audioEnabled) << selected.size();
+        EXPECT_EQ(menu[1].enabled, midiEnabled) << selected.size();
+    }
+}
+
+TEST_F(ToolWindowsTest, AMenuOpensBelowTheToolbarUnderThePointerElseAtThePointer)
+{
+    WriteResourceFile("reaper-menu.ini", "[Floating toolbar 5]\r\nitem_0=40001 New track\r\n");
+    const HWND toolbar = CreateWindowExW(0, L"BUTTON", L"Toolbar 5", WS_POPUP | WS_VISIBLE, 300,
+                                         200, 200, 40, MainWindow(), nullptr, nullptr, nullptr);
+    const Point places[] = {{350, 220}, BoundsOf(ArrangeView()).Center()};
+    for (const Point place : places) {
+        MoveMouse(place);
+        RunAction("ORVIK_OPEN_T5_AS_MENU");
+    }
+    DestroyWindow(toolbar);
+
+    const std::vector<POINT>& shown = menus().ShownAt();
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ((Point{shown[0].x, shown[0].y}), (Point{350, 240}));
+    EXPECT_EQ((Point{shown[1].x, shown[1].y}), places[1]);
+}
+
+TEST_F(ToolWindowsTest, AMidiToolbarRunsItsChoiceInTheOpenEditor)
+{
+    WriteResourceFile("reaper-menu.ini", "[Floating MIDI toolbar 3]\r\n"
+                                         "item_0=40003 Insert note\r\n"
+                                         "item_1=40004 Delete note\r\n");
+    for (const bool editorOpen : {false, true}) {
+        const HWND editor = CreateWindowExW(0, L"STATIC", L"MIDI", WS_POPUP, 0, 0, 10, 10,
+                                            MainWindow(), nullptr, nullptr, nullptr);
+        host.Get<MidiEditors>().active = editorOpen ? editor : nullptr;
+        host.commands.ClearLog();
+        menus().Choose("Delete note");
+        RunAction("ORVIK_OPEN_MID_T3_AS_MENU");
+        DestroyWindow(editor);
+
+        EXPECT_EQ(menus().Shown().back().size(), 2U);
+        EXPECT_EQ(host.commands.Log(Section::MidiEditor),
+                  editorOpen ? std::vector{40004} : std::vector<int>{});
+        EXPECT_THAT(host.commands.Log(Section::Main), testing::IsEmpty());
+    }
 }
 
 } // namespace

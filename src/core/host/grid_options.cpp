@@ -46,6 +46,13 @@ void ToggleProjectGridSmart()
     reaper::RefreshToolbar(kEveryToolbarButton);
 }
 
+double GetProjectGridDivision()
+{
+    double wholeNotes = 0.0;
+    reaper::GetSetProjectGrid(nullptr, false, &wholeNotes, nullptr, nullptr);
+    return wholeNotes;
+}
+
 ScopedConfigBits SnapToVisibleGrid()
 {
     return {kGridFlags, BitMask(kSnapOffBit) | BitMask(kFixedSpacingBit), false};

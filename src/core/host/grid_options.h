@@ -15,6 +15,9 @@ bool IsProjShowGridBit19Set();
 bool IsProjectGridSmart();
 void ToggleProjectGridSmart();
 
+/// The project grid in whole notes.
+double GetProjectGridDivision();
+
 /// While the result lives, snapping is on and its spacing follows the zoom.
 ScopedConfigBits SnapToVisibleGrid();
 

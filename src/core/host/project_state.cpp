@@ -5,7 +5,7 @@
 
 namespace orvik {
 
-bool HasProjectStateChanged()
+bool ProjectStateChanged()
 {
     static ChangeDetector<int> changeCount;
     return changeCount.Changed(reaper::GetProjectStateChangeCount(nullptr));

@@ -26,6 +26,8 @@ enum class HostCommand : int {
     StopAndDeleteRecording = 40668,
     RenameTrack = 40696,
     CopyItems = 40698,
+    SnapOff = 40753,
+    SnapOn = 40754,
     HalveGrid = 40783,
     DoubleGrid = 40786,
     CloseAllProjects = 40886,

@@ -69,6 +69,13 @@ SourcePtr Source::Copy() const
     return copy;
 }
 
+// A guess: a source tells of its open inline editor through this query alone.
+int Source::Extended(int call, void*, void*, void*)
+{
+    constexpr int kInlineEditorQuery = 0x100;
+    return call == kInlineEditorQuery && inlineEditorOpen ? 1 : 0;
+}
+
 bool Source::SetFileName(const char* path)
 {
     if (!path || midi || inner)

@@ -18,6 +18,8 @@ struct SourceState {
     /// The tempo by which a MIDI source gives its length in seconds.
     double bpm = 120;
     bool online = true;
+    /// Whether the take's editor shows inside its item.
+    bool inlineEditorOpen = false;
     /// The block's lines, unless it is MIDI, without the block of an inner source.
     Lines lines{};
 };
@@ -53,6 +55,7 @@ public:
     int PeaksBuild_Begin() override { return 0; }
     int PeaksBuild_Run() override { return 0; }
     void PeaksBuild_Finish() override {}
+    int Extended(int call, void*, void*, void*) override;
 
     /// The source that this one is a section of.
     SourcePtr inner;

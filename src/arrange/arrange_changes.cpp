@@ -1,0 +1,89 @@
+#include "arrange/arrange_changes.h"
+
+#include "base/change_detector.h"
+#include "base/numbers.h"
+#include "core/host/host_windows.h"
+#include "core/host/scroll_bars.h"
+#include "platform/reaper/functions.h"
+
+#include <utility>
+
+namespace orvik {
+namespace {
+
+/// The MIDI editor's command that zooms to the selected notes' items.
+constexpr int kZoomToContentCommand = 40468;
+
+int ScrollPosition(ScrollBar bar)
+{
+    return GetWindowScrollInfo(GetArrangeWindow(), bar).value_or(ScrollInfo{}).position;
+}
+
+double WholeZoom()
+{
+    return TruncToInt(reaper::GetHZoomLevel());
+}
+
+} // namespace
+
+bool SelectedItemCountChanged()
+{
+    static ChangeDetector<int> last;
+    return last.Changed(reaper::CountSelectedMediaItems(nullptr));
+}
+
+bool FirstSelectedItemChanged()
+{
+    static MediaItem* last = nullptr;
+    MediaItem* current = reaper::GetSelectedMediaItem(nullptr, 0);
+    if (!last) {
+        last = current;
+        return false;
+    }
+    return std::exchange(last, current) != current;
+}
+
+bool EditCursorChanged()
+{
+    static ChangeDetector<double> last;
+    return last.Changed(reaper::GetCursorPosition());
+}
+
+bool HZoomChanged()
+{
+    static ChangeDetector<double> last;
+    return last.Changed(WholeZoom());
+}
+
+bool HZoomChangedAlt()
+{
+    static ChangeDetector<double> last;
+    return last.Changed(WholeZoom());
+}
+
+bool HScrollPosChanged()
+{
+    static ChangeDetector<int> last;
+    return last.Changed(ScrollPosition(ScrollBar::Horizontal));
+}
+
+bool VScrollPosChanged()
+{
+    static ChangeDetector<int> last;
+    return last.Changed(ScrollPosition(ScrollBar::Vertical));
+}
+
+void InvalidateWholeWindow(HWND window)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    InvalidateRect(window, &client, TRUE);
+}
+
+void ReframeMidiEditor()
+{
+    if (HWND__* editor = reaper::MIDIEditor_GetActive())
+        reaper::MIDIEditor_OnCommand(editor, kZoomToContentCommand);
+}
+
+} // namespace orvik

@@ -1,0 +1,103 @@
+#include "project/envelopes/envelope_toggles.h"
+
+#include "core/actions.h"
+#include "platform/reaper/handles.h"
+#include "platform/reaper/ranges.h"
+#include "project/envelopes/envelope_model.h"
+#include "project/envelopes/envelope_registry.h"
+#include "project/envelopes/one_visible_envelope.h"
+
+#include <algorithm>
+#include <string>
+
+namespace orvik {
+namespace {
+
+bool g_RefreshPending = false;
+
+template <typename Visit>
+void ForEachTake(Visit&& visit)
+{
+    for (MediaTrack* track : Tracks()) {
+        for (MediaItem* item : ItemsOf(track)) {
+            for (MediaItem_Take* take : TakesOf(item)) {
+                if (take)
+                    visit(take);
+            }
+        }
+    }
+}
+
+void ShowOrHideMarked(TrackEnvelope* envelope, bool show)
+{
+    if (!IsEnvelopeMarked(envelope))
+        return;
+    if (!show && IsDisposableEnvelope(envelope)) {
+        EnvelopeModel model{envelope};
+        model.SetVisible(false);
+        model.Commit(CommitMode::Force);
+        model.RemoveFromTrack();
+        return;
+    }
+    EnvelopeModel model{envelope};
+    model.SetVisible(show);
+    model.Commit();
+}
+
+void RefreshToolbarButton(const char* id)
+{
+    const std::string name = std::string{"_"} + id;
+    reaper::RefreshToolbar2(reaper::kMainSection, reaper::NamedCommandLookup(name.c_str()));
+}
+
+} // namespace
+
+void SetMarkedEnvelopesVisible(bool show, MediaTrack* track, MediaItem_Take* take)
+{
+    std::vector<TrackEnvelope*> envelopes =
+        track ? ToVector(EnvelopesOf(track)) : ToVector(EnvelopesOf(take));
+    for (TrackEnvelope* envelope : envelopes | std::views::reverse) {
+        if (IsValid(envelope))
+            ShowOrHideMarked(envelope, show);
+    }
+}
+
+void ToggleMarkedEnvelopes(bool show, EnvelopeScope scope)
+{
+    if (scope != EnvelopeScope::Takes)
+        for (MediaTrack* track : Tracks())
+            SetMarkedEnvelopesVisible(show, track, nullptr);
+    if (scope != EnvelopeScope::Tracks)
+        ForEachTake([&](MediaItem_Take* take) { SetMarkedEnvelopesVisible(show, nullptr, take); });
+}
+
+void RefreshEnvelopeVisibility()
+{
+    g_RefreshPending = IsEnvelopeDragActive();
+    if (g_RefreshPending)
+        return;
+
+    ClearEnvelopeModels();
+    bool anyTrackShown = false;
+    for (MediaTrack* track : Tracks())
+        anyTrackShown |= EnforceOneVisibleEnvelope(track, nullptr);
+    bool anyTakeShown = false;
+    ForEachTake(
+        [&](MediaItem_Take* take) { anyTakeShown |= EnforceOneVisibleEnvelope(nullptr, take); });
+
+    SetActionToggleState(kTrackEnvelopesToggleId, ToToggleState(anyTrackShown));
+    SetActionToggleState(kTakeEnvelopesToggleId, ToToggleState(anyTakeShown));
+    RefreshToolbarButton(kTrackEnvelopesToggleId);
+    RefreshToolbarButton(kTakeEnvelopesToggleId);
+
+    ToggleMarkedEnvelopes(anyTrackShown, EnvelopeScope::Tracks);
+    ForEachTake(
+        [&](MediaItem_Take* take) { SetMarkedEnvelopesVisible(anyTakeShown, nullptr, take); });
+}
+
+bool IsEnvelopeRefreshPending()
+{
+    return g_RefreshPending;
+}
+
+} // namespace orvik

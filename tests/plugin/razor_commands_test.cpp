@@ -1,0 +1,109 @@
+#include "tests/support/dll_test.h"
+
+#include <ranges>
+
+namespace standin {
+namespace {
+
+constexpr int kDuplicateItems = 41295;
+constexpr int kAutoCrossfades = 40041;
+constexpr int kOverlappingItemsInLanes = 40507;
+
+struct RazorCommandsTest : DllTest {
+    RazorCommandsTest() { StartExtension(); }
+
+    std::vector<Item*> SelectedItems() { return project().SelectedItems(); }
+
+    Track& first = AddTrack(project());
+    Track& second = AddTrack(project());
+    Track& third = AddTrack(project());
+};
+
+TEST_F(RazorCommandsTest, TimeSelectionAndAllTracksSpanEveryArea)
+{
+    AddRazorArea(first, 2, 4);
+    AddRazorArea(third, 1, 3);
+    project().Changed();
+    RunAction("ORVIK_TS_TO_RE");
+    EXPECT_EQ(project().timeSelection.start, 1);
+    EXPECT_EQ(project().timeSelection.end, 4);
+
+    RunAction("ORVIK_RE_TO_ALL_TR");
+    const RazorArea spanning{.start = 1, .end = 4};
+    EXPECT_THAT(first.razorAreas, testing::ElementsAre(RazorArea{.start = 2, .end = 4}, spanning));
+    EXPECT_THAT(second.razorAreas, testing::ElementsAre(spanning));
+    EXPECT_THAT(third.razorAreas, testing::ElementsAre(RazorArea{.start = 1, .end = 3}, spanning));
+}
+
+TEST_F(RazorCommandsTest, WithoutAreasTheCommandsChangeNothing)
+{
+    project().timeSelection = {5, 6};
+    RunAction("ORVIK_TS_TO_RE");
+    RunAction("ORVIK_RE_TO_ALL_TR");
+    EXPECT_EQ(project().timeSelection.start, 5);
+    for (const auto& track : project().Tracks())
+        EXPECT_TRUE(track->razorAreas.empty());
+}
+
+TEST_F(RazorCommandsTest, ItemsInsideANewAreaAreSelectedOnceTheMouseIsFree)
+{
+    Item& inside = AddAudioItem(first, 2, 2);
+    Item& before = AddAudioItem(first, 0, 1.5);
+    Tick();
+    AddRazorArea(first, 1.5, 3);
+    project().Changed();
+    Tick(2);
+    EXPECT_TRUE(inside.selected);
+    EXPECT_FALSE(before.selected);
+    EXPECT_EQ(project().editCursor, 1.5);
+}
+
+using RazorCursorSetting = DllTest;
+
+TEST_F(RazorCursorSetting, TheEditCursorStaysWhenItIsOff)
+{
+    host.extensionState.Set("Orvik_extension", "g_MCursToStart", "0");
+    StartExtension();
+    AddRazorArea(AddTrack(project()), 1.5, 3);
+    project().Changed();
+    Tick(2);
+    EXPECT_EQ(project().editCursor, 0);
+}
+
+TEST_F(RazorCommandsTest, DuplicatingLeavesOnlyTheCopiesSelected)
+{
+    host.commands.SetToggle(kAutoCrossfades, true);
+    Item& original = AddAudioItem(first, 0, 1);
+    Item& other = AddAudioItem(second, 0, 1);
+    original.Select();
+    other.Select();
+    project().Changed();
+    RunCommand(kDuplicateItems);
+    const auto selected = SelectedItems();
+    ASSERT_EQ(selected.size(), 2u);
+    EXPECT_THAT(selected, testing::Not(testing::Contains(&original)));
+    EXPECT_THAT(selected, testing::Not(testing::Contains(&other)));
+    EXPECT_TRUE(IsOn(kAutoCrossfades));
+    EXPECT_THAT(project().undo.Descriptions(), testing::ElementsAre("Duplicate items"));
+
+    for (Item* item : SelectedItems())
+        item->Select(false);
+    project().Changed();
+    RunCommand(kDuplicateItems);
+    EXPECT_TRUE(SelectedItems().empty());
+}
+
+TEST_F(RazorCommandsTest, WithOverlappingItemsInLanesASelectionSurvives)
+{
+    host.commands.SetToggle(kOverlappingItemsInLanes, true);
+    Item& item = AddAudioItem(first, 0, 1);
+    AddAudioItem(first, 2, 1);
+    Tick();
+    item.Select();
+    project().Changed();
+    Tick(3);
+    EXPECT_TRUE(item.selected);
+}
+
+} // namespace
+} // namespace standin

@@ -1,0 +1,83 @@
+#include "tests/support/dll_test.h"
+
+namespace standin {
+namespace {
+
+class OneVisibleEnvelope : public DllTest {
+protected:
+    Envelope& AddOverMedia(std::string_view keyword)
+    {
+        Envelope& envelope =
+            AddEnvelope(track, keyword, {{.time = 0, .value = 1}, {.time = 1, .value = 0.5}});
+        envelope.inOwnLane = false;
+        envelope.Changed();
+        return envelope;
+    }
+
+    Track& track = AddTrack(project(), "Track");
+    Envelope& volume = AddOverMedia("<VOLENV2");
+    Envelope& pan = AddOverMedia("<PANENV2");
+    Envelope& takeVolume =
+        AddEnvelope(*AddAudioItem(track, 0, 2).takes.at(0), "<VOLENV", {{.time = 0, .value = 1}});
+};
+
+TEST_F(OneVisibleEnvelope, TheHigherIndexStaysAndTheToggleHidesAndShowsIt)
+{
+    StartExtension();
+    Tick();
+    EXPECT_FALSE(volume.visible);
+    EXPECT_TRUE(pan.visible);
+    EXPECT_TRUE(IsOn("ORVIK_TR_ENV_TOGGLE"));
+    EXPECT_TRUE(IsOn("ORVIK_TK_ENV_TOGGLE"));
+
+    RunAction("ORVIK_TR_ENV_TOGGLE");
+    EXPECT_FALSE(pan.visible || volume.visible);
+    EXPECT_TRUE(takeVolume.visible);
+    RunAction("ORVIK_TR_ENV_TOGGLE");
+    EXPECT_TRUE(pan.visible);
+    EXPECT_FALSE(volume.visible);
+    EXPECT_TRUE(takeVolume.visible);
+}
+
+TEST_F(OneVisibleEnvelope, TheSelectedOneStays)
+{
+    project().selectedEnvelope = volume.Handle();
+    StartExtension();
+    Tick();
+    EXPECT_TRUE(volume.visible);
+    EXPECT_FALSE(pan.visible);
+}
+
+TEST_F(OneVisibleEnvelope, AGhostThatIsHiddenGoesUnlessItHoldsAnAutomationItem)
+{
+    for (Envelope* envelope : {&volume, &pan}) {
+        envelope->active = false;
+        envelope->points.resize(1);
+        envelope->Changed();
+    }
+    AddAutomationItem(volume, 0, 1);
+    StartExtension();
+    Tick();
+    EXPECT_TRUE(pan.visible);
+    EXPECT_FALSE(volume.visible);
+    EXPECT_TRUE(volume.IsPresent());
+
+    RunAction("ORVIK_TR_ENV_TOGGLE");
+    const Envelope* removed = FindEnvelope(track.envelopes, "<PANENV2");
+    EXPECT_TRUE(!removed || !removed->IsPresent());
+}
+
+TEST_F(OneVisibleEnvelope, AProjectWithNothingShownSwitchesBothOff)
+{
+    for (Envelope* envelope : {&volume, &pan, &takeVolume}) {
+        envelope->visible = false;
+        envelope->Changed();
+    }
+    StartExtension();
+    Tick();
+    EXPECT_FALSE(IsOn("ORVIK_TR_ENV_TOGGLE"));
+    EXPECT_FALSE(IsOn("ORVIK_TK_ENV_TOGGLE"));
+}
+
+} // namespace
+} // namespace standin
