@@ -1,8 +1,11 @@
 #include "script/script_api.h"
 
+#include "arrange/razor_commands.h"
 #include "arrange/script_tooltips.h"
 #include "base/unicode.h"
 #include "platform/win32/input.h"
+#include "project/envelopes/ghost_envelopes.h"
+#include "project/razor/razor_text.h"
 #include "project/tracks/fx_chain.h"
 
 #include <map>
@@ -74,6 +77,21 @@ const ScriptApiTableEntry kScriptApiTable[] = {
      {"void*", "", "", "Get Foreground Win"}},
 };
 
+void Orvik_RazorEditToAllTracks()
+{
+    if (AnyRazorEdits())
+        ExtendRazorEditsToAllTracks();
+}
+
+void ExportRecords()
+{
+    constexpr ScriptSignature kCommand{"void", "", "", "do nothing, return null"};
+    ExportScriptFunction(MakeScriptApiRecord(kCommand, kScriptWrapper<Orvik_RazorEditToAllTracks>),
+                         "Orvik_RazorEditToAllTracks");
+    ExportScriptFunction(MakeScriptApiRecord(kCommand, kScriptWrapper<Orvik_DeleteGhostEnv>),
+                         "Orvik_DeleteGhostEnv");
+}
+
 } // namespace
 
 HCURSOR Orvik_Mouse_LoadCursor(int cursorNumber)
@@ -128,6 +146,7 @@ std::span<const ScriptApiTableEntry> ScriptApiTable()
 
 void RegisterScriptFunctions()
 {
+    ExportRecords();
     RegisterScriptApiTable(kScriptApiTable);
 }
 

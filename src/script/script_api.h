@@ -27,7 +27,7 @@ HWND Orvik_Window_GetForeground();
 /// The eight functions that are registered as a table; the others are exported records.
 std::span<const ScriptApiTableEntry> ScriptApiTable();
 
-/// Registers the table at once and puts the exported records on their list, for
+/// Registers the table at once and puts the two exported records on their list, for
 /// `RegisterExportedFunctions`.
 void RegisterScriptFunctions();
 

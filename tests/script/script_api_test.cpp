@@ -45,9 +45,9 @@ TEST_F(ScriptFunctions, EachIsRegisteredUnderThreeKeys)
             return key.starts_with(prefix) && key.find("Orvik_") != std::string::npos;
         });
     };
-    EXPECT_EQ(count("API_"), 8);
-    EXPECT_EQ(count("APIdef_"), 8);
-    EXPECT_EQ(count("APIvararg_"), 8);
+    EXPECT_EQ(count("API_"), 10);
+    EXPECT_EQ(count("APIdef_"), 10);
+    EXPECT_EQ(count("APIvararg_"), 10);
 
     const auto* definition =
         static_cast<const char*>(host.registrations.Find("APIdef_Orvik_Window_GetForeground"));
@@ -89,6 +89,26 @@ TEST_F(ScriptFunctions, ACursorFileIsLoadedOncePerPath)
     EXPECT_EQ(CallScript<void*>("Orvik_Mouse_LoadCursorFromFile", ScriptValue{}), nullptr);
     EXPECT_EQ(CallScript<void*>("Orvik_Mouse_LoadCursorFromFile", path + ".missing"), nullptr);
     EXPECT_EQ(CallScript<void*>("Orvik_Mouse_LoadCursorFromFile", "\xff\xfe"s), nullptr);
+}
+
+TEST_F(ScriptFunctions, RazorAreasReachEveryTrackAndGhostEnvelopesGo)
+{
+    Track& first = AddTrack(project(), "A");
+    Track& second = AddTrack(project(), "B");
+    Envelope& ghost = AddEnvelope(second, "<PANENV2", {{1.0, 0.2}});
+    ghost.active = false, ghost.visible = true, ghost.Changed();
+    StartExtension();
+
+    CallScript("Orvik_RazorEditToAllTracks");
+    EXPECT_TRUE(second.razorAreas.empty());
+
+    AddRazorArea(first, 1.0, 2.0);
+    CallScript("Orvik_RazorEditToAllTracks");
+    EXPECT_EQ(second.razorAreas.size(), 1U);
+
+    CallScript("Orvik_DeleteGhostEnv");
+    EXPECT_TRUE(second.PresentEnvelopes().empty());
+    EXPECT_THAT(project().undo.Descriptions(), testing::Contains("DeleteGhostEnv"));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "project/geometry/screen_points.h"
 #include "project/geometry/take_lanes.h"
 #include "project/items/handle_hit_test.h"
+#include "project/items/inline_editor.h"
 
 namespace orvik {
 namespace {
@@ -101,6 +102,8 @@ void OfferItemZones(ArrangeHit& result, MediaItem* item, const PointInView& poin
                                 .upperBottom = upper.bottom,
                                 .bottom = itemTop + itemHeight};
 
+    if (take && TakeHasInlineEditor(take))
+        RaiseZoneCandidate(ArrangeZone::InlineEditor, result.zone);
     if (HitTestFadeHandle(item, {itemTop, itemHeight}, bounds.left, bounds.right, point))
         RaiseZoneCandidate(ArrangeZone::FadeZone, result.zone);
 
