@@ -1,5 +1,6 @@
 #include "plugin/action_table.h"
 
+#include "arrange/god_mode.h"
 #include "arrange/razor_commands.h"
 #include "arrange/view/navigation.h"
 #include "arrange/view/smart_zoom.h"
@@ -156,6 +157,7 @@ constexpr ActionRow kActions[] = {
     {"ORVIK_SCROLL_C", "Orvik: Scroll To Cursor", Call<ScrollViewToCursor>},
     {"ORVIK_REN_IT", "Orvik: Rename Item(s)", OpenOverArrange<OpenRenameItemsWindow>},
     {"ORVIK_TR_NOTES", "Orvik: Edit Track Notes", OpenOverArrange<OpenTrackNotesWindow>},
+    {"ORVIK_GMODE", "Orvik: God Mode", Call<StartGodMode>},
     {"ORVIK_SCR_T", "Orvik: Scroll To Top", Call<ScrollArrangeToTop>},
     {"ORVIK_SCR_B", "Orvik: Scroll To Bottom", Call<ScrollArrangeToBottom>},
     {"ORVIK_CRS_10R", "Orvik: Move Cursor 10 pixels Right", Call<NudgeCursorRight>},

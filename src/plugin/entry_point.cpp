@@ -1,3 +1,4 @@
+#include "arrange/arrange_hook.h"
 #include "base/until_unload.h"
 #include "core/actions.h"
 #include "core/console.h"
@@ -91,6 +92,7 @@ bool Load(const reaper::PluginRecord& record)
     LoadExtensionSettings();
     RegisterActionTable();
     RegisterProjectConfigHooks();
+    InstallArrangeHooks({});
 
     Register("timer", MainTimerTick);
     if (!InstallControlSurface())

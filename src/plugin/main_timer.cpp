@@ -1,6 +1,8 @@
 #include "plugin/main_timer.h"
 
 #include "arrange/arrange_changes.h"
+#include "arrange/arrange_hook.h"
+#include "arrange/god_mode.h"
 #include "arrange/razor_commands.h"
 #include "arrange/view/smooth_scroll.h"
 #include "core/host/keyboard_focus.h"
@@ -26,6 +28,9 @@ void FinishProjectLoad()
     if (!g_ProjectJustLoaded || reaper::GetCurrentProjectInLoadSave() == ActiveProject())
         return;
     g_ProjectJustLoaded = false;
+    // The project brought its own values of these.
+    ApplyArrangeConfigTweaks();
+    SyncFreeModeOption();
 }
 
 void ReactToProjectChange()
@@ -57,6 +62,7 @@ void RunSteps()
     if (g_ProjectJustLoaded || IsRendering())
         return;
 
+    ApplyGodModeStep();
     RunAdaptiveGridStep();
     if (FocusWindowChanged())
         RouteKeysByFocus();
@@ -79,6 +85,7 @@ void RunSteps()
 void MainTimerTick()
 {
     Guarded("smooth scrolling", RunSmoothScrollSteps);
+    Guarded("God Mode", GodModeReleaseCheck);
     Guarded("the main timer", RunSteps);
     Guarded("start-up", RunPendingStartup);
 }

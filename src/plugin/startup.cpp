@@ -7,6 +7,7 @@
 #include "core/update/update_check.h"
 #include "platform/reaper/commands.h"
 #include "platform/reaper/host_state.h"
+#include "theme/item_images.h"
 
 #include <windows.h>
 
@@ -46,6 +47,7 @@ void RunPendingStartup()
     if (g_winclose)
         CloseAboutWindow();
     SetEditingOptions();
+    CopyItemBackgroundToSelected();
     CheckForUpdate();
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include <windows.h>
+
+namespace orvik {
+
+/// The cursor file `name`.cur of the "Cursors" folder in the host's resource folder, or else the
+/// cursor of the fallback id: the host program's up to 32000, the system's above. Never freed.
+HCURSOR LoadCursorFromResourceFolder(std::string_view name, int fallbackId);
+
+} // namespace orvik

@@ -1,0 +1,174 @@
+#include "model/script_caller.h"
+#include "tests/support/dll_test.h"
+
+#include <algorithm>
+
+namespace orvik {
+namespace {
+
+using namespace standin;
+using testing::ElementsAre;
+
+struct ArrangeMouse : DllTest {
+    /// A row of the label band above the item, where a press takes the whole item.
+    Point OnLabel(const Item& item, int dx = 0)
+    {
+        const Rect bounds = host.layout.BoundsOf(item);
+        return {bounds.x + bounds.width / 2 + dx, bounds.y - 2};
+    }
+
+    std::vector<std::pair<double, double>> AreasOf(const Track& of) const
+    {
+        std::vector<std::pair<double, double>> areas;
+        for (const RazorArea& area : of.razorAreas)
+            areas.emplace_back(area.start, area.end);
+        return areas;
+    }
+
+    const InputMessage* LastReceived(UINT message)
+    {
+        const std::vector<InputMessage>& input = frame().arrange.ReceivedInput();
+        const auto found =
+            std::ranges::find(input.rbegin(), input.rend(), message, &InputMessage::message);
+        return found == input.rend() ? nullptr : &*found;
+    }
+
+    Track& track = AddTrack(project(), "Guitar");
+};
+
+TEST_F(ArrangeMouse, AClickOnTheLabelSelectsTheItemWithAnAreaOverIt)
+{
+    Item& other = AddAudioItem(track, 4.0, 1.0);
+    other.Select();
+    Item& item = AddAudioItem(track, 1.0, 1.0);
+    StartExtension();
+
+    Click(OnLabel(item));
+    Tick();
+    EXPECT_TRUE(item.selected);
+    EXPECT_FALSE(other.selected);
+    EXPECT_THAT(AreasOf(track), ElementsAre(std::pair{1.0, 2.0}));
+    EXPECT_TRUE(project().undo.Descriptions().empty());
+}
+
+TEST_F(ArrangeMouse, ASevenPixelDragIsOneMove)
+{
+    Item& item = AddAudioItem(track, 1.0, 1.0);
+    StartExtension();
+
+    Drag(OnLabel(item), OnLabel(item, 7), 7);
+    Tick();
+    EXPECT_DOUBLE_EQ(item.position, 1.07);
+    EXPECT_THAT(project().undo.Descriptions(), ElementsAre("Move"));
+    EXPECT_EQ(track.items.size(), 1U);
+}
+
+TEST_F(ArrangeMouse, ACtrlDragCopiesAndSelectsOnlyTheCopy)
+{
+    Item& item = AddAudioItem(track, 1.0, 1.0);
+    StartExtension();
+
+    {
+        const HeldKeys ctrl{VK_CONTROL};
+        Drag(OnLabel(item), OnLabel(item, 50), 5);
+    }
+    Tick();
+    ASSERT_EQ(track.items.size(), 2U);
+    EXPECT_DOUBLE_EQ(item.position, 1.0);
+    EXPECT_FALSE(item.selected);
+    const Item& copy = *track.items.back();
+    EXPECT_DOUBLE_EQ(copy.position, 1.5);
+    EXPECT_TRUE(copy.selected);
+    EXPECT_THAT(project().undo.Descriptions(), ElementsAre("Copy"));
+}
+
+TEST_F(ArrangeMouse, ACtrlClickInsideAnAreaCutsTheItemOutOfIt)
+{
+    Item& item = AddAudioItem(track, 2.0, 1.0);
+    AddRazorArea(track, 1.0, 5.0);
+    StartExtension();
+    Tick(2);
+
+    {
+        const HeldKeys ctrl{VK_CONTROL};
+        Click(OnLabel(item));
+    }
+    Tick();
+    EXPECT_THAT(AreasOf(track), ElementsAre(std::pair{1.0, 2.0}, std::pair{3.0, 5.0}));
+    EXPECT_FALSE(item.selected);
+}
+
+TEST_F(ArrangeMouse, APressAboveTheCentreOfTheLowerPartReachesTheHostBelowIt)
+{
+    Item& item = AddAudioItem(track, 1.0, 1.0);
+    StartExtension();
+    const Rect bounds = host.layout.BoundsOf(item);
+    const Rect view = host.layout.ClientBounds();
+    const int centre = bounds.y - view.y + bounds.height / 2;
+
+    Click({bounds.x + 50, bounds.y + 10});
+    const InputMessage* press = LastReceived(WM_LBUTTONDOWN);
+    ASSERT_NE(press, nullptr);
+    EXPECT_EQ(press->position.y, centre + 1);
+    EXPECT_EQ(press->position.x, bounds.x + 50 - view.x);
+    EXPECT_EQ(host.extensionState.Get("Orvik", "Click On Bottom Half"), GuidText(item.guid));
+
+    Click({bounds.x + 50, bounds.y + bounds.height - 5});
+    EXPECT_EQ(LastReceived(WM_LBUTTONDOWN)->position.y, bounds.Bottom() - 5 - view.y);
+}
+
+TEST_F(ArrangeMouse, WithoutLiveBehaviourEveryPressReachesTheHostUnchanged)
+{
+    host.extensionState.Set("Orvik_extension", "g_LiveBehavior", "0");
+    Item& item = AddAudioItem(track, 1.0, 1.0);
+    StartExtension();
+    const Rect bounds = host.layout.BoundsOf(item);
+    const Rect view = host.layout.ClientBounds();
+
+    Click({bounds.x + 50, bounds.y + 10});
+    EXPECT_EQ(LastReceived(WM_LBUTTONDOWN)->position.y, bounds.y + 10 - view.y);
+    EXPECT_TRUE(AreasOf(track).empty());
+}
+
+TEST_F(ArrangeMouse, GodModeLiftsTheAreasWhileItsKeyIsHeld)
+{
+    Track& second = AddTrack(project(), "Bass");
+    AddAudioItem(track, 1.0, 2.0);
+    AddRazorArea(track, 1.0, 2.5);
+    AddRazorArea(second, 0.5, 3.0);
+    WriteResourceFile("reaper-kb.ini", "KEY 1 71 _ORVIK_GMODE 0\r\n");
+    StartExtension();
+    const auto areasBefore = std::pair{AreasOf(track), AreasOf(second)};
+
+    {
+        const HeldKeys g{'G'};
+        RunAction("ORVIK_GMODE");
+        Tick(2);
+        EXPECT_TRUE(track.razorAreas.empty());
+        EXPECT_TRUE(second.razorAreas.empty());
+        RedrawWindow(ArrangeView(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        SaveScreenshot("god_mode_areas", ArrangeView());
+    }
+    Tick(2);
+    EXPECT_EQ(std::pair(AreasOf(track), AreasOf(second)), areasBefore);
+}
+
+TEST_F(ArrangeMouse, ATooltipShowsForTwoSeconds)
+{
+    StartExtension();
+    EXPECT_TRUE(CallScript<bool>("Orvik_ShowTooltips", 2.0, 2.0, 100, 140, "Hello"));
+    const Rect view = host.layout.ClientBounds();
+    const Point corner{view.x + 200 - 10, view.y + 113};
+
+    RedrawWindow(ArrangeView(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    SaveScreenshot("tooltip", ArrangeView());
+    EXPECT_EQ(PixelAt(corner), RGB(0x12, 0x12, 0x12));
+    EXPECT_EQ(PixelAt({corner.x + 5, corner.y + 2}), RGB(0xFF, 0xFF, 0xE1));
+
+    host.clock.Advance(2.0);
+    RedrawWindow(ArrangeView(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_NE(PixelAt(corner), RGB(0x12, 0x12, 0x12));
+}
+
+} // namespace
+} // namespace orvik
