@@ -36,9 +36,10 @@ void PollAdaptiveGrid()
     if (!g_AutoGrid || IsRendering() || NowSeconds() < g_NextGridPoll)
         return;
     g_NextGridPoll = NowSeconds() + kGridPollSeconds;
-    if (!EffectiveGridChanged())
-        return;
-    if (HWND grid = FindTransportGridWindow())
+    // Only the selector shows the effective grid. Without it, applying the grid from a paint would
+    // overrule a grid that was just set before the timer's step could see it.
+    HWND grid = FindTransportGridWindow();
+    if (grid && EffectiveGridChanged())
         PostMessageW(grid, kUpdateMessage, 0, 0);
 }
 

@@ -1,4 +1,5 @@
 #include "model/script_caller.h"
+#include "project/envelopes/envelope_hit_test.h"
 #include "tests/support/dll_test.h"
 
 #include <algorithm>
@@ -168,6 +169,45 @@ TEST_F(ArrangeMouse, ATooltipShowsForTwoSeconds)
     host.clock.Advance(2.0);
     RedrawWindow(ArrangeView(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     EXPECT_NE(PixelAt(corner), RGB(0x12, 0x12, 0x12));
+}
+
+TEST_F(ArrangeMouse, AShiftDragUpMovesAnEnvelopeSegmentInOneUndoPoint)
+{
+    Envelope& pan = AddEnvelope(track, "<PANENV2", {{1.0, 0.0}, {3.0, 0.5}});
+    StartExtension();
+    Tick(2);
+    const Rect view = host.layout.ClientBounds();
+    const Point start{host.layout.PointAt(track, 2.0).x,
+                      view.y + EnvelopeValueToArrangeY(pan.Handle(), 0.25)};
+
+    {
+        const HeldKeys shift{VK_SHIFT};
+        MoveMouse(start);
+        PressMouse();
+        Point at{start.x, start.y - 7};
+        MoveMouse(at);
+        for (int step = 0; step < 10; ++step) {
+            at.y -= 2;
+            MoveMouse(at);
+        }
+        ReleaseMouse();
+    }
+    Tick();
+    ASSERT_EQ(pan.points.size(), 2U);
+    EXPECT_NEAR(pan.points[0].value, 0.35, 1e-9);
+    EXPECT_NEAR(pan.points[1].value, 0.85, 1e-9);
+    EXPECT_THAT(project().undo.Descriptions(), ElementsAre("Edit Envelope"));
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    EXPECT_EQ(cursor.y, start.y);
+}
+
+TEST_F(ArrangeMouse, UnloadingRightAfterAResizeIsSafe)
+{
+    StartExtension();
+    for (int width = 700; width < 800; width += 10)
+        ResizeArrange(width, 500);
+    UnloadExtension();
 }
 
 } // namespace
