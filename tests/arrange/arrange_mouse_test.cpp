@@ -1,8 +1,12 @@
+#include "model/files.h"
 #include "model/script_caller.h"
 #include "project/envelopes/envelope_hit_test.h"
+#include "tests/support/cursor_file.h"
 #include "tests/support/dll_test.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 namespace orvik {
 namespace {
@@ -200,6 +204,91 @@ TEST_F(ArrangeMouse, AShiftDragUpMovesAnEnvelopeSegmentInOneUndoPoint)
     POINT cursor{};
     GetCursorPos(&cursor);
     EXPECT_EQ(cursor.y, start.y);
+}
+
+std::string ReadText(const std::filesystem::path& file)
+{
+    std::ifstream stream{file, std::ios::binary};
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return stream ? text.str() : "(missing)";
+}
+
+TEST_F(ArrangeMouse, TheThemesItemImagesSurviveGodModeDuringAPress)
+{
+    host.theme.file =
+        Utf8FromPath(WriteResourceFile("ColorThemes/Look.ReaperTheme", "[REAPER]\nui_img=Look\n"));
+    const std::filesystem::path images =
+        WriteResourceFile("ColorThemes/Look/item_bg.png", "plain").parent_path();
+    WriteResourceFile("ColorThemes/Look/item_bg_sel.png", "selected");
+    WriteResourceFile("reaper-kb.ini", "KEY 1 71 _ORVIK_GMODE 0\r\n");
+    Item& item = AddAudioItem(track, 1.0, 1.0);
+    AddRazorArea(track, 1.0, 2.0);
+    StartExtension();
+    EXPECT_EQ(ReadText(images / "item_bg_sel.png"), "plain");
+    EXPECT_EQ(ReadText(images / "item_bg_issel_back.png"), "selected");
+
+    MoveMouse(OnLabel(item));
+    PressMouse();
+    {
+        const HeldKeys g{'G'};
+        RunAction("ORVIK_GMODE");
+        Tick(2);
+        EXPECT_EQ(ReadText(images / "item_bg_sel.png"), "selected");
+        ReleaseMouse();
+        EXPECT_EQ(ReadText(images / "item_bg_sel.png"), "selected");
+    }
+    Tick(2);
+    EXPECT_EQ(ReadText(images / "item_bg_sel.png"), "plain");
+    EXPECT_EQ(ReadText(images / "item_bg_issel.png"), "selected");
+    EXPECT_EQ(ReadText(images / "item_bg.png"), "plain");
+    EXPECT_EQ(ReadText(images / "item_bg_issel_back.png"), "selected");
+}
+
+/// The hot spot's x of the cursor shown now, which tells our cursor files apart.
+int ShownCursorHotSpot()
+{
+    ICONINFO info{};
+    if (!GetIconInfo(GetCursor(), &info))
+        return -1;
+    DeleteObject(info.hbmMask);
+    if (info.hbmColor)
+        DeleteObject(info.hbmColor);
+    return static_cast<int>(info.xHotspot);
+}
+
+TEST_F(ArrangeMouse, EachZoneShowsItsCursor)
+{
+    const char* names[] = {"arrange_marquee", "arrange_leftresize", "arrange_rightresize",
+                           "arrange_handscroll"};
+    for (int hotSpot = 1; const char* name : names) {
+        WriteResourceFile(std::string{"Cursors/"} + name + ".cur",
+                          MakeCursorFile(hotSpot, hotSpot));
+        ++hotSpot;
+    }
+    const Item& item = AddAudioItem(track, 1.0, 0.3);
+    StartExtension();
+    const Rect bounds = host.layout.BoundsOf(item);
+    const int upper = bounds.y - 2;
+    const int lower = bounds.Center().y;
+
+    const struct {
+        Point at;
+        int hotSpot;
+    } cases[] = {
+        {{bounds.x - 3, lower}, 1},  {{bounds.Right() + 2, lower}, 1},
+        {{bounds.x + 1, upper}, 2},  {{bounds.Right() - 1, upper}, 3},
+        {{bounds.x + 15, upper}, 4},
+    };
+    for (const auto& [at, hotSpot] : cases) {
+        MoveMouse(at);
+        Settle();
+        EXPECT_EQ(ShownCursorHotSpot(), hotSpot) << at.x - bounds.x << ", " << at.y - bounds.y;
+    }
+    MoveMouse({bounds.x + 15, lower});
+    Settle();
+    const int hostCursor = ShownCursorHotSpot();
+    EXPECT_TRUE(hostCursor < 1 || hostCursor > 4) << hostCursor;
 }
 
 TEST_F(ArrangeMouse, UnloadingRightAfterAResizeIsSafe)

@@ -1,5 +1,6 @@
 #include "base/paths.h"
 #include "model/script_caller.h"
+#include "tests/support/cursor_file.h"
 #include "tests/support/dll_test.h"
 
 #include <algorithm>
@@ -11,30 +12,6 @@ namespace {
 using namespace standin;
 using ScriptFunctions = DllTest;
 using namespace std::string_literals;
-
-/// A black 32 x 32 cursor with its hot spot at the centre, as a file holds it.
-std::string MakeCursorFile()
-{
-    std::string file;
-    const auto put = [&](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            file.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
-    };
-    constexpr int kSide = 32;
-    constexpr int kMaskBytes = kSide * kSide / 8;
-    constexpr int kImageBytes = 40 + 8 + 2 * kMaskBytes;
-    put(0, 2), put(2, 2), put(1, 2);                    // A cursor file with one image,
-    put(kSide, 1), put(kSide, 1), put(0, 1), put(0, 1); // its size,
-    put(kSide / 2, 2), put(kSide / 2, 2);               // hot spot,
-    put(kImageBytes, 4), put(22, 4);                    // and where it lies.
-    put(40, 4), put(kSide, 4), put(2 * kSide, 4);       // Both masks, one above the other,
-    put(1, 2), put(1, 2);                               // of one bit a pixel,
-    put(0, 4), put(0, 4), put(0, 4), put(0, 4), put(0, 4), put(0, 4);
-    put(0x000000, 4), put(0xFFFFFF, 4); // in black and white.
-    file.append(kMaskBytes, '\0');      // Black,
-    file.append(kMaskBytes, '\0');      // and opaque.
-    return file;
-}
 
 TEST_F(ScriptFunctions, EachIsRegisteredUnderThreeKeys)
 {
