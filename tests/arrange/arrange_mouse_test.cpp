@@ -291,6 +291,36 @@ TEST_F(ArrangeMouse, EachZoneShowsItsCursor)
     EXPECT_TRUE(hostCursor < 1 || hostCursor > 4) << hostCursor;
 }
 
+TEST_F(ArrangeMouse, AMoveAsksTheHostNoMoreInALargeProject)
+{
+    const Item& item = AddAudioItem(track, 1.0, 1.0);
+    StartExtension();
+    const Rect bounds = host.layout.BoundsOf(item);
+    const auto callsForMoves = [&] {
+        MoveMouse({bounds.x + 40, bounds.Center().y});
+        Settle();
+        const std::uint64_t before = host.calls.Count();
+        for (int step = 1; step <= 10; ++step) {
+            MoveMouse({bounds.x + 40 + step, bounds.Center().y});
+            Settle();
+        }
+        return host.calls.Count() - before;
+    };
+
+    for (int count = 1; count < 10; ++count)
+        AddAudioItem(AddTrack(project()), 1.0, 1.0);
+    project().Changed();
+    Tick();
+    const std::uint64_t small = callsForMoves();
+    for (int count = 10; count < 1000; ++count)
+        AddAudioItem(AddTrack(project()), 1.0, 1.0);
+    project().Changed();
+    Tick();
+    const std::uint64_t large = callsForMoves();
+    EXPECT_GT(small, 0U);
+    EXPECT_LE(large, small * 12 / 10) << small;
+}
+
 TEST_F(ArrangeMouse, UnloadingRightAfterAResizeIsSafe)
 {
     StartExtension();
