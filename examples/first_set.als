@@ -25,6 +25,17 @@
        <TrackSendHolder><Send><Manual Value="0.1" /></Send></TrackSendHolder>
       </Sends>
      </Mixer>
+     <DeviceChain>
+      <Devices>
+       <Compressor2>
+        <On><Manual Value="true" /><AutomationTarget Id="40" /></On>
+        <Threshold><Manual Value="-18" /><AutomationTarget Id="41" /></Threshold>
+        <Ratio><Manual Value="4" /><AutomationTarget Id="42" /></Ratio>
+        <Attack><Manual Value="2" /><AutomationTarget Id="43" /></Attack>
+        <Release><Manual Value="60" /><AutomationTarget Id="44" /></Release>
+       </Compressor2>
+      </Devices>
+     </DeviceChain>
      <MainSequencer>
       <ClipTimeable>
        <ArrangerAutomation>
@@ -187,6 +198,17 @@
       <Volume><Manual Value="1" /></Volume>
       <Pan><Manual Value="0" /></Pan>
      </Mixer>
+     <DeviceChain>
+      <Devices>
+       <Reverb>
+        <On><Manual Value="true" /><AutomationTarget Id="50" /></On>
+        <DecayTime><Manual Value="2000" /><AutomationTarget Id="51" /></DecayTime>
+        <MixDirect><Manual Value="0" /><AutomationTarget Id="52" /></MixDirect>
+        <MixReflect><Manual Value="1" /><AutomationTarget Id="53" /></MixReflect>
+        <MixDiffuse><Manual Value="1" /><AutomationTarget Id="54" /></MixDiffuse>
+       </Reverb>
+      </Devices>
+     </DeviceChain>
     </DeviceChain>
    </ReturnTrack>
   </Tracks>

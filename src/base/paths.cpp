@@ -64,6 +64,11 @@ std::string BackslashesToSlashes(std::string_view path)
     return ReplaceAll(path, "\\", "/");
 }
 
+std::string ToBackslashPath(std::string_view path)
+{
+    return ReplaceAll(path, "/", "\\");
+}
+
 char* CutAtLastBackslash(std::string_view path, std::span<char> destination)
 {
     const std::size_t backslash = path.rfind('\\');

@@ -29,6 +29,8 @@ std::string_view GetFileExtension(std::string_view path, bool includeDot = false
 bool PathHasExtension(std::string_view path, std::string_view extension);
 
 std::string BackslashesToSlashes(std::string_view path);
+/// Still UTF-8: Windows' code pages are for its ANSI calls, which take no path of ours.
+std::string ToBackslashPath(std::string_view path);
 
 /// Copies the path up to its last backslash and returns where the copy ends. Without a backslash
 /// it copies all and returns null.

@@ -4,6 +4,7 @@
 #include "live_import/group_nesting.h"
 #include "live_import/import_report.h"
 #include "live_import/locators.h"
+#include "live_import/master_plugins.h"
 #include "live_import/sends.h"
 #include "live_import/sidechains.h"
 #include "live_import/track_builder.h"
@@ -47,7 +48,10 @@ void ConvertLiveSet(ImportState& state)
 
 void FinishConversion(ImportState& state)
 {
+    ImportMasterPlugins(state);
     ImportLocators(ChildAt(state.set.Contents(), "Locators", "Locators"));
+    // The conversion's report was printed before these plug-ins were tried.
+    PrintImportReport(state);
 }
 
 } // namespace orvik::live

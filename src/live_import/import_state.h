@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -68,6 +69,16 @@ struct SidechainRequest {
     std::string_view gainAutomationTargetId;
 };
 
+/// A plug-in in the host's lists of what is installed.
+struct InstalledPlugin {
+    std::string fileName;
+    /// "VST3", "VST", "AU", "JSFX" or "Unknown".
+    std::string format;
+    std::string firstValue;
+    std::string uniqueId;
+    std::string displayName;
+};
+
 struct GrooveWarning {
     int hostIndex = 0;
     std::string trackName;
@@ -120,6 +131,12 @@ struct ImportState {
     /// For the report, a name to a line.
     std::string missingExternalPlugins;
     std::string unsupportedDevices;
+
+    /// Where the next effect goes: its position in the track's chain, then in each container
+    /// inward, each counted from 1. The last is advanced before an effect is added.
+    std::vector<int> containerPath;
+    /// Read from the host's lists once, when the first plug-in is not found by name.
+    std::optional<std::vector<InstalledPlugin>> installedPlugins;
 };
 
 /// The track that is being built, as the steps that fill it see it.

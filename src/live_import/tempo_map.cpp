@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kDefaultBpm = 120.0;
 constexpr double kSlowestBpm = 1.0;
-constexpr double kFastestBpm = 999.0;
+constexpr double kFastestBpm = 960.0;
 
 /// Places that are closer than this, in beats or in seconds, are one place.
 constexpr double kSamePlace = 0.0005;

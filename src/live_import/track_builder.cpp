@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "live_import/audio_clip.h"
+#include "live_import/device_chain.h"
 #include "live_import/midi_clip.h"
 #include "live_import/mixer.h"
 #include "live_import/sends.h"
@@ -129,6 +130,10 @@ void ImportTrackContent(ImportState& state, LiveTrackRef& ref, pugi::xml_node el
         ImportTrackMixer(target, mixer);
     }
     ImportArrangementClips(target, chain.child("MainSequencer"));
+    // The master's own devices stay behind: only its plug-ins are added, once the host has taken
+    // the project in.
+    if (ref.track)
+        ImportDeviceChain({state, ref.track, target.automation}, chain.child("DeviceChain"));
 }
 
 } // namespace

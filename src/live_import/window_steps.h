@@ -7,6 +7,8 @@ namespace orvik::live {
 struct WindowSteps {
     /// Called when a report has just been printed to the console.
     void (*presentConsoleAsWarning)() = nullptr;
+    /// Makes a host older than 7.42 read its effect folders again, through its effect browser.
+    void (*rescanEffects)() = nullptr;
 };
 
 } // namespace orvik::live

@@ -1,5 +1,6 @@
 #include "plugin/import_windows.h"
 
+#include "core/host/host_windows.h"
 #include "core/host/wait_for_window.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/window_search.h"
@@ -21,11 +22,20 @@ void PresentConsoleAsWarning()
         DestroyWindow(button);
 }
 
+/// An effect browser that is open reads the effect folders again on this command; one that is
+/// closed has nothing to refresh.
+void RescanEffects()
+{
+    constexpr WPARAM kRescanEffects = 40235;
+    if (const HWND browser = FindFxBrowserWindow())
+        SendMessageW(browser, WM_COMMAND, kRescanEffects, 0);
+}
+
 } // namespace
 
 live::WindowSteps ImportWindowSteps()
 {
-    return {.presentConsoleAsWarning = PresentConsoleAsWarning};
+    return {.presentConsoleAsWarning = PresentConsoleAsWarning, .rescanEffects = RescanEffects};
 }
 
 } // namespace orvik

@@ -48,6 +48,18 @@ TEST_F(EntryPointTest, NeedsTheHostsScrollBars)
     EXPECT_EQ(host.console, "Loading  Unable to import CoolSB_GetScrollInfo function.");
 }
 
+TEST_F(EntryPointTest, ARefusalLateInLoadingTakesBackWhatWasRegistered)
+{
+    host.registrations.Refuse("projectimport");
+    EXPECT_EQ(LoadExtension(), 0);
+    EXPECT_THAT(host.registrations.Keys(), IsEmpty());
+
+    // The library is gone; the host's windows and timers carry on without it.
+    DestroyWindow(
+        CreateWindowW(L"STATIC", L"Later", 0, 0, 0, 9, 9, nullptr, nullptr, nullptr, nullptr));
+    Tick(3);
+}
+
 TEST_F(EntryPointTest, GoesOnWhenASurfaceOrHookIsRefused)
 {
     HideFunction(host, "relative_fn");

@@ -16,6 +16,7 @@ enum class HostCommand : int {
     SelectAll = 40035,
     PlayStop = 40044,
     ToggleEnvelopePointsMoveWithItems = 40070,
+    ToggleMasterTrackVisible = 40075,
     SetAllMediaOffline = 40100,
     SetAllMediaOnline = 40101,
     OpenInMidiEditor = 40153,

@@ -8,7 +8,9 @@ EffectAddress EffectOn(Owner* owner, int index)
 {
     if (!owner)
         return {};
-    return {&owner->OwningProject(), &owner->effects, owner->effects.At(index)};
+    const ChainPlace place = owner->effects.Locate(index);
+    return {&owner->OwningProject(), place.chain,
+            place.chain ? place.chain->At(place.position) : nullptr};
 }
 
 } // namespace

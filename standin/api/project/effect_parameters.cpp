@@ -66,9 +66,10 @@ bool TrackFX_GetParamName(MediaTrack* track, int effect, int index, char* buffer
 bool TrackFX_FormatParamValue(MediaTrack* track, int effect, int index, double value, char* buffer,
                               int size)
 {
-    const bool exists = ParameterAt(track, effect, index) != nullptr;
-    CopyToBuffer(exists ? fmt::format("{:.2f}", value) : "", buffer, size);
-    return exists;
+    const EffectParameter* parameter = ParameterAt(track, effect, index);
+    const double shown = parameter && parameter->shown ? parameter->shown(value) : value;
+    CopyToBuffer(parameter ? fmt::format("{:.2f}", shown) : "", buffer, size);
+    return parameter != nullptr;
 }
 
 bool TrackFX_SetParam(MediaTrack* handle, int effect, int index, double value)
@@ -99,6 +100,32 @@ bool TrackFX_SetPinMappings(MediaTrack* track, int effect, int isOutput, int pin
     return true;
 }
 
+/// `bandType` -1 with `band` -1 is the global gain; otherwise `kind` 0, 1 and 2 are the band's
+/// frequency (in Hz unless normalized), gain and Q. The band type only tells the real host which
+/// band of that type is meant; the stand-in counts all bands alike.
+// A guess: the real host's band numbering by type is not modelled.
+bool TrackFX_SetEQParam(MediaTrack* track, int effect, int bandType, int band, int kind,
+                        double value, bool isNormalized)
+{
+    constexpr int kGlobalGainFromEnd = 4;
+    constexpr int kPerBand = 3;
+    const EffectAddress address = ResolveEffect(track, effect);
+    if (!address || address.effect->name != "VST: ReaEQ (Cockos)")
+        return false;
+    const int count = CountOf(address.effect->parameters);
+    const int index = bandType < 0 ? count - kGlobalGainFromEnd : band * kPerBand + kind;
+    if (bandType >= 0 &&
+        (band < 0 || kind < 0 || kind >= kPerBand || index >= count - kGlobalGainFromEnd))
+        return false;
+    double set = value;
+    if (kind == 0 && bandType >= 0 && !isNormalized)
+        set = value > 20 ? std::log(value / 20) / std::log(1000.0) : 0;
+    else if (isNormalized)
+        set = std::lerp(address.effect->parameters[index].range.minimum,
+                        address.effect->parameters[index].range.maximum, value);
+    return RequireFinite({value}) && TrackFX_SetParam(track, effect, index, set);
+}
+
 bool GetLastTouchedFX(int* trackNumber, int* effect, int* parameter)
 {
     const TouchedParameter& touched = ActiveProject().lastTouchedParameter;
@@ -119,6 +146,7 @@ const ApiBindings kBindings{
     STANDIN_API(TrackFX_SetParam),
     STANDIN_API(TrackFX_SetParamNormalized),
     STANDIN_API(TrackFX_SetPinMappings),
+    STANDIN_API(TrackFX_SetEQParam),
     STANDIN_API(GetLastTouchedFX),
     STANDIN_API_AS(TrackFX_GetNumParams, CountParameters<MediaTrack>),
     STANDIN_API_AS(TakeFX_GetNumParams, CountParameters<MediaItem_Take>),

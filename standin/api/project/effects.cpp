@@ -1,4 +1,5 @@
 #include "api/project/effect_address.h"
+#include "model/host.h"
 #include "model/project/effect_catalog.h"
 #include "model/project/tokens.h"
 
@@ -31,7 +32,8 @@ int FirstEffect(const Track* track, Test test)
 }
 
 /// `placement`: 0 only looks for the effect, a positive one adds it if it is missing, a negative
-/// one always adds it, and -1000 - n puts it at index n.
+/// one always adds it, and -1000 - n puts it at index n. A container address puts it there, and is
+/// what the call returns.
 int TrackFX_AddByName(MediaTrack* handle, const char* name, bool inputChain, int placement)
 {
     constexpr int kAtIndexZero = -1000;
@@ -42,6 +44,14 @@ int TrackFX_AddByName(MediaTrack* handle, const char* name, bool inputChain, int
     if (!track || !type || inputChain)
         return -1;
 
+    if (placement >= EffectChain::kInsideContainers) {
+        const ChainPlace place = track->effects.Locate(placement);
+        if (!place.chain || place.chain == &track->effects)
+            return -1;
+        place.chain->Insert(place.position, Instantiate(*type));
+        track->project->Changed(Change::Value);
+        return placement;
+    }
     const int existing =
         FirstEffect(track, [&](const Effect& effect) { return effect.name == type->name; });
     if (placement == 0 || (placement > 0 && existing >= 0))
@@ -122,6 +132,12 @@ bool TrackFX_GetNamedConfigParm(MediaTrack* track, int index, const char* name, 
     const EffectAddress address = ResolveEffect(track, index);
     if (!address)
         return false;
+    if (TextArgument(name) == "container_count") {
+        if (!address.effect->contents)
+            return false;
+        CopyToBuffer(std::to_string(address.effect->contents->Count()), buffer, size);
+        return true;
+    }
     const auto setting = address.effect->settings.find(TextArgument(name));
     if (setting == address.effect->settings.end())
         return false;
@@ -139,8 +155,14 @@ bool TrackFX_SetNamedConfigParm(MediaTrack* track, int index, const char* name, 
     return true;
 }
 
+/// Index -1 makes the host read its effect folders again.
+// A guess: the real host's documentation does not say what -1 does.
 bool EnumInstalledFX(int index, const char** name, const char** identifier)
 {
+    if (index == -1) {
+        RescanEffectScripts(Host::Current().resources.Path());
+        return false;
+    }
     const EffectType* type = ElementAt(InstalledEffects(), index);
     if (!type)
         return false;

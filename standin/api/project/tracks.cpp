@@ -62,6 +62,8 @@ void DeleteTrack(MediaTrack* handle)
         track->project->RemoveTrack(*track);
 }
 
+// A guess: that a folder moved without its children keeps them, and that mode 1 makes the moved
+// tracks children of the track above them.
 bool ReorderSelectedTracks(int index, int folderMode)
 {
     return MoveSelectedTracks(ActiveProject(), index, folderMode == 1);

@@ -71,17 +71,50 @@ int EffectChain::IndexOf(const Effect& effect) const
     return IndexIn(effects, effect);
 }
 
+ChainPlace EffectChain::Locate(int index)
+{
+    if (index < kInsideContainers)
+        return {this, index};
+
+    // The last digit may equal its base: the place after a container's last effect.
+    long long rest = index - kInsideContainers;
+    EffectChain* chain = this;
+    for (;;) {
+        const long long base = chain->Count() + 1LL;
+        if (rest <= base)
+            return rest >= 1 ? ChainPlace{chain, static_cast<int>(rest - 1)} : ChainPlace{};
+        const Effect* container = chain->At(static_cast<int>(rest % base) - 1);
+        if (!container || !container->contents)
+            return {};
+        chain = container->contents.get();
+        rest /= base;
+    }
+}
+
+Effect* EffectChain::Find(int index)
+{
+    const ChainPlace place = Locate(index);
+    return place.chain ? place.chain->At(place.position) : nullptr;
+}
+
 Effect& EffectChain::Insert(int index, EffectState state)
 {
     auto effect = std::make_unique<Effect>();
     static_cast<EffectState&>(*effect) = std::move(state);
+    if (effect->isContainer) {
+        effect->contents = std::make_unique<EffectChain>();
+        effect->contents->owner = owner;
+    }
     return **effects.insert(effects.begin() + std::clamp(index, 0, Count()), std::move(effect));
 }
 
 void EffectChain::CollectPresentEnvelopes(std::vector<Envelope*>& present) const
 {
-    for (const auto& effect : effects)
+    for (const auto& effect : effects) {
         CollectPresent(effect->envelopes, present);
+        if (effect->contents)
+            effect->contents->CollectPresentEnvelopes(present);
+    }
 }
 
 Envelope& EffectChain::EnsureParameterEnvelope(Effect& effect, int parameter) const

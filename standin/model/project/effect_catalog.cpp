@@ -16,6 +16,8 @@ std::string_view WithoutKind(std::string_view name)
 
 Chunk PluginBlock(const EffectType& type)
 {
+    if (type.isContainer)
+        return Chunk{"<CONTAINER Container \"\""};
     if (type.name.starts_with("JS: "))
         return Chunk{fmt::format("<JS {} \"\"", QuoteToken(type.file))};
     return Chunk{fmt::format("<VST {} {} 0 \"\" 0", QuoteToken(type.name), QuoteToken(type.file)),
@@ -26,7 +28,7 @@ Chunk PluginBlock(const EffectType& type)
 
 std::vector<EffectType>& InstalledEffects()
 {
-    static std::vector<EffectType> types;
+    static std::vector<EffectType> types = StockEffects();
     return types;
 }
 
@@ -45,6 +47,7 @@ EffectState Instantiate(const EffectType& type)
     state.name = type.name;
     state.block = PluginBlock(type);
     state.parameters = type.parameters;
+    state.isContainer = type.isContainer;
     state.parameters.push_back({"Bypass", 0});
     state.parameters.push_back({"Wet", 1});
     state.parameters.push_back({"Delta", 0});

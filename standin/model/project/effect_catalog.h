@@ -2,6 +2,8 @@
 
 #include "model/project/effect.h"
 
+#include <filesystem>
+
 namespace standin {
 
 /// A plug-in that the host can load.
@@ -11,9 +13,20 @@ struct EffectType {
     std::string file;
     /// With their default values.
     std::vector<EffectParameter> parameters;
+    bool isContainer = false;
+    /// Found by reading the effect folders: a script, which a rescan may drop or change.
+    bool isScanned = false;
 };
 
-/// The installed plug-ins, which all projects share.
+/// The plug-ins that come with the host, with the parameters that an importer sets.
+[[nodiscard]] std::vector<EffectType> StockEffects();
+
+/// Reads the effect scripts below the resource folder's "Effects" into the installed plug-ins,
+/// in place of those that an earlier scan found. A script's name is its "desc:" line and its
+/// parameters are its sliders.
+void RescanEffectScripts(const std::filesystem::path& resourceFolder);
+
+/// The installed plug-ins, which all projects share: at first, the stock ones.
 [[nodiscard]] std::vector<EffectType>& InstalledEffects();
 
 /// The plug-in that answers to `name`, given with or without its kind, or as its file; else null.

@@ -154,7 +154,7 @@ void Project::Notify(Send& send, SendProperty property) const
 
 bool Project::TouchParameter(Track& track, int effect, int parameter, double value)
 {
-    Effect* touched = track.effects.At(effect);
+    Effect* touched = track.effects.Find(effect);
     if (!touched || !touched->SetParameter(parameter, value))
         return false;
     lastTouchedParameter = {track.Handle(), effect, parameter};

@@ -147,6 +147,7 @@ SourcePtr MakeFileSource(const std::string& path)
 
 SourcePtr OpenFileSource(const std::string& path)
 {
+    // A guess: that the host gives no source for a file that is not there.
     std::error_code error;
     if (TypeForFile(path).empty() || !std::filesystem::is_regular_file(PathFromUtf8(path), error))
         return nullptr;

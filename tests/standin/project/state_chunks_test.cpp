@@ -118,3 +118,48 @@ TEST_F(StateChunkTest, AnEnvelopeIsListedOnlyOnceItIsPutToUse)
 
 } // namespace
 } // namespace standin
+
+namespace standin {
+namespace {
+
+/// The address of an effect inside the container at the top of a track that holds only it.
+int InsideFirstContainer(int position)
+{
+    constexpr int kInsideContainers = 0x2000000;
+    return kInsideContainers + 1 + 2 * position;
+}
+
+TEST_F(StateChunkTest, ContainersNestAndEnvelopesStayWithTheirEffect)
+{
+    Track& track = AddTrack(project());
+    MediaTrack* handle = track.Handle();
+    ASSERT_EQ(reaper::TrackFX_AddByName(handle, "Container", false, -1000), 0);
+    EXPECT_EQ(reaper::TrackFX_AddByName(handle, "ReaEQ (Cockos)", false, InsideFirstContainer(1)),
+              InsideFirstContainer(1));
+    TrackEnvelope* envelope = reaper::GetFXEnvelope(handle, InsideFirstContainer(1), 2, true);
+    ASSERT_TRUE(envelope);
+    EXPECT_LT(reaper::TrackFX_AddByName(handle, "No Such Effect", false, InsideFirstContainer(1)),
+              0);
+
+    ASSERT_GE(reaper::TrackFX_AddByName(handle, "ReaComp (Cockos)", false, InsideFirstContainer(1)),
+              0);
+    char count[32]{};
+    ASSERT_TRUE(
+        reaper::TrackFX_GetNamedConfigParm(handle, 0, "container_count", count, sizeof count));
+    EXPECT_STREQ(count, "2");
+    // The equaliser is second now, and its envelope went with it.
+    const int equaliser = InsideFirstContainer(2);
+    EXPECT_EQ(reaper::GetFXEnvelope(handle, equaliser, 2, false), envelope);
+
+    const std::string chunk = ChunkOf(handle);
+    EXPECT_THAT(chunk, HasSubstr("<CONTAINER Container"));
+    EXPECT_EQ(reaper::GetSetObjectState(handle, chunk.c_str()), nullptr);
+    char name[256]{};
+    EXPECT_TRUE(reaper::TrackFX_GetFXName(handle, equaliser, name, sizeof name));
+    EXPECT_STREQ(name, "VST: ReaEQ (Cockos)");
+    EXPECT_TRUE(reaper::GetFXEnvelope(handle, equaliser, 2, false));
+    EXPECT_EQ(ChunkOf(handle), chunk);
+}
+
+} // namespace
+} // namespace standin

@@ -78,6 +78,21 @@ void ReadPluginState(Effect& effect)
     }
 }
 
+void AppendEffect(Lines& lines, const Effect& effect);
+
+/// A container's block holds its chain.
+Chunk WritePluginBlock(const Effect& effect)
+{
+    Chunk block = effect.block;
+    if (effect.contents) {
+        block.children = WriteLines(*effect.contents, kHeaderFormat, effect.contents->header);
+        for (const auto& inner : effect.contents->effects)
+            AppendEffect(block.children, *inner);
+    }
+    Append(block.children, WritePluginState(effect));
+    return block;
+}
+
 void AppendEffect(Lines& lines, const Effect& effect)
 {
     Lines tail = effect.lines;
@@ -85,8 +100,7 @@ void AppendEffect(Lines& lines, const Effect& effect)
     lines.emplace_back(WriteLine<EffectState>(effect, kBypassFormat, bypass ? bypass->line : ""));
     RemoveLines(tail, kBypassFormat.Keyword());
 
-    lines.push_back(effect.block);
-    Append(lines.back().children, WritePluginState(effect));
+    lines.push_back(WritePluginBlock(effect));
 
     tail = WriteLines<EffectState>(effect, kTailFormat, std::move(tail));
     const auto afterIdentity = std::ranges::find(tail, "FXID", &Chunk::Keyword) + 1;
@@ -127,6 +141,13 @@ void ReadEffect(Effect& effect, const EffectPart& part, EnvelopeOwner owner)
     ReadLines(state, kTailFormat, state.lines);
     effect.SetBypassed(effect.bypassed);
     ReadPluginState(effect);
+    if (effect.isContainer) {
+        if (!effect.contents)
+            effect.contents = std::make_unique<EffectChain>();
+        effect.contents->owner = owner;
+        ReadEffectChain(*effect.contents, &effect.block);
+        effect.block.children.clear();
+    }
 
     owner.effect = &effect;
     ReadEnvelopes(effect.envelopes, owner, part.envelopes);

@@ -1,0 +1,78 @@
+#include "live_import/import_hook.h"
+#include "live_import/import_state.h"
+#include "model/state_context.h"
+#include "tests/live_import/set_texts.h"
+#include "tests/support/host_test.h"
+
+// What an import writes down for itself: the user does not see it, but it says why a clip or a
+// route did not come over as it was.
+
+namespace orvik::live {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ImportLog : public standin::HostTest {
+protected:
+    const ImportState& Import(const std::string& set)
+    {
+        standin::StateContext context;
+        EXPECT_EQ(LoadLiveSetText(set, "C:\\Sets\\Set.als", context), kLoaded);
+        return *PendingImport();
+    }
+};
+
+TEST_F(ImportLog, ListsRoutesThatCannotBeMade)
+{
+    const auto routed = [](int id, std::string_view name, int group, std::string_view input,
+                           std::string_view output) {
+        return standin::TrackText(
+            "AudioTrack", id, name, group,
+            fmt::format(R"(<AudioInputRouting><Target Value="{}"/></AudioInputRouting>
+<AudioOutputRouting><Target Value="{}"/></AudioOutputRouting>)",
+                        input, output));
+    };
+    const std::string tracks =
+        standin::TrackText("GroupTrack", 1, "Group") +
+        routed(2, "Member", 1, "AudioIn/External/S0", "AudioOut/GroupTrack") +
+        routed(3, "Cut", -1, "AudioIn/Track.12", "AudioOut/GroupTrack") +
+        routed(4, "Stray", 9, "AudioIn/None", "AudioOut/GroupTrack") +
+        routed(5, "Listener", -1, "AudioIn/Track.2/PreFxOut", "");
+    const ImportState& state = Import(standin::LiveSetText(12, tracks, standin::SteadyTempo(120)));
+
+    EXPECT_THAT(state.routingErrors,
+                ElementsAre("ERR: AudIn Unconnected: RprTrk 2, LiveID 3 (Cut), InStr: "
+                            "AudioIn/Track.12",
+                            "ERR: AudOut/GroupTrack - Track 3 Cut outputs to GroupTrack, but its "
+                            "Parent Group LiveID not identified/stored.",
+                            "ERR: AudOut/GroupTrack - Parent Group (LiveID 9) not found as Reaper "
+                            "folder for RprTrk 4 Stray"));
+    EXPECT_THAT(state.log, HasSubstr("\n Trk 2 Member (LID 2) audio out to Parent Folder 1 Group "
+                                     "(LID 1) via Reaper folder structure."));
+    EXPECT_THAT(state.log, HasSubstr("\n Trk 5 Listener (LID 5) aud. recv from 2 Member (LID 2) "
+                                     "Mode: PreFxOut, RprMode: 1"));
+}
+
+TEST_F(ImportLog, WarnsOfClipsThatCannotLoopAsTheyDid)
+{
+    const std::string audio = fmt::format(
+        R"(<AudioClip><Name Value="Beat"/><CurrentStart Value="8"/><CurrentEnd Value="16"/>{}
+</AudioClip>)",
+        standin::LoopText(4, 8, true, -2));
+    const std::string midi = standin::MidiClipText(12, 16, standin::LoopText(-1, 3, false), "");
+    const std::string track =
+        standin::TrackText("AudioTrack", 1, "Drums", -1, standin::SequencerText(audio, midi));
+    const ImportState& state = Import(standin::LiveSetText(12, track, standin::SteadyTempo(120)));
+
+    EXPECT_THAT(
+        state.clipWarnings,
+        ElementsAre("WARN: ?Bad AudClip Import: Trk 1 Drums bar 3 (QN 8.000000) Clip Beat "
+                    "StartRel=-2.000000",
+                    "WARN: Bad MIDI Clip Import: Trk 1 Drums bar 4 (QN 12.000000) Clip Clip "
+                    "LoopStart=-1.000000 StartRel=0.000000"));
+    EXPECT_THAT(state.log, HasSubstr("\n AudioClip: BeatItem8"));
+}
+
+} // namespace
+} // namespace orvik::live

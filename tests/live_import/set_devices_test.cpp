@@ -1,0 +1,124 @@
+#include "live_import/set_file.h"
+#include "tests/live_import/live_set_test.h"
+#include "tests/support/paths.h"
+
+#include <pugixml.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+
+namespace standin {
+namespace {
+
+using RealSetDevices = LiveSetTest;
+
+constexpr std::string_view kRacks[] = {"DrumGroupDevice", "InstrumentGroupDevice",
+                                       "AudioEffectGroupDevice"};
+constexpr std::string_view kTracks[] = {"AudioTrack", "MidiTrack", "GroupTrack", "ReturnTrack"};
+
+/// The devices of a list, with those inside its racks, counted by the set itself.
+int CountDevices(pugi::xml_node devices)
+{
+    int count = 0;
+    for (const pugi::xml_node device : devices.children()) {
+        ++count;
+        if (std::ranges::find(kRacks, std::string_view{device.name()}) == std::end(kRacks))
+            continue;
+        for (const pugi::xml_node branch : device.child("Branches").children()) {
+            for (const pugi::xml_node inner : branch.child("DeviceChain").children())
+                count += CountDevices(inner.child("Devices"));
+        }
+    }
+    return count;
+}
+
+int CountSetDevices(const pugi::xml_document& set)
+{
+    int count = 0;
+    for (const pugi::xml_node track :
+         set.child("Ableton").child("LiveSet").child("Tracks").children()) {
+        if (std::ranges::find(kTracks, std::string_view{track.name()}) != std::end(kTracks))
+            count += CountDevices(track.child("DeviceChain").child("DeviceChain").child("Devices"));
+    }
+    return count;
+}
+
+/// The effects that stand for a device: all but the frame of each rack's chains.
+int CountStandIns(const EffectChain& chain)
+{
+    int count = 0;
+    for (const auto& effect : chain.effects) {
+        const bool isFrame = effect->name == "JS: Volume/Pan Smoother" ||
+                             effect->name == "JS: Drum Rack Chain" ||
+                             effect->settings.contains("parallel");
+        count += isFrame ? 0 : 1;
+        if (effect->contents)
+            count += CountStandIns(*effect->contents);
+    }
+    return count;
+}
+
+TEST_F(RealSetDevices, TranslateLoadOrReportEveryDevice)
+{
+    const auto files = ReferenceFiles("corpus/als", ".als");
+    if (files.empty())
+        GTEST_SKIP() << "There are no real sets on this machine";
+    for (const std::filesystem::path& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        std::ifstream stream{file, std::ios::binary};
+        const std::optional<std::string> xml = orvik::live::ReadSetText(stream);
+        ASSERT_TRUE(xml);
+        pugi::xml_document set;
+        ASSERT_TRUE(set.load_string(xml->c_str()));
+        const std::string_view version = set.child("Ableton").attribute("MinorVersion").value();
+        if (version.starts_with("8."))
+            continue;
+
+        Import(*xml);
+        int standIns = 0;
+        for (const auto& track : project().Tracks())
+            standIns += CountStandIns(track->effects);
+        EXPECT_EQ(standIns, CountSetDevices(set));
+        EXPECT_EQ(Pending().log.find("Could not find parameter"), std::string::npos);
+        EXPECT_EQ(Pending().log.find("param not found"), std::string::npos);
+        EXPECT_EQ(Pending().log.find("Could not load Rea"), std::string::npos);
+        EXPECT_EQ(Pending().log.find("Could not load '"), std::string::npos);
+
+        while (MediaTrack* track = reaper::GetTrack(nullptr, 0))
+            reaper::DeleteTrack(track);
+    }
+}
+
+/// Prints what importing the largest sets costs, devices and all, in the stand-in. Run it with
+/// --gtest_also_run_disabled_tests.
+TEST_F(RealSetDevices, DISABLED_MeasureTheLargestSets)
+{
+    constexpr int kRuns = 5;
+    for (const char* name : {"live12-huge.als", "live9-full-song.als", "live12-full-song.als"}) {
+        std::ifstream stream{ReferencePath(std::string{"corpus/als/"} + name), std::ios::binary};
+        const std::optional<std::string> xml = orvik::live::ReadSetText(stream);
+        if (!xml)
+            GTEST_SKIP() << "There are no real sets on this machine";
+        double fastest = 1e9;
+        std::uint64_t calls = 0;
+        host.calls.MeasureTime(true);
+        for (int run = 0; run < kRuns; ++run) {
+            const std::uint64_t callsBefore = host.calls.Count();
+            const auto insideBefore = host.calls.TimeInsideHost();
+            const auto start = std::chrono::steady_clock::now();
+            Import(*xml);
+            const auto outside = std::chrono::steady_clock::now() - start -
+                                 (host.calls.TimeInsideHost() - insideBefore);
+            fastest = std::min(fastest, std::chrono::duration<double>(outside).count());
+            calls = host.calls.Count() - callsBefore;
+            while (MediaTrack* track = reaper::GetTrack(nullptr, 0))
+                reaper::DeleteTrack(track);
+        }
+        std::printf("%s: %.1f ms outside the host, %llu calls\n", name, fastest * 1000,
+                    static_cast<unsigned long long>(calls));
+    }
+}
+
+} // namespace
+} // namespace standin

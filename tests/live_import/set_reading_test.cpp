@@ -1,0 +1,288 @@
+#include "live_import/fx_lookup.h"
+#include "live_import/hex_dump.h"
+#include "live_import/import_hook.h"
+#include "live_import/import_report.h"
+#include "live_import/live_set.h"
+#include "live_import/sample_path.h"
+#include "live_import/set_file.h"
+#include "live_import/tempo_map.h"
+#include "live_import/values.h"
+#include "live_import/warp_markers.h"
+#include "live_import/xml_readers.h"
+#include "tests/live_import/set_texts.h"
+#include "tests/support/host_test.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace orvik::live {
+namespace {
+
+using testing::Optional;
+
+std::optional<std::string> ReadFrom(const std::string& bytes, std::size_t longest = 1000)
+{
+    std::istringstream file{bytes};
+    return ReadSetText(file, longest);
+}
+
+TEST(SetFile, UnpacksGzipAndTakesPlainTextAsItStands)
+{
+    const std::string text = "<Ableton>" + std::string(900, ' ') + "</Ableton>";
+    EXPECT_THAT(ReadFrom(text.substr(0, 500)), Optional(text.substr(0, 500)));
+    EXPECT_THAT(ReadFrom(standin::Gzip(text.substr(0, 990))), Optional(text.substr(0, 990)));
+    EXPECT_THAT(ReadFrom(standin::RepeatedGzip("ab", 3)), Optional(std::string{"ababab"}));
+    EXPECT_THAT(ReadFrom(standin::Gzip("")), Optional(std::string{}));
+}
+
+TEST(SetFile, RefusesACutStreamAndTextBeyondTheLimit)
+{
+    const std::string packed = standin::Gzip(std::string(5000, 'x'));
+    EXPECT_EQ(ReadFrom(packed.substr(0, packed.size() - 9)), std::nullopt);
+    EXPECT_EQ(ReadFrom(packed), std::nullopt);
+    EXPECT_EQ(ReadFrom(standin::RepeatedGzip(std::string(400, 'x'), 3)), std::nullopt);
+    EXPECT_EQ(ReadFrom(std::string(1001, 'x')), std::nullopt);
+    EXPECT_THAT(ReadFrom(packed, 5000), Optional(std::string(5000, 'x')));
+}
+
+TEST(ImportHook, WantsFilesThatEndInAlsAndNamesTheirKind)
+{
+    const reaper::ProjectImportRecord& hook = *PrepareImportHook({});
+    for (const char* name : {"song.ALS", "a.als", "Sång.Als"})
+        EXPECT_TRUE(hook.wantsFile(name)) << name;
+    for (const char* name : {".als", "als", "x.alsx", "", "song.rpp"})
+        EXPECT_FALSE(hook.wantsFile(name)) << name;
+    EXPECT_FALSE(hook.wantsFile(nullptr));
+
+    char* description = nullptr;
+    EXPECT_STREQ(hook.enumerateExtensions(0, &description), "ALS");
+    EXPECT_STREQ(description, "Live Set Files");
+    EXPECT_STREQ(hook.enumerateExtensions(0, nullptr), "ALS");
+    EXPECT_EQ(hook.enumerateExtensions(1, &description), nullptr);
+    EXPECT_EQ(description, nullptr);
+}
+
+TEST(ImportReport, ListsEachNameOnce)
+{
+    std::string list;
+    for (const char* name : {"Saturator", "Satur", "", "Saturator", "Overdrive"})
+        AppendUniqueLine(list, name);
+    // A name that is part of another is a name of its own.
+    EXPECT_EQ(list, "Saturator\nSatur\nOverdrive");
+}
+
+TEST(LiveSet, ReadsTheMajorVersionFromTheFirstNumberBeforeAPoint)
+{
+    const std::pair<std::string, int> cases[] = {
+        {"11.0_433", 11},
+        {"12.1", 12},
+        {"9.7.5", 9},
+        {"Live 9", kUnknownVersion},
+        {"", kUnknownVersion},
+        {"v10.1", 10},
+        {std::string(1 << 20, '9') + ".0", kUnknownVersion},
+    };
+    for (const auto& [text, version] : cases)
+        EXPECT_EQ(ParseMajorVersion(text), version) << text.substr(0, 20);
+}
+
+TEST(LiveSet, FindsTheMasterUnderEitherName)
+{
+    for (const char* name : {"MasterTrack", "MainTrack"}) {
+        const LiveSet set{fmt::format(R"(<Ableton MinorVersion="12.0"><LiveSet><{} Id="7"/>
+</LiveSet></Ableton>)",
+                                      name)};
+        EXPECT_TRUE(set.IsWellFormed());
+        EXPECT_EQ(set.MajorVersion(), 12);
+        EXPECT_STREQ(set.MasterTrack().name(), name);
+    }
+    EXPECT_FALSE(LiveSet{"<Ableton><LiveSet>"}.IsWellFormed());
+}
+
+using HexDump = standin::HostTest;
+
+TEST_F(HexDump, DecodesPairsOfDigitsOnly)
+{
+    EXPECT_THAT(HexToBytes("4a4B"), Optional(std::string{"JK"}));
+    EXPECT_THAT(HexToBytes("00ff"), Optional(std::string{"\0\xFF", 2}));
+    EXPECT_EQ(HexToBytes("4G"), std::nullopt);
+    EXPECT_EQ(host.console, "");
+    EXPECT_EQ(HexToBytes("ABC"), std::nullopt);
+    EXPECT_EQ(host.console, "\"Odd hex length!\" Odd hex length!\n");
+    EXPECT_EQ(StripWhitespace(" 4a\n\t4B\r\n"), "4a4B");
+}
+
+std::string Utf16Bytes(std::u16string_view text)
+{
+    std::string bytes;
+    for (const char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
+TEST(SamplePath, DecodesWindowsPathsAsUtf16AndFindsMacPathsAmongOtherBytes)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {Utf16Bytes(u"C:\\a.wav"), "C:\\a.wav"},
+        {Utf16Bytes(u"D:\\Sång\\å.wav") + std::string(2, '\0') + "junk", "D:\\Sång\\å.wav"},
+        {Utf16Bytes(u"\\\\server\\share\\k.wav"), "\\\\server\\share\\k.wav"},
+        {std::string{"\0\x12junk\0/Users/bob/Music/x.aiff\0\0tail", 36}, "Users/bob/Music/x.aiff"},
+        {"", ""},
+    };
+    for (const auto& [bytes, path] : cases)
+        EXPECT_EQ(DecodeSamplePath(bytes), path) << path;
+
+    EXPECT_EQ(NormalizeSamplePath("/Users/bob/Music/x.aiff"), "Users/bob/Music/x.aiff");
+    EXPECT_EQ(NormalizeSamplePath("/Users/bob/take.WAV"), "/Users/bob/take.WAV");
+    EXPECT_EQ(NormalizeSamplePath(std::string(1 << 20, 'U')), std::string(1 << 20, 'U'));
+}
+
+TEST(TempoMap, FindsTheTempoInForceAtABeat)
+{
+    const TempoEvent events[] = {{0, 120}, {8, 120}, {8, 60}, {16, 90}};
+    const std::pair<double, double> cases[] = {
+        {0, 120}, {7.9, 120}, {8, 60}, {12, 60}, {16, 90}, {100, 90}, {-1, 120},
+    };
+    for (const auto& [beat, bpm] : cases)
+        EXPECT_EQ(TempoAtBeat(events, beat), bpm) << beat;
+    EXPECT_EQ(TempoAtBeat({}, 4), 120.0);
+}
+
+TEST(XmlReaders, SearchDepthFirstForTheFirstValueThatIsNotEmpty)
+{
+    pugi::xml_document document;
+    document.load_string(R"(<Envelope><Target><PointeeId Value=""><PointeeId Value="7"/></PointeeId>
+<Deeper><PointeeId Value="8"/></Deeper></Target><PointeeId Value="9"/>
+<Pitch><Manual Value="0.5"/><AutomationTarget Id="12"/></Pitch><Volume/></Envelope>)");
+    const pugi::xml_node envelope = document.first_child();
+    EXPECT_EQ(FindDescendantAttribute(envelope, "PointeeId"), "7");
+    EXPECT_EQ(FindDescendantAttribute(envelope.child("Target").child("Deeper"), "PointeeId"), "8");
+    EXPECT_EQ(FindDescendantAttribute(envelope, "Missing"), "");
+    EXPECT_EQ(GetAttributeString(pugi::xml_node{}), "");
+    EXPECT_EQ(GetChildAttributeString(envelope, "Target", "Missing"), "");
+
+    const ParamManualAndTarget pitch = ReadParamManualAndTarget(envelope, "Pitch");
+    EXPECT_EQ(pitch.manual, "0.5");
+    EXPECT_EQ(pitch.targetId, "12");
+    const ParamManualAndTarget volume = ReadParamManualAndTarget(envelope, "Volume");
+    EXPECT_EQ(volume.manual, "");
+    EXPECT_EQ(volume.targetId, "");
+}
+
+TEST(XmlReaders, TakeOnlyFiniteNumbers)
+{
+    const std::pair<std::string_view, std::optional<double>> cases[] = {
+        {"0.5", 0.5},           {" -2", -2.0},      {"1e400", std::nullopt}, {"nan", std::nullopt},
+        {"-inf", std::nullopt}, {"", std::nullopt}, {"x", std::nullopt},     {"1e300", 1e12},
+    };
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(ParseNumber(text), number) << text;
+}
+
+using TempoMarkers = standin::HostTest;
+
+TEST_F(TempoMarkers, AreFoundAtAndBeforeATime)
+{
+    for (const double seconds : {0.0, 2.0, 4.0})
+        project().tempo.AddMarker({.seconds = seconds, .bpm = 120});
+    EXPECT_EQ(FindTempoMarkerAtTime(2.0003), 1);
+    EXPECT_EQ(FindTempoMarkerAtTime(3.0), std::nullopt);
+    const std::pair<double, int> before[] = {{0.0, -1}, {2.0, 0}, {2.1, 1}, {10.0, 2}};
+    for (const auto& [seconds, index] : before)
+        EXPECT_EQ(FindTempoMarkerBefore(seconds), index) << seconds;
+}
+
+TEST(Values, MeasureAPartOfASampleOnlyWhenThereIsOne)
+{
+    EXPECT_EQ(SampleRangeToMs(44100, 44100.0, 0.25, 0.75), 500.0);
+    for (const auto& [start, end] : {std::pair{0.8, 0.2}, {-0.1, 0.5}, {0.5, 1.1}})
+        EXPECT_EQ(SampleRangeToMs(44100, 44100.0, start, end), 0.0) << start << end;
+    EXPECT_EQ(SampleRangeToMs(44100, 0.0, 0.0, 1.0), 0.0);
+    EXPECT_EQ(GainToDecibels(1.0), 0.0);
+    EXPECT_EQ(GainToDecibels(0.0), kSilenceDecibels);
+    EXPECT_EQ(GainToDecibels(-1.0), kSilenceDecibels);
+}
+
+TEST(WarpMarkers, GiveARateForTwoMarkersOnly)
+{
+    struct Case {
+        std::string markers;
+        double bpm;
+        double rate;
+    };
+    const auto marker = [](double beat, double seconds) {
+        return fmt::format(R"(<WarpMarker BeatTime="{}" SecTime="{}"/>)", beat, seconds);
+    };
+    const Case cases[] = {
+        {marker(0, 0) + marker(4, 2), 120, 1.0},
+        {marker(0, 0) + marker(4, 1), 120, 0.5},
+        {marker(4, 1) + marker(0, 0), 120, 0.5},
+        {marker(0, 0) + marker(4, 2) + marker(8, 4), 120, 1.0},
+        {marker(2, 0) + marker(2, 1), 120, 1.0},
+        {marker(0, 0) + marker(4, 2), 60, 0.5},
+        {marker(0, 0) + R"(<WarpMarker BeatTime="4" SecTime="nan"/>)", 120, 1.0},
+    };
+    for (const auto& [markers, bpm, rate] : cases) {
+        pugi::xml_document document;
+        document.load_string(("<WarpMarkers>" + markers + "</WarpMarkers>").c_str());
+        EXPECT_DOUBLE_EQ(ComputeWarpRate(document.first_child(), bpm), rate) << markers;
+    }
+}
+
+TEST(WarpMarkers, KeepTheEarliestOfMarkersCloserThanAThirtySecondBeat)
+{
+    pugi::xml_document document;
+    document.load_string(R"(<WarpMarkers><WarpMarker BeatTime="4.015625" SecTime="2.1"/>
+<WarpMarker BeatTime="0" SecTime="0"/><WarpMarker BeatTime="4" SecTime="2"/>
+<WarpMarker BeatTime="4.03125" SecTime="2.2"/><WarpMarker BeatTime="8" SecTime="4"/>
+</WarpMarkers>)");
+    const std::vector<WarpMarker> kept = ReadDistinctWarpMarkers(document.first_child());
+    ASSERT_EQ(kept.size(), 3U);
+    EXPECT_EQ(kept[0].beat, 0.0);
+    EXPECT_EQ(kept[1].beat, 4.0);
+    EXPECT_EQ(kept[1].sampleSeconds, 2.0);
+    EXPECT_EQ(kept[2].beat, 8.0);
+}
+
+class FxLookup : public standin::HostTest {
+protected:
+    ImportState state{"<Ableton/>", "Set.als", {}};
+    standin::Track& track = standin::AddTrack(project(), "Track");
+    MediaTrack* handle = track.Handle();
+};
+
+TEST_F(FxLookup, FindsTheHostsOwnParametersNearTheEnd)
+{
+    standin::AddEffect(track, "Plain", {{"Gain"}});
+    EXPECT_EQ(FindBypassParam(state, handle, 0), 1);
+    EXPECT_EQ(FindWetParam(state, handle, 0), 2);
+    EXPECT_EQ(FindFxParamByName(state, handle, 0, "Gain"), 0);
+    EXPECT_EQ(state.log, "");
+
+    // An effect that is not there has no parameters at all.
+    EXPECT_EQ(FindBypassParam(state, handle, 7), kNoIndex);
+    EXPECT_EQ(FindWetParam(state, handle, 7), kNoIndex);
+    EXPECT_EQ(FindFxParamByName(state, handle, 0, "Ratio"), kNoIndex);
+    EXPECT_EQ(state.log, "\nWARN: Bypass param not found: PNum -3, Name "
+                         "\nWARN: Wet param not found: PNum -2, Name "
+                         "\nWARNING: Could not find parameter 'Ratio' in ReaComp.");
+}
+
+TEST_F(FxLookup, PlacesAnEffectOfTheTracksOwnChainByPosition)
+{
+    const std::pair<std::vector<int>, int> cases[] = {
+        {{1}, -1000},
+        {{5}, -1004},
+        {{}, kNoIndex},
+        {{1, 1}, kNoIndex},
+    };
+    for (const auto& [path, index] : cases)
+        EXPECT_EQ(ContainerFxIndex(handle, path), index) << path.size();
+    EXPECT_EQ(ContainerFxIndex(nullptr, std::vector{2, 1}), kNoIndex);
+}
+
+} // namespace
+} // namespace orvik::live
