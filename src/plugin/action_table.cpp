@@ -14,7 +14,6 @@
 #include "platform/reaper/functions.h"
 #include "project/envelopes/envelope_toggles.h"
 #include "project/items/media_deletion.h"
-#include "project/razor/razor_text.h"
 #include "project/tracks/lyrics_export.h"
 #include "project/tracks/project_commands.h"
 #include "project/tracks/track_heights.h"
@@ -44,12 +43,6 @@ void Call(action_entry&)
 
 template <int number, ToolbarKind kind = ToolbarKind::Floating>
 constexpr auto ToolbarMenu = Call<ShowToolbarAsPopupMenu, kind, number>;
-
-void ExtendRazorEditsIfAny(action_entry&)
-{
-    if (AnyRazorEdits())
-        ExtendRazorEditsToAllTracks();
-}
 
 void ToggleSmartZoomAction(action_entry& action)
 {
@@ -145,7 +138,8 @@ constexpr ActionRow kActions[] = {
      Call<SelectItemsInRazorAreas, true>},
     {"ORVIK_TS_TO_RE", "Orvik: Set time selection to razor edit ",
      Call<TimeSelectionFromRazorEdits>},
-    {"ORVIK_RE_TO_ALL_TR", "Orvik: Set razor edit to all tracks", ExtendRazorEditsIfAny},
+    {"ORVIK_RE_TO_ALL_TR", "Orvik: Set razor edit to all tracks",
+     Call<ExtendRazorEditsToAllTracksIfAny>},
     {"ORVIK_SETTING", kSettingsWindowTitle, OpenSettings, ToggleState::Off},
     {"ORVIK_VSCROLL", "Orvik: Smooth vertical scroll", QueueScroll<QueueArrangeVScroll>},
     {"ORVIK_HSCROLL", "Orvik: Smooth horizontal scroll", QueueScroll<QueueArrangeHScroll>},

@@ -5,7 +5,6 @@
 #include "base/unicode.h"
 #include "platform/win32/input.h"
 #include "project/envelopes/ghost_envelopes.h"
-#include "project/razor/razor_text.h"
 #include "project/tracks/fx_chain.h"
 
 #include <map>
@@ -77,17 +76,12 @@ const ScriptApiTableEntry kScriptApiTable[] = {
      {"void*", "", "", "Get Foreground Win"}},
 };
 
-void Orvik_RazorEditToAllTracks()
-{
-    if (AnyRazorEdits())
-        ExtendRazorEditsToAllTracks();
-}
-
 void ExportRecords()
 {
     constexpr ScriptSignature kCommand{"void", "", "", "do nothing, return null"};
-    ExportScriptFunction(MakeScriptApiRecord(kCommand, kScriptWrapper<Orvik_RazorEditToAllTracks>),
-                         "Orvik_RazorEditToAllTracks");
+    ExportScriptFunction(
+        MakeScriptApiRecord(kCommand, kScriptWrapper<ExtendRazorEditsToAllTracksIfAny>),
+        "Orvik_RazorEditToAllTracks");
     ExportScriptFunction(MakeScriptApiRecord(kCommand, kScriptWrapper<Orvik_DeleteGhostEnv>),
                          "Orvik_DeleteGhostEnv");
 }

@@ -68,6 +68,19 @@ TEST_F(ScriptFunctions, ACursorFileIsLoadedOncePerPath)
     EXPECT_EQ(CallScript<void*>("Orvik_Mouse_LoadCursorFromFile", "\xff\xfe"s), nullptr);
 }
 
+TEST_F(ScriptFunctions, TooltipsTakeNullsAndDropExpiredLabels)
+{
+    StartExtension();
+    EXPECT_TRUE(CallScript<bool>("Orvik_ShowTooltips", ScriptValue{}, 3.0, 0, 40, ScriptValue{}));
+    host.clock.Advance(2.5);
+    EXPECT_TRUE(CallScript<bool>("Orvik_ShowTooltips", 4.0, 4.0, 0, 40, "late"));
+    RedrawWindow(ArrangeView(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const Rect view = host.layout.ClientBounds();
+    // The first label, from 0 to 3 s, expired before the second came, and is not drawn with it.
+    EXPECT_NE(PixelAt({view.x + 150 - 10, view.y + 13}), RGB(0x12, 0x12, 0x12));
+    EXPECT_EQ(PixelAt({view.x + 400 - 10, view.y + 13}), RGB(0x12, 0x12, 0x12));
+}
+
 TEST_F(ScriptFunctions, RazorAreasReachEveryTrackAndGhostEnvelopesGo)
 {
     Track& first = AddTrack(project(), "A");

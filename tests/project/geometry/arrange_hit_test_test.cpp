@@ -129,5 +129,21 @@ TEST_F(ArrangeHitTest, EnvelopePointsComeFirstAndAreTheirOwnZones)
     EXPECT_EQ(ZoneAt({screen.x + 100, pointY - 20}), Zone::EnvelopeLaneZ);
 }
 
+TEST_F(ArrangeHitTest, ATakeEnvelopePointIsFoundAtItsTimeUnderThePlayrate)
+{
+    Item& item = AddAudioItem(track, 3.0, 4.0);
+    item.takes.front()->playrate = 2.0;
+    Envelope& volume = AddEnvelope(*item.takes.front(), "<VOLENV", {{2.0, 1.0}, {6.0, 1.0}});
+    project().Changed();
+    const Point point = host.layout.PointAt(track, 4.0);
+    const int y = host.layout.ClientBounds().y + EnvelopeValueToArrangeY(volume.Handle(), 1.0);
+
+    const ArrangeHit hit = HitTestArrangeZone(POINT{point.x, y});
+    EXPECT_EQ(hit.zone, Zone::EnvelopePoint);
+    EXPECT_EQ(hit.envelope, volume.Handle());
+    EXPECT_EQ(hit.pointIndex, 0);
+    EXPECT_EQ(HitTestArrangeZone(POINT{host.layout.PointAt(track, 6.0).x, y}).pointIndex, 1);
+}
+
 } // namespace
 } // namespace orvik
