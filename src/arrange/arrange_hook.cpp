@@ -48,6 +48,20 @@ struct ArrangeCursors {
 
 /// Everything that the arrange view's handling keeps between messages.
 struct ArrangeHook {
+    ArrangeHook() = default;
+    ArrangeHook(const ArrangeHook&) = delete;
+    ArrangeHook& operator=(const ArrangeHook&) = delete;
+
+    /// An envelope drag that is under way gives the pointer back.
+    ~ArrangeHook()
+    {
+        if (g_EnvelopeDragState == DragState::Idle)
+            return;
+        ReleaseCapture();
+        ShowCursor(TRUE);
+        g_EnvelopeDragState = DragState::Idle;
+    }
+
     ArrangePress press;
     ArrangeCursors cursors;
     std::function<void()> scaleCheck;

@@ -122,6 +122,21 @@ TEST_F(ArrangeMouse, APressAboveTheCentreOfTheLowerPartReachesTheHostBelowIt)
     EXPECT_EQ(LastReceived(WM_LBUTTONDOWN)->position.y, bounds.Bottom() - 5 - view.y);
 }
 
+TEST_F(ArrangeMouse, ARightPressWithAltOnTheLabelGoesToTheItemsTopRow)
+{
+    Item& item = AddAudioItem(track, 1.0, 1.0);
+    StartExtension();
+    const Rect view = host.layout.ClientBounds();
+    {
+        const HeldKeys alt{VK_MENU};
+        Click(OnLabel(item), MouseButton::Right);
+    }
+    const InputMessage* press = LastReceived(WM_RBUTTONDOWN);
+    ASSERT_NE(press, nullptr);
+    EXPECT_EQ(press->position.y, host.layout.BoundsOf(item).y - view.y + 1);
+    EXPECT_EQ(host.mouseModifiers.Get("MM_CTX_ARRANGE_RMOUSE", 2), "6");
+}
+
 TEST_F(ArrangeMouse, WithoutLiveBehaviourEveryPressReachesTheHostUnchanged)
 {
     host.extensionState.Set("Orvik_extension", "g_LiveBehavior", "0");
