@@ -53,9 +53,6 @@ LRESULT OnArrangeLeftPress(ArrangePress& press, ArrangeEvent& event);
 LRESULT OnArrangeMouseMove(ArrangePress& press, ArrangeEvent& event);
 LRESULT OnArrangeLeftRelease(ArrangePress& press, ArrangeEvent& event);
 
-/// Selects only the track under the cursor, and gives the arrange view the keyboard focus.
-void SelectTrackUnderMouseAndFocus();
-
 /// The client row of the item's top, one step of the interface scale inside it.
 int ItemTopRow(MediaItem* item);
 

@@ -2,6 +2,7 @@
 
 #include "arrange/arrange_gesture.h"
 #include "arrange/arrange_overlay.h"
+#include "arrange/arrange_selection.h"
 #include "arrange/arrange_state.h"
 #include "arrange/mouse_modifiers.h"
 #include "arrange/razor_commands.h"
@@ -294,13 +295,6 @@ void OrConfigInt(const char* name, int bits)
 }
 
 } // namespace
-
-void SelectTrackUnderMouseAndFocus()
-{
-    if (const std::optional<POINT> cursor = CursorPosition())
-        reaper::SetOnlyTrackSelected(HostGetTrackFromPoint(*cursor).track);
-    SetFocus(GetArrangeWindow());
-}
 
 int ScaleStep()
 {

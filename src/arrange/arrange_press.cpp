@@ -1,4 +1,5 @@
 #include "arrange/arrange_gesture.h"
+#include "arrange/arrange_selection.h"
 #include "arrange/arrange_state.h"
 #include "arrange/item_look.h"
 #include "arrange/mouse_modifiers.h"
@@ -20,6 +21,7 @@
 #include "project/geometry/snapping.h"
 #include "project/items/all_items.h"
 #include "project/items/fixed_lanes.h"
+#include "project/items/item_queries.h"
 #include "project/razor/razor_cache.h"
 #include "project/razor/razor_paint_cache.h"
 #include "project/razor/razor_view.h"

@@ -78,8 +78,9 @@ void TrimSelectionToTimeSelection()
     if (selection.end <= selection.start)
         return;
     std::vector<MediaItem*> outside;
-    for (MediaItem* item : SelectedItems()) {
-        if (!RangeOverlapsArea(GetItemTimeRange(item), selection))
+    for (MediaItem* item : CollectAllItems()) {
+        if (reaper::IsMediaItemSelected(item) &&
+            !RangeOverlapsArea(GetItemTimeRange(item), selection))
             outside.push_back(item);
     }
     for (MediaItem* item : outside) {

@@ -8,6 +8,7 @@
 #include "platform/reaper/properties.h"
 #include "platform/reaper/ranges.h"
 #include "platform/win32/input.h"
+#include "project/items/all_items.h"
 #include "project/items/fixed_lanes.h"
 #include "project/items/item_extent.h"
 #include "project/razor/razor_cache.h"
@@ -198,8 +199,11 @@ void SelectionToRazorStep()
     std::unordered_set<MediaItem*> inAreas;
     for (const RazorArea& area : g_RazorCache)
         inAreas.insert(area.items.begin(), area.items.end());
-    const auto outside = [&](MediaItem* item) { return !inAreas.contains(item); };
-    if (std::ranges::any_of(SelectedItems(), outside))
+    // The host finds the n-th selected item by counting, so the items are walked once instead.
+    const auto selectedOutside = [&](MediaItem* item) {
+        return !inAreas.contains(item) && reaper::IsMediaItemSelected(item);
+    };
+    if (std::ranges::any_of(CollectAllItems(), selectedOutside))
         RunCommand(HostCommand::EncloseItemsInRazorAreas);
 }
 

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+
 namespace orvik {
 namespace {
 
@@ -158,6 +160,25 @@ std::string EncodeIniStruct(std::span<const std::byte> data)
         sum += std::to_integer<unsigned>(byte);
     }
     return text + fmt::format("{:02X}", sum & 0xFF);
+}
+
+std::optional<std::vector<std::byte>> DecodeIniStruct(std::string_view text, std::size_t size)
+{
+    if (text.size() != 2 * (size + 1))
+        return std::nullopt;
+    std::vector<std::byte> bytes;
+    unsigned sum = 0;
+    for (std::size_t at = 0; at < text.size(); at += 2) {
+        unsigned value = 0;
+        const char* end = text.data() + at + 2;
+        if (std::from_chars(text.data() + at, end, value, 16).ptr != end)
+            return std::nullopt;
+        if (bytes.size() == size)
+            return (sum & 0xFF) == value ? std::optional{std::move(bytes)} : std::nullopt;
+        bytes.push_back(static_cast<std::byte>(value));
+        sum += value;
+    }
+    return std::nullopt;
 }
 
 } // namespace orvik

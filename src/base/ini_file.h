@@ -51,4 +51,7 @@ bool WriteIniValue(std::string_view path, std::string_view section, std::string_
 /// Binary data as Windows stores it in an ini file: hexadecimal bytes and their checksum.
 std::string EncodeIniStruct(std::span<const std::byte> data);
 
+/// Nothing unless the text holds exactly `size` bytes and a checksum that matches them.
+std::optional<std::vector<std::byte>> DecodeIniStruct(std::string_view text, std::size_t size);
+
 } // namespace orvik

@@ -16,6 +16,7 @@
 #include "project/items/media_deletion.h"
 #include "project/tracks/lyrics_export.h"
 #include "project/tracks/project_commands.h"
+#include "project/tracks/recorded_items.h"
 #include "project/tracks/track_heights.h"
 #include "windows/rename_items_window.h"
 #include "windows/settings_window.h"
@@ -94,6 +95,7 @@ constexpr ActionRow kActions[] = {
     {kSampleToggleId, "Simple extension togglable test action", FlipSampleToggle, ToggleState::Off},
     {"ORVIK_MNTRS", "Orvik: Minimize Tracks", Call<MinimizeSelectedTracks>},
     {"ORVIK_EXTRS", "Orvik: Expand Tracks", Call<ExpandTracks>},
+    {"ORVIK_DLRI", "Orvik: Delete Last Recorded Item", Call<DeleteLastRecordedItem>},
     {"ORVIK_SAT", "Orvik: Solo Armed Tracks", Call<SoloArmedTracks>},
     {"ORVIK_SNDTW", "Orvik: Send Lyrics to Web", Call<SendLyricsToWeb>},
     {"ORVIK_OPEN_MT_AS_MENU", "Orvik: Open Main Toolbar  As Popup Menu",

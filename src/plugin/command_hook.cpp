@@ -2,6 +2,7 @@
 
 #include "arrange/item_commands.h"
 #include "arrange/razor_commands.h"
+#include "arrange/track_panel.h"
 #include "base/scope.h"
 #include "core/actions.h"
 #include "core/host/host_windows.h"
@@ -10,6 +11,7 @@
 #include "platform/reaper/commands.h"
 #include "project/grid/adaptive_grid.h"
 #include "project/tracks/linked_toggles.h"
+#include "project/tracks/record_options.h"
 #include "ui/dialog_window.h"
 
 #include <algorithm>
@@ -50,6 +52,29 @@ bool RunOwnAction(HostCommand command)
     });
 }
 
+/// So that the record-time options are switched back when the user stops a recording.
+bool RouteTransportCommand(HostCommand command)
+{
+    if (!g_TransportInterception)
+        return false;
+    switch (command) {
+    case HostCommand::Play: HandlePlayCommand(); return true;
+    case HostCommand::Stop: HandleStopCommand(); return true;
+    case HostCommand::PlayStop:
+        if (!IsCommandOn(HostCommand::Play))
+            HandlePlayCommand();
+        else
+            HandleStopCommand();
+        return true;
+    case HostCommand::StopAndDeleteRecording:
+        if (!IsCommandOn(HostCommand::Record))
+            return false;
+        HandleStopAndDeleteCommand();
+        return true;
+    default: return false;
+    }
+}
+
 /// While the grid adapts, the host's own halving and doubling change its density instead.
 bool ScaleAdaptiveGrid(HostCommand command)
 {
@@ -86,11 +111,13 @@ bool HandleCommand(HostCommand command)
     }
     if (command == HostCommand::RenderProject)
         TimeSelectionFromRazorEdits();
+    if (command == HostCommand::RenameTrack)
+        g_TrackRenameState = 0;
 
     KeepTogglesInStep(command);
     if (ChangesItemSelection(command))
         g_SelectionChangedPending = true;
-    return ScaleAdaptiveGrid(command) || RunOwnAction(command);
+    return ScaleAdaptiveGrid(command) || RouteTransportCommand(command) || RunOwnAction(command);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "project/envelopes/envelope_toggles.h"
 #include "project/grid/grid_steps.h"
 #include "project/tracks/project_commands.h"
+#include "project/tracks/record_options.h"
 
 namespace orvik {
 namespace {
@@ -31,6 +32,19 @@ void FinishProjectLoad()
     // The project brought its own values of these.
     ApplyArrangeConfigTweaks();
     SyncFreeModeOption();
+}
+
+/// Not raised at load, so that a recording under way then is not taken for a start.
+bool g_RecordStartArmed = false;
+
+void NoticeRecordingStart()
+{
+    if (!IsRecording()) {
+        g_RecordStartArmed = true;
+    } else if (g_RecordStartArmed) {
+        g_RecordStartArmed = false;
+        OnRecordingStarted();
+    }
 }
 
 void ReactToProjectChange()
@@ -59,6 +73,7 @@ void ReactToSelectionChange()
 void RunSteps()
 {
     FinishProjectLoad();
+    NoticeRecordingStart();
     if (g_ProjectJustLoaded || IsRendering())
         return;
 

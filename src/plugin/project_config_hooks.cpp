@@ -2,6 +2,7 @@
 
 #include "core/project_load.h"
 #include "platform/reaper/boundary.h"
+#include "project/tracks/record_options.h"
 #include "project/tracks/track_settings.h"
 
 namespace orvik {
@@ -14,12 +15,16 @@ bool ProjectConfigProcessLine(const char*, ProjectStateContext*, bool, reaper::P
 
 void ProjectConfigSave(ProjectStateContext*, bool, reaper::ProjectConfigRecord*) {}
 
-void ProjectConfigBeginLoad(bool, reaper::ProjectConfigRecord*)
+void ProjectConfigBeginLoad(bool isUndo, reaper::ProjectConfigRecord*)
 {
-    Guarded("a project load", [] {
+    Guarded("a project load", [isUndo] {
         g_ProjectJustLoaded = true;
         g_TrackSettingsStore.Cleanup();
         g_TrackSettingsStore.Get().Clear();
+        // What the last recording left can no longer be told from what the file holds.
+        g_ItemsAtRecordStart.Cleanup();
+        if (!isUndo)
+            g_ItemsAtRecordStart.Get().reset();
     });
 }
 

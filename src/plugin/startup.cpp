@@ -1,5 +1,6 @@
 #include "plugin/startup.h"
 
+#include "arrange/track_panel.h"
 #include "core/host/startup_dialogs.h"
 #include "core/host/window_creation_hook.h"
 #include "core/plugin_record.h"
@@ -47,6 +48,7 @@ void RunPendingStartup()
     if (g_winclose)
         CloseAboutWindow();
     SetEditingOptions();
+    InstallTrackPanelHook();
     CopyItemBackgroundToSelected();
     CheckForUpdate();
 }

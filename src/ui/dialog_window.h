@@ -129,7 +129,7 @@ private:
 template <typename Window, typename... Arguments>
 std::shared_ptr<Window> OpenWindow(Arguments&&... arguments)
 {
-    const auto window = std::make_shared<Window>(std::forward<Arguments>(arguments)...);
+    auto window = std::make_shared<Window>(std::forward<Arguments>(arguments)...);
     DialogWindow::DestroyOnClose(window);
     return window;
 }

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace orvik {
@@ -66,7 +67,7 @@ std::string DivisionLabel(int index)
 
 bool IsSnapping()
 {
-    return reaper::GetToggleCommandState(static_cast<int>(HostCommand::ToggleSnap)) == 1;
+    return IsCommandOn(HostCommand::ToggleSnap);
 }
 
 void SwitchSnappingOffForWindow()

@@ -1,6 +1,7 @@
 #include "gui/track_panel_window.h"
 
 #include "gui/palette.h"
+#include "gui/wide.h"
 #include "model/host.h"
 #include "model/layout/hit_test.h"
 #include "model/layout/lanes.h"
@@ -9,12 +10,16 @@
 #include "model/project/tokens.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include <windowsx.h>
 
 namespace standin {
 namespace {
 
+constexpr int kRenameTrack = 40696;
+constexpr int kRenameFieldId = 1;
 constexpr int kColorStripWidth = 3;
 constexpr int kThumbWidth = 6;
 constexpr int kLaneNameInset = 24;
@@ -88,10 +93,55 @@ void PaintPanel(Host& host, Canvas& canvas, const Track& track, Point origin)
 
 TrackPanelWindow::TrackPanelWindow(Host& host, HWND parent)
     : Window{{.className = L"REAPERTCPDisplay", .parent = parent}}, host_{host}
-{}
+{
+    host_.commands.Define({.id = kRenameTrack, .effect = [this](Host&) { OpenRenameField(); }});
+}
+
+TrackPanelWindow::~TrackPanelWindow()
+{
+    host_.commands.Define({.id = kRenameTrack});
+}
+
+// A guess: the field gives the track each change of its text at once, and closes when it loses
+// the focus, as after Enter.
+void TrackPanelWindow::OpenRenameField()
+{
+    Track* track = Resolve(host_.ActiveProject().lastTouchedTrack);
+    if (!track || renameField_)
+        return;
+    const Rect label = PanelControlBounds(host_, *track, "tcp.label");
+    if (label.width <= 0)
+        return;
+    POINT corner{label.x, label.y};
+    ScreenToClient(Handle(), &corner);
+    renameField_ = CreateWindowExW(0, L"EDIT", ToWide(track->name).c_str(),
+                                   WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, corner.x, corner.y,
+                                   label.width, label.height, Handle(),
+                                   reinterpret_cast<HMENU>(kRenameFieldId), nullptr, nullptr);
+    SetFocus(renameField_);
+}
+
+void TrackPanelWindow::OnRenameField(WORD notification)
+{
+    Track* track = Resolve(host_.ActiveProject().lastTouchedTrack);
+    if (notification == EN_CHANGE && track) {
+        const int length = GetWindowTextLengthW(renameField_);
+        std::wstring text(length + 1, L'\0');
+        GetWindowTextW(renameField_, text.data(), length + 1);
+        text.resize(length);
+        track->name = ToUtf8(text);
+        track->OwningProject().Changed(Change::Value);
+    } else if (notification == EN_KILLFOCUS) {
+        DestroyWindow(std::exchange(renameField_, nullptr));
+    }
+}
 
 LRESULT TrackPanelWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_COMMAND && LOWORD(wParam) == kRenameFieldId && renameField_) {
+        OnRenameField(HIWORD(wParam));
+        return 0;
+    }
     if (message != WM_LBUTTONDOWN)
         return Window::HandleMessage(message, wParam, lParam);
     SetFocus(Handle());

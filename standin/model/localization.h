@@ -9,9 +9,9 @@ namespace standin {
 /// The user's language pack, empty at first.
 class Localization {
 public:
-    void Add(std::string context, std::string text, std::string translation)
+    void Add(const std::string& context, const std::string& text, const std::string& translation)
     {
-        translations_.try_emplace({std::move(context), std::move(text)}, std::move(translation));
+        translations_.try_emplace({context, text}, translation);
     }
 
     /// The translation, which lasts as long as the host, or else `text` itself.

@@ -1,6 +1,7 @@
 #pragma once
 
 struct HWND__;
+class MediaItem_Take;
 
 namespace standin {
 
@@ -9,6 +10,8 @@ namespace standin {
 struct MidiEditors {
     /// The editor that has the focus, or null when none is open.
     HWND__* active = nullptr;
+    /// The take that it edits.
+    MediaItem_Take* take = nullptr;
 };
 
 } // namespace standin

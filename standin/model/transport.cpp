@@ -1,6 +1,7 @@
 #include "model/transport.h"
 
 #include "model/host.h"
+#include "model/recording.h"
 
 #include <utility>
 
@@ -84,7 +85,10 @@ void Transport::Roll()
 
 void Transport::EndRecording()
 {
-    if (std::exchange(recording_, false) && onRecorded)
+    if (!std::exchange(recording_, false))
+        return;
+    MakeRecordedItems(host_, recordingStart_, position_);
+    if (onRecorded)
         onRecorded(recordingStart_, position_);
 }
 

@@ -34,7 +34,8 @@ public:
     /// The edit cursor's while stopped.
     [[nodiscard]] double Position() const;
 
-    /// Called when a recording ends and is kept, with the project times that it spanned.
+    /// Called when a recording ends and is kept, with the project times that it spanned, after the
+    /// recorded items were made.
     std::function<void(double start, double end)> onRecorded;
 
 private:

@@ -1,5 +1,10 @@
+#include "arrange/custom_colors.h"
 #include "arrange/razor_commands.h"
+#include "base/ini_file.h"
+#include "base/text.h"
 #include "project/items/fixed_lanes.h"
+#include "project/items/item_queries.h"
+#include "project/tracks/track_roles.h"
 #include "tests/support/host_test.h"
 
 namespace orvik {
@@ -88,6 +93,59 @@ TEST_F(RazorEdits, TrimmingASelectedItemSplitsItAroundOneThatEndsInside)
     EXPECT_EQ(right.position, 6);
     EXPECT_EQ(right.length, 4);
     EXPECT_EQ(right.takes.front()->startOffset, 12);
+}
+
+} // namespace
+} // namespace orvik
+
+namespace orvik {
+namespace {
+
+using ItemQueries = RazorEdits;
+
+TEST_F(ItemQueries, AnAreaMatchesAnItemOnlyWhenItLiesExactlyOverIt)
+{
+    Item& item = AddAudioItem(track, 1, 2);
+    track.razorAreas = {{.start = 1.0005, .end = 3, .top = 0, .bottom = 1}};
+    project().Changed();
+    EXPECT_TRUE(ItemMatchesRazorArea(item.Handle()));
+    track.razorAreas = {{.start = 1, .end = 2.9, .top = 0, .bottom = 1}};
+    project().Changed();
+    EXPECT_FALSE(ItemMatchesRazorArea(item.Handle()));
+}
+
+TEST_F(ItemQueries, AnOverlapGroupReachesThroughItsMembers)
+{
+    Item& first = AddAudioItem(track, 0, 2);
+    AddAudioItem(track, 1.5, 2);
+    AddAudioItem(track, 3, 2);
+    Item& apart = AddAudioItem(track, 10, 1);
+    project().Changed();
+    EXPECT_TRUE(GetOverlapGroupTop(first.Handle()).overlaps);
+    EXPECT_FALSE(GetOverlapGroupTop(apart.Handle()).overlaps);
+}
+
+} // namespace
+} // namespace orvik
+
+namespace orvik {
+namespace {
+
+using CustomColors = standin::HostTest;
+
+TEST_F(CustomColors, ThePaletteGoesToTheHostsIniFileAndBack)
+{
+    g_TrackRolePalette.fill(0x123456);
+    g_TrackRolePalette[15] = 0xABCDEF;
+    SaveCustomColors();
+    const auto saved = g_TrackRolePalette;
+    g_TrackRolePalette.fill(0);
+    LoadCustomColors();
+    EXPECT_EQ(g_TrackRolePalette, saved);
+
+    WriteIniValue(TextOrEmpty(reaper::get_ini_file()), "REAPER", "custcolors", "00FF");
+    LoadCustomColors();
+    EXPECT_EQ(g_TrackRolePalette, saved);
 }
 
 } // namespace

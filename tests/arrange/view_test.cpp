@@ -1,5 +1,6 @@
 #include "arrange/view/smooth_scroll.h"
 #include "arrange/view/zoom_history.h"
+#include "arrange/view/zoom_to_content.h"
 #include "core/host/host_windows.h"
 #include "tests/support/window_test.h"
 
@@ -57,6 +58,45 @@ TEST_F(ArrangeViewTest, OpposingRequestsKeepTheNewer)
     EXPECT_EQ(g_ArrangeScrollStates.directions["scrollUp"].requested, 1.0);
     QueueTrackPanelVScroll(120 << 16, false);
     EXPECT_EQ(g_ArrangeScrollStates.directions["scrollDown"].requested, 1.0);
+}
+
+TEST_F(ArrangeViewTest, WithoutAreasTheSelectedItemsFillTheWidth)
+{
+    Track& track = AddTrack(project());
+    AddAudioItem(track, 5, 1).Select();
+    AddAudioItem(track, 8, 1).Select();
+    AddAudioItem(track, 20, 1);
+    project().Changed();
+    ZoomToRazorOrSelectedItems();
+    const TimeRange view = host.layout.VisibleTime();
+    EXPECT_LT(view.start, 5.0);
+    EXPECT_GT(view.start, 4.8);
+    EXPECT_GT(view.end, 9.0);
+    EXPECT_LT(view.end, 10.0);
+    EXPECT_EQ(ZoomHistory().size(), 1u);
+
+    for (auto& each : track.items)
+        each->Select(false);
+    project().Changed();
+    ZoomToRazorOrSelectedItems();
+    EXPECT_EQ(host.layout.VisibleTime().start, view.start);
+    EXPECT_EQ(ZoomHistory().size(), 1u);
+}
+
+TEST_F(ArrangeViewTest, HidingTheOthersLeavesThemInTheMixer)
+{
+    Track& first = AddTrack(project());
+    Track& second = AddTrack(project());
+    Track& third = AddTrack(project());
+    first.Select();
+    third.Select();
+    project().Changed();
+    ZoomToSelectedTracks(TrackZoomMode::FitAndHideOthers);
+    EXPECT_EQ(GetTrackVisibilityFlags(second.Handle()), kShownInMixer);
+    EXPECT_EQ(GetTrackVisibilityFlags(first.Handle()), kShownInMixer | kShownInTrackPanel);
+    const Rect top = host.layout.BoundsOf(first);
+    const Rect bottom = host.layout.BoundsOf(third);
+    EXPECT_NEAR(bottom.y + bottom.height - top.y, host.layout.ClientBounds().height, 15);
 }
 
 } // namespace

@@ -63,6 +63,9 @@ TEST(IniFile, StoresBinaryDataWithItsChecksum)
 {
     const std::byte data[] = {std::byte{0xFF}, std::byte{0x0A}};
     EXPECT_EQ(EncodeIniStruct(data), "FF0A09");
+    EXPECT_EQ(DecodeIniStruct("FF0A09", 2), (std::vector<std::byte>{data, data + 2}));
+    for (const std::string_view damaged : {"FF0A08", "FF0A0", "FF0A0900", "FFXA09"})
+        EXPECT_FALSE(DecodeIniStruct(damaged, 2)) << damaged;
 }
 
 } // namespace

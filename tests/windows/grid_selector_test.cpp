@@ -109,6 +109,7 @@ TEST_F(GridSelector, ChoosingADivisionSetsTheFactorAndOffStopsSnapping)
     Update();
     EXPECT_EQ(Shown(), "1/128");
     EXPECT_EQ(Grid(), 1.0 / 128);
+    SaveScreenshot("grid_selector", window);
 
     Choose("1/32");
     EXPECT_EQ(g_GridDivision, 4.0);

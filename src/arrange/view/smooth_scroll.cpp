@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 namespace orvik {
@@ -70,14 +71,15 @@ ScrollState& Entry(ScrollStates& states, const Direction& direction)
     return states.directions[std::string{direction.name}];
 }
 
-void Queue(ScrollStates& states, const Direction& direction, int target = -2)
+/// Without a target the request keeps the one it had.
+void Queue(ScrollStates& states, const Direction& direction, std::optional<int> target = {})
 {
     ScrollState& state = Entry(states, direction);
     state.requested += 1.0;
     state.lastEventTime = NowSeconds();
     state.pending = true;
-    if (target != -2)
-        state.target = target;
+    if (target)
+        state.target = *target;
 }
 
 const Direction& ByValue(int value, const Direction& low, const Direction& high)

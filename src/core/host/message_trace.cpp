@@ -2,6 +2,8 @@
 
 #include "core/console.h"
 #include "platform/win32/message_names.h"
+#include "platform/win32/wide_text.h"
+#include "platform/win32/window_search.h"
 
 #include <fmt/format.h>
 
@@ -165,6 +167,15 @@ std::string DescribeLParam(UINT message, LPARAM lParam)
     case WM_TIMER: return DescribeHandle("TIMERPROC", lParam);
     default: return DescribeNumber(lParam);
     }
+}
+
+void PrintWindowTitleAndClass(HWND window)
+{
+    constexpr std::size_t kLongest = 255;
+    const WindowTitle title{window, kLongest};
+    const std::string className = ReadClassName(window);
+    PrintToConsole(fmt::format("windowTitle {} className {}\n", title.Text(),
+                               std::string_view{className}.substr(0, kLongest)));
 }
 
 } // namespace orvik

@@ -17,4 +17,7 @@ std::string DescribeWParam(UINT message, WPARAM wParam);
 /// For `WM_NOTIFY` it reads the header that the parameter points to.
 std::string DescribeLParam(UINT message, LPARAM lParam);
 
+/// Prints a line with the window's title and class on the host's console.
+void PrintWindowTitleAndClass(HWND window);
+
 } // namespace orvik

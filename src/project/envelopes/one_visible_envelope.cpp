@@ -79,7 +79,8 @@ std::vector<TrackEnvelope*> EnvelopesFromLast(MediaTrack* track, MediaItem_Take*
 bool IsEnvelopeMarked(TrackEnvelope* envelope)
 {
     // The host writes without a bound, and our own mark is one letter.
-    std::array<char, 8192> value{};
+    std::array<char, 8192> value;
+    value[0] = '\0';
     return IsValid(envelope) &&
            reaper::GetSetEnvelopeInfo_String(envelope, kMarkKey, value.data(), false);
 }
@@ -102,7 +103,7 @@ bool IsDisposableEnvelope(TrackEnvelope* envelope)
            !model.HasAutomationItems();
 }
 
-void ShowOnlyEnvelope(TrackEnvelope* keep, std::vector<TrackEnvelope*> others)
+void ShowOnlyEnvelope(TrackEnvelope* keep, const std::vector<TrackEnvelope*>& others)
 {
     SetEnvelopeMark(keep, true);
     for (TrackEnvelope* envelope : others) {
@@ -157,7 +158,7 @@ void ShowOnlyEnvelopeOnTrack(MediaTrack* track, TrackEnvelope* keep)
                 overMedia.push_back(envelope);
         }
     }
-    ShowOnlyEnvelope(keep, std::move(overMedia));
+    ShowOnlyEnvelope(keep, overMedia);
 }
 
 } // namespace orvik

@@ -24,7 +24,7 @@ bool IsDisposableEnvelope(TrackEnvelope* envelope);
 
 /// Marks `keep` and hides the others. A disposable one goes from its track; the others lose their
 /// mark while their toggle action is on, and keep it for the action to show them again otherwise.
-void ShowOnlyEnvelope(TrackEnvelope* keep, std::vector<TrackEnvelope*> others);
+void ShowOnlyEnvelope(TrackEnvelope* keep, const std::vector<TrackEnvelope*>& others);
 
 /// For a track or for a take, the other being null. Marks and registers what is shown, gives a
 /// shown ghost with two points life, and hides all but one of those over the media. True when an

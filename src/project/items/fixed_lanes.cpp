@@ -79,21 +79,27 @@ bool IsItemInFixedLaneAt(MediaItem* item, double toleranceSeconds)
 
 bool MoveOverlappingItemsToNextLaneOnTrack(MediaTrack* track)
 {
+    // Read once: only lanes change during the pass, and a moved item keeps its new lane for the
+    // rest of it, so a chain of overlaps spreads over several lanes.
+    struct Placed {
+        MediaItem* item;
+        TimeRange time;
+        int lane;
+    };
+    std::vector<Placed> items;
+    for (MediaItem* item : ItemsOf(track)) {
+        if (IsValid(item))
+            items.push_back({item, GetItemTimeRange(item), LaneOf(item)});
+    }
     bool moved = false;
-    // The counts are read afresh: a moved item keeps its new lane for the rest of the pass, so a
-    // chain of overlaps spreads over several lanes.
-    for (int i = 0; i < reaper::CountTrackMediaItems(track); ++i) {
-        MediaItem* a = reaper::GetTrackMediaItem(track, i);
-        if (!IsValid(a))
-            continue;
-        const int lane = LaneOf(a);
-        const TimeRange aTime = GetItemTimeRange(a);
-        for (int j = 0; j < reaper::CountTrackMediaItems(track); ++j) {
-            MediaItem* b = reaper::GetTrackMediaItem(track, j);
-            if (b == a || !IsValid(b) || LaneOf(b) != lane ||
-                !RangeOverlapsArea(GetItemTimeRange(b), aTime) || IsExactAutoCrossfade(b, a))
+    for (const Placed& a : items) {
+        const int lane = a.lane;
+        for (Placed& b : items) {
+            if (&b == &a || b.lane != lane || !RangeOverlapsArea(b.time, a.time) ||
+                IsExactAutoCrossfade(b.item, a.item))
                 continue;
-            SetNumber(b, "I_FIXEDLANE", lane + 1);
+            b.lane = lane + 1;
+            SetNumber(b.item, "I_FIXEDLANE", b.lane);
             moved = true;
         }
     }

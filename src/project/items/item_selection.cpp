@@ -1,7 +1,7 @@
 #include "project/items/item_selection.h"
 
 #include "platform/reaper/functions.h"
-#include "platform/reaper/ranges.h"
+#include "project/items/all_items.h"
 
 #include <unordered_set>
 
@@ -10,7 +10,7 @@ namespace orvik {
 void SelectItemsAddedSinceSnapshot(const std::vector<MediaItem*>& snapshot)
 {
     const std::unordered_set<MediaItem*> before{snapshot.begin(), snapshot.end()};
-    for (MediaItem* item : Items())
+    for (MediaItem* item : CollectAllItems())
         reaper::SetMediaItemSelected(item, !before.contains(item));
 }
 

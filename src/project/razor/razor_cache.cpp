@@ -1,13 +1,11 @@
 #include "project/razor/razor_cache.h"
 
-#include "platform/reaper/handles.h"
 #include "platform/reaper/ranges.h"
 #include "project/envelopes/host_points.h"
 #include "project/items/item_extent.h"
 #include "project/razor/razor_text.h"
 
 #include <algorithm>
-#include <cmath>
 #include <span>
 
 namespace orvik {
@@ -99,21 +97,6 @@ bool IsItemInRazorCache(MediaItem* item)
 {
     return std::ranges::any_of(g_RazorCache,
                                [item](const RazorArea& area) { return area.HoldsItem(item); });
-}
-
-bool ItemMatchesRazorArea(MediaItem* item)
-{
-    constexpr double kTolerance = 0.001;
-    if (!IsValid(item) || !IsValid(reaper::GetMediaItem_Track(item)))
-        return false;
-    MediaTrack* track = reaper::GetMediaItem_Track(item);
-    const ItemExtent extent = GetItemExtent(item);
-    return std::ranges::any_of(BuildRazorCache(), [&](const RazorArea& area) {
-        return area.track == track && std::abs(area.startTime - extent.time.start) <= kTolerance &&
-               std::abs(area.endTime - extent.time.end) <= kTolerance &&
-               extent.vertical.start < area.areaBottom - kTolerance &&
-               area.areaTop + kTolerance < extent.vertical.end;
-    });
 }
 
 } // namespace orvik

@@ -48,7 +48,4 @@ inline std::vector<RazorArea> g_RazorCache;
 
 bool IsItemInRazorCache(MediaItem* item);
 
-/// An area of the item's track, read afresh, spans the item's time and overlaps its rows.
-bool ItemMatchesRazorArea(MediaItem* item);
-
 } // namespace orvik

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace orvik {
@@ -31,14 +32,13 @@ bool IsSendReceiver(MediaTrack* track)
     return reaper::GetSetMediaTrackInfo(track, "P_EXT:ISND", nullptr) != nullptr;
 }
 
-bool ReceivesFrom(MediaTrack* receiver, MediaTrack* source)
+std::unordered_set<void*> SourcesOf(MediaTrack* receiver)
 {
-    for (int index = 0; index < reaper::GetTrackNumSends(receiver, kReceiveCategory); ++index) {
-        if (reaper::GetSetTrackSendInfo(receiver, kReceiveCategory, index, "P_SRCTRACK", nullptr) ==
-            source)
-            return true;
-    }
-    return false;
+    std::unordered_set<void*> sources;
+    for (int index = 0; index < reaper::GetTrackNumSends(receiver, kReceiveCategory); ++index)
+        sources.insert(
+            reaper::GetSetTrackSendInfo(receiver, kReceiveCategory, index, "P_SRCTRACK", nullptr));
+    return sources;
 }
 
 } // namespace
@@ -66,10 +66,11 @@ void CreateMarkedSend()
     const std::vector<MediaTrack*> tracks = ToVector(Tracks());
     std::vector<MediaTrack*> receivers;
     std::ranges::copy_if(tracks, std::back_inserter(receivers), IsSendReceiver);
+    const std::unordered_set<MediaTrack*> marked{receivers.begin(), receivers.end()};
     for (MediaTrack* receiver : receivers) {
+        const std::unordered_set<void*> sources = SourcesOf(receiver);
         for (MediaTrack* source : tracks) {
-            if (std::ranges::find(receivers, source) != receivers.end() ||
-                ReceivesFrom(receiver, source))
+            if (marked.contains(source) || sources.contains(source))
                 continue;
             const int send = reaper::CreateTrackSend(source, receiver);
             reaper::SetTrackSendInfo_Value(source, kSendCategory, send, "I_SENDMODE",

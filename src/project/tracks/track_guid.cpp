@@ -23,6 +23,21 @@ const reaper::Guid* GetTrackGuidOrZero(MediaTrack* track)
     return track == reaper::GetMasterTrack(nullptr) ? &kZeroGuid : reaper::GetTrackGUID(track);
 }
 
+bool GuidsEqual(const reaper::Guid* a, const reaper::Guid* b)
+{
+    return a && b && *a == *b;
+}
+
+MediaTrack* FindTrackByGuidValue(const reaper::Guid& guid)
+{
+    for (int id = 0; id <= reaper::GetNumTracks(); ++id) {
+        MediaTrack* track = reaper::CSurf_TrackFromID(id, false);
+        if (TrackHasGuid(track, guid))
+            return track;
+    }
+    return nullptr;
+}
+
 MediaTrack* FindTrackByGuid(ReaProject* project, const char* guidText)
 {
     if (!guidText)

@@ -12,6 +12,12 @@ bool TrackHasGuid(MediaTrack* track, const reaper::Guid& guid);
 /// Zero for the master, null for a null track. Good as long as the track.
 const reaper::Guid* GetTrackGuidOrZero(MediaTrack* track);
 
+/// Both given and the same.
+bool GuidsEqual(const reaper::Guid* a, const reaper::Guid* b);
+
+/// Among the master, which also answers to zero, and the other tracks of the active project.
+MediaTrack* FindTrackByGuidValue(const reaper::Guid& guid);
+
 /// By the GUID's text. Null for no text or no such track; the master is not searched.
 MediaTrack* FindTrackByGuid(ReaProject* project, const char* guidText);
 

@@ -17,6 +17,13 @@ std::vector<MediaTrack*> GetSelectedTracks()
     return selected;
 }
 
+void SetSelectedTracks(std::span<MediaTrack* const> tracks)
+{
+    for (MediaTrack* track : Tracks())
+        reaper::SetTrackSelected(track, false);
+    SelectTracksInList(tracks);
+}
+
 void SelectTracksInList(std::span<MediaTrack* const> tracks)
 {
     for (MediaTrack* track : Tracks()) {

@@ -46,6 +46,13 @@ struct ProjectTracks {
     std::vector<int> levels;
 };
 
+/// Nothing when the host gives no text; empty when the text is.
+std::optional<std::string_view> FindText(MediaTrack* track, const char* name)
+{
+    const auto* text = static_cast<const char*>(reaper::GetSetMediaTrackInfo(track, name, nullptr));
+    return text ? std::optional<std::string_view>{text} : std::nullopt;
+}
+
 bool HasReceive(MediaTrack* track)
 {
     return GetSendTrack(track, kReceiveCategory, 0, 0) != nullptr;
@@ -192,9 +199,8 @@ private:
         record.iconApplied = true;
         if (EqualsIgnoringCase(m_rule.icon, record.icon))
             return;
-        const std::string_view path = GetText(track, "P_ICON");
-        if (!path.empty()) {
-            const std::string_view current = PathBelowResourceSubfolder(path, kIconFolder);
+        if (const std::optional<std::string_view> path = FindText(track, "P_ICON")) {
+            const std::string_view current = PathBelowResourceSubfolder(*path, kIconFolder);
             if (!EqualsIgnoringCase(current, m_rule.icon) &&
                 EqualsIgnoringCase(current, record.icon))
                 SetText(track, "P_ICON", m_rule.icon);
@@ -223,9 +229,9 @@ private:
         } else {
             const bool hiddenByUs =
                 EqualsIgnoringCase(stored, kHidden) && !reaper::IsTrackVisible(track, inMixer);
-            const std::string_view current = GetText(track, kLayoutNames[view]);
-            if (!current.empty() && !EqualsIgnoringCase(current, wanted) &&
-                (hiddenByUs || EqualsIgnoringCase(current, stored)))
+            const std::optional<std::string_view> current = FindText(track, kLayoutNames[view]);
+            if (current && !EqualsIgnoringCase(*current, wanted) &&
+                (hiddenByUs || EqualsIgnoringCase(*current, stored)))
                 SetText(track, kLayoutNames[view], wanted);
             if (hiddenByUs)
                 setShown(true);

@@ -76,7 +76,8 @@ std::string WinListBox::GetItemText(int index) const
         return {};
     std::wstring text(length + 1, L'\0');
     Send(LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
-    return ToUtf8(text.c_str());
+    text.resize(static_cast<std::size_t>(length));
+    return ToUtf8(text);
 }
 
 int WinListBox::GetItemData(int index) const

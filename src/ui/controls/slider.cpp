@@ -33,7 +33,8 @@ double ReaSlider::GetValue() const
 
 void ReaSlider::SetValue(double value)
 {
-    Send(TBM_SETPOS, /*redraw=*/TRUE, ToPosition(value));
+    constexpr WPARAM kRedraw = TRUE;
+    Send(TBM_SETPOS, kRedraw, ToPosition(value));
 }
 
 void ReaSlider::SetTickValue(double value)

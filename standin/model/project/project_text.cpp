@@ -171,6 +171,7 @@ void ReadMaster(Project& project, const ProjectParts& parts)
 void ReadTracks(Project& project, const std::vector<const Chunk*>& blocks)
 {
     std::vector<std::optional<Guid>> identities;
+    identities.reserve(blocks.size());
     for (const Chunk* block : blocks)
         identities.push_back(IdentityIn(block->children, "TRACKID"));
 

@@ -33,5 +33,14 @@ TEST_F(MessageTraceTest, PrintsOneDecodedLine)
     }
 }
 
+TEST_F(MessageTraceTest, NamesAWindowsTitleAndClass)
+{
+    const HWND window = CreateWindowExW(0, L"STATIC", L"Grüße", 0, 0, 0, 10, 10, nullptr, nullptr,
+                                        nullptr, nullptr);
+    PrintWindowTitleAndClass(window);
+    DestroyWindow(window);
+    EXPECT_EQ(host.console, "windowTitle Grüße className Static\n");
+}
+
 } // namespace
 } // namespace orvik

@@ -43,6 +43,7 @@ TEST_F(FaderEnvelopes, AGhostFollowsTheFaderUntilItHasTwoPoints)
     EXPECT_TRUE(Volume()->visible);
     ASSERT_EQ(Volume()->points.size(), 1U);
     EXPECT_DOUBLE_EQ(Volume()->points[0].value, 0.5);
+    SaveScreenshot("ghost_volume_envelope");
 
     // One notification in four moves the point; the first counted as one.
     for (const double volume : {0.4, 0.3})
@@ -83,6 +84,20 @@ TEST_F(FaderEnvelopes, AnEnvelopeThatTheUserDrewIsLeftAlone)
     ASSERT_EQ(drawn.points.size(), 2U);
     EXPECT_DOUBLE_EQ(drawn.points[1].value, 0.2);
     EXPECT_TRUE(drawn.active);
+}
+
+TEST_F(FaderEnvelopes, AParameterMovedWithAKeyHeldGetsAGhost)
+{
+    AddEffect(track, "Gain", {{.name = "Level", .value = 0.25}});
+    project().TouchParameter(track, 0, 0, 0.5);
+    EXPECT_EQ(track.effects.effects[0]->FindParameterEnvelope(0), nullptr);
+
+    const standin::HeldKeys held{VK_CONTROL};
+    project().TouchParameter(track, 0, 0, 0.75);
+    const Envelope* level = track.effects.effects[0]->FindParameterEnvelope(0);
+    ASSERT_TRUE(level && level->IsPresent());
+    EXPECT_TRUE(level->visible);
+    EXPECT_FALSE(level->active);
 }
 
 /// The product's own copy, armed as the track panel does.

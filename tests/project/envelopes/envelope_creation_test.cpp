@@ -1,8 +1,10 @@
 #include "project/envelopes/envelope_creation.h"
 
+#include "model/project/project_text.h"
 #include "project/envelopes/default_envelopes.h"
 #include "project/envelopes/ghost_envelopes.h"
 #include "tests/support/host_test.h"
+#include "tests/support/paths.h"
 
 namespace orvik {
 namespace {
@@ -98,6 +100,25 @@ TEST_F(EnvelopeCreation, SendsAndOutputsGetTheirOwnBlocks)
     EXPECT_DOUBLE_EQ(send()->pan, 0.0) << "trimmed by the default preference";
     EXPECT_FALSE(CreateSendEnvelope(track.Handle(), 1, EnvelopeType::Pan));
     EXPECT_FALSE(CreateSendEnvelope(track.Handle(), 2, EnvelopeType::Volume));
+}
+
+TEST_F(EnvelopeCreation, ARealSendKeepsItsEnvelopeAndGetsAPanGhostBesideIt)
+{
+    const auto file = standin::ReferencePath("corpus/rpp/r6-send-envelope.rpp");
+    const std::optional<std::string> text = standin::ReadWholeFile(file);
+    if (!text)
+        GTEST_SKIP() << "no reference project";
+    ASSERT_TRUE(ReadProjectText(project(), *text));
+    Track& sender = *project().Tracks().at(0);
+    const auto send = [&] { return sender.sends.at(0); };
+    const std::size_t points = send()->EnvelopeFor("<VOLENV")->points.size();
+
+    EXPECT_FALSE(CreateSendEnvelope(sender.Handle(), 0, EnvelopeType::Volume));
+    EXPECT_TRUE(CreateSendEnvelope(sender.Handle(), 0, EnvelopeType::Pan));
+    EXPECT_EQ(send()->EnvelopeFor("<VOLENV")->points.size(), points);
+    EXPECT_TRUE(send()->EnvelopeFor("<VOLENV")->active);
+    const Envelope* pan = send()->EnvelopeFor("<PANENV");
+    EXPECT_TRUE(pan->IsPresent() && pan->visible && !pan->active);
 }
 
 TEST_F(EnvelopeCreation, AnEffectParameterGetsItsGhostWithTheParametersRange)

@@ -79,5 +79,26 @@ TEST_F(OneVisibleEnvelope, AProjectWithNothingShownSwitchesBothOff)
     EXPECT_FALSE(IsOn("ORVIK_TK_ENV_TOGGLE"));
 }
 
+TEST_F(OneVisibleEnvelope, AGhostOfASendComesToLifeAndItsSendGoesToZeroDecibels)
+{
+    Track& bus = AddTrack(project(), "Bus");
+    AddHardwareOutput(track);
+    AddSend(track, bus, 0.5);
+    AddSend(track, bus, 0.5);
+    Envelope& ghost = AddEnvelope(*track.sends.at(1), "<VOLENV",
+                                  {{.time = 0, .value = 1}, {.time = 1, .value = 0.5}});
+    ghost.active = false;
+    ghost.Changed();
+    StartExtension();
+    Tick();
+
+    const auto sendVolume = [&](int send) { return track.sends.at(send)->EnvelopeFor("<VOLENV"); };
+    EXPECT_TRUE(sendVolume(1)->active);
+    EXPECT_EQ(sendVolume(1)->volumeType, 1);
+    EXPECT_DOUBLE_EQ(track.sends.at(1)->volume, 1.0);
+    EXPECT_DOUBLE_EQ(track.sends.at(0)->volume, 0.5);
+    EXPECT_DOUBLE_EQ(track.hardwareOutputs.at(0)->volume, 1.0);
+}
+
 } // namespace
 } // namespace standin

@@ -172,6 +172,7 @@ void ReadEffectChain(EffectChain& chain, const Chunk* block)
         block ? SplitChain(*block, chain.header) : std::vector<EffectPart>{};
 
     std::vector<std::optional<Guid>> identities;
+    identities.reserve(parts.size());
     for (const EffectPart& part : parts)
         identities.push_back(IdentityIn(part.lines, "FXID"));
     chain.effects = Reuse(chain.effects, identities);

@@ -150,6 +150,7 @@ void ReadItem(Item& item, const Chunk& block)
         item.notes = ReadNotes(*notes);
 
     std::vector<std::optional<Guid>> identities;
+    identities.reserve(parts.size());
     for (const TakePart& part : parts)
         identities.push_back(part.identity);
     item.takes = Reuse(item.takes, identities);

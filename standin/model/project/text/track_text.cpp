@@ -99,6 +99,7 @@ TrackParts SplitTrackChunk(Track& track, const Chunk& block)
 void ReadItems(Track& track, const std::vector<const Chunk*>& blocks)
 {
     std::vector<std::optional<Guid>> identities;
+    identities.reserve(blocks.size());
     for (const Chunk* block : blocks)
         identities.push_back(IdentityIn(block->children, "IGUID"));
     track.items = Reuse(track.items, identities);
