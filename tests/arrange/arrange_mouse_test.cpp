@@ -336,6 +336,26 @@ TEST_F(ArrangeMouse, AMoveAsksTheHostNoMoreInALargeProject)
     EXPECT_LE(large, small * 12 / 10) << small;
 }
 
+TEST_F(ArrangeMouse, AQuickClickOnAnEnvelopePointDeletesIt)
+{
+    Envelope& pan = AddEnvelope(track, "<PANENV2", {{1.0, 0.0}, {3.0, 0.5}, {5.0, 0.0}});
+    StartExtension();
+    Tick(2);
+    const Rect view = host.layout.ClientBounds();
+    const Point point{host.layout.PointAt(track, 3.0).x,
+                      view.y + EnvelopeValueToArrangeY(pan.Handle(), 0.5)};
+
+    MoveMouse(point);
+    PressMouse();
+    host.clock.Advance(0.6);
+    ReleaseMouse();
+    EXPECT_EQ(pan.points.size(), 3U);
+
+    Click(point);
+    ASSERT_EQ(pan.points.size(), 2U);
+    EXPECT_DOUBLE_EQ(pan.points[1].time, 5.0);
+}
+
 TEST_F(ArrangeMouse, UnloadingRightAfterAResizeIsSafe)
 {
     StartExtension();
