@@ -356,6 +356,22 @@ TEST_F(ArrangeMouse, AQuickClickOnAnEnvelopePointDeletesIt)
     EXPECT_DOUBLE_EQ(pan.points[1].time, 5.0);
 }
 
+TEST_F(ArrangeMouse, LoadingTweaksThePreferencesThatTheZonesNeed)
+{
+    host.config.Set("projshowgrid", 0x2000 | 3);
+    StartExtension();
+    const int labelHeight = host.config.Get("itemlowerhalf_minheight") - 28;
+    EXPECT_GT(labelHeight, 10);
+    EXPECT_EQ(host.config.Get("env_ol_minh"), -41);
+    EXPECT_EQ(host.config.Get("relativeedges"), 0xC00);
+    EXPECT_EQ(host.config.Get("projshowgrid") & 0x2003, 3);
+
+    Open(WriteResourceFile("Other.rpp", "<REAPER_PROJECT 0.1 \"7.0\"\n>\n"));
+    Tick(2);
+    EXPECT_EQ(host.config.Get("relativeedges"), 0xC00);
+    EXPECT_EQ(host.config.Get("itemlowerhalf_minheight"), 28 + labelHeight);
+}
+
 TEST_F(ArrangeMouse, UnloadingRightAfterAResizeIsSafe)
 {
     StartExtension();
