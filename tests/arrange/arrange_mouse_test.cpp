@@ -372,6 +372,38 @@ TEST_F(ArrangeMouse, LoadingTweaksThePreferencesThatTheZonesNeed)
     EXPECT_EQ(host.config.Get("itemlowerhalf_minheight"), 28 + labelHeight);
 }
 
+TEST_F(ArrangeMouse, TheBandBesideACurveShowsWhatADragWouldMove)
+{
+    Envelope& pan = AddEnvelope(track, "<PANENV2", {{1.0, 0.0}, {3.0, 0.5}});
+    StartExtension();
+    Tick(2);
+    const Rect view = host.layout.ClientBounds();
+    const Point onBand{host.layout.PointAt(track, 2.0).x,
+                       view.y + EnvelopeValueToArrangeY(pan.Handle(), 0.25) - 9};
+    const Point beside{host.layout.PointAt(track, 5.0).x, onBand.y};
+    MoveMouse(beside);
+    Settle();
+    const COLORREF before = PixelAt({onBand.x, onBand.y + 9});
+
+    MoveMouse(onBand);
+    Settle();
+    RedrawWindow(ArrangeView(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    SaveScreenshot("envelope_hint", ArrangeView());
+    EXPECT_NE(PixelAt({onBand.x, onBand.y + 9}), before);
+}
+
+TEST_F(ArrangeMouse, AltIsAlwaysEaten)
+{
+    StartExtension();
+    SetFocus(ArrangeView());
+    frame().arrange.ClearReceivedInput();
+    PressKey(VK_MENU);
+    ReleaseKey(VK_MENU);
+    Settle();
+    for (const InputMessage& input : frame().arrange.ReceivedInput())
+        EXPECT_FALSE(input.wParam == VK_MENU) << input.message;
+}
+
 TEST_F(ArrangeMouse, UnloadingRightAfterAResizeIsSafe)
 {
     StartExtension();
