@@ -13,6 +13,8 @@
 #include "core/plugin_record.h"
 #include "platform/reaper/functions.h"
 #include "project/envelopes/envelope_toggles.h"
+#include "project/grid/adaptive_grid.h"
+#include "project/grid/grid_values.h"
 #include "project/items/media_deletion.h"
 #include "project/tracks/lyrics_export.h"
 #include "project/tracks/project_commands.h"
@@ -58,6 +60,12 @@ void QueueScroll(action_entry& action)
     Queue(action.val);
 }
 
+/// Only chooses the type: the adaptive grid applies it on its next step.
+void ToggleTripletGrid(action_entry& action)
+{
+    g_GridMode = static_cast<int>(action.Flip() ? GridType::Triplet : GridType::Straight);
+}
+
 template <EnvelopeScope scope>
 void ToggleEnvelopes(action_entry& action)
 {
@@ -95,6 +103,7 @@ constexpr ActionRow kActions[] = {
     {kSampleToggleId, "Simple extension togglable test action", FlipSampleToggle, ToggleState::Off},
     {"ORVIK_MNTRS", "Orvik: Minimize Tracks", Call<MinimizeSelectedTracks>},
     {"ORVIK_EXTRS", "Orvik: Expand Tracks", Call<ExpandTracks>},
+    {kTripletGridToggleId, "Orvik: Triplet Grid Toggle", ToggleTripletGrid, ToggleState::Off},
     {"ORVIK_DLRI", "Orvik: Delete Last Recorded Item", Call<DeleteLastRecordedItem>},
     {"ORVIK_SAT", "Orvik: Solo Armed Tracks", Call<SoloArmedTracks>},
     {"ORVIK_SNDTW", "Orvik: Send Lyrics to Web", Call<SendLyricsToWeb>},

@@ -78,6 +78,22 @@ TEST_F(RazorEdits, OverlapsMoveToTheNextLaneUnlessTheyOnlyCrossfade)
     }
 }
 
+TEST_F(RazorEdits, AChainOfOverlapsSpreadsOverLanesAndALongItemIsSeenFromAfar)
+{
+    // Position and length of each item, and the lane that it ends on.
+    const struct {
+        double position, length;
+        int lane;
+    } items[] = {{0, 10, 0}, {1, 2, 1}, {2.5, 1, 2}, {8, 1, 1}, {9.5, 1.5, 1}, {20, 1, 0}};
+    for (const auto& item : items)
+        AddAudioItem(track, item.position, item.length);
+    project().Changed();
+
+    EXPECT_TRUE(MoveOverlappingItemsToNextLaneOnTrack(track.Handle()));
+    for (std::size_t i = 0; i < std::size(items); ++i)
+        EXPECT_EQ(track.items[i]->FixedLane(), items[i].lane) << "item " << i;
+}
+
 TEST_F(RazorEdits, TrimmingASelectedItemSplitsItAroundOneThatEndsInside)
 {
     Item& selected = AddAudioItem(track, 0, 10);

@@ -80,5 +80,26 @@ TEST_F(TakeGridTest, HalvingAndDoublingStopAtTheirLimitsWhileTheGridAdapts)
     EXPECT_EQ(second.takes.front()->extensionKeys[kCodeKey], "2");
 }
 
+using TripletGridTest = DllTest;
+
+TEST_F(TripletGridTest, TheToggleFollowsTheTypeThatTheGridStepFinds)
+{
+    StartExtension();
+    EXPECT_FALSE(IsOn("ORVIK_TRIPLET_GRID_TOGGLE"));
+
+    RunAction("ORVIK_TRIPLET_GRID_TOGGLE");
+    EXPECT_TRUE(IsOn("ORVIK_TRIPLET_GRID_TOGGLE"));
+    for (const double grid : {1.0 / 4, 1.0 / 8}) {
+        reaper::SetProjectGrid(nullptr, grid);
+        Tick();
+        EXPECT_TRUE(IsOn("ORVIK_TRIPLET_GRID_TOGGLE"));
+    }
+
+    RunAction("ORVIK_TRIPLET_GRID_TOGGLE");
+    reaper::SetProjectGrid(nullptr, 1.0 / 4);
+    Tick();
+    EXPECT_FALSE(IsOn("ORVIK_TRIPLET_GRID_TOGGLE"));
+}
+
 } // namespace
 } // namespace standin

@@ -12,6 +12,9 @@ inline double g_GridDivision = 1.0;
 /// A `GridType`, or a value of the grid window's own, which counts as straight.
 inline int g_GridMode = 0;
 
+/// The action that switches `g_GridMode` between straight and triplet, and shows which is in force.
+inline constexpr const char* kTripletGridToggleId = "ORVIK_TRIPLET_GRID_TOGGLE";
+
 /// The list position in the grid window of the adaptive grid's division.
 inline int g_GridComboIndex = 0;
 

@@ -1,6 +1,7 @@
 #include "project/grid/grid_steps.h"
 
 #include "base/change_detector.h"
+#include "core/actions.h"
 #include "core/host/grid_options.h"
 #include "core/host/host_windows.h"
 #include "core/settings.h"
@@ -8,6 +9,7 @@
 #include "platform/reaper/functions.h"
 #include "platform/win32/input.h"
 #include "project/grid/adaptive_grid.h"
+#include "project/grid/grid_values.h"
 #include "project/grid/take_grid.h"
 #include "project/items/inline_editor.h"
 #include "ui/dialog_window.h"
@@ -88,6 +90,11 @@ void RunAdaptiveGridStep()
     MediaItem_Take* take = IsProjectGridSmart() ? SingleSelectedInlineMidiTake() : nullptr;
     if (take && g_TakeGrid.applied && g_TakeGrid.take == take)
         StoreGridInSelectedTake();
+    // A grid window's own mode leaves the toggle as it was.
+    if (g_GridMode == static_cast<int>(GridType::Straight))
+        SetActionToggleState(kTripletGridToggleId, ToggleState::Off);
+    else if (g_GridMode == static_cast<int>(GridType::Triplet))
+        SetActionToggleState(kTripletGridToggleId, ToggleState::On);
 }
 
 void AutoGridForMidiItemStep()

@@ -9,6 +9,7 @@
 #include "project/items/item_extent.h"
 #include "project/tracks/track_visibility.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -87,14 +88,31 @@ bool MoveOverlappingItemsToNextLaneOnTrack(MediaTrack* track)
         int lane;
     };
     std::vector<Placed> items;
+    double longestSeconds = 0.0;
     for (MediaItem* item : ItemsOf(track)) {
-        if (IsValid(item))
-            items.push_back({item, GetItemTimeRange(item), LaneOf(item)});
+        if (!IsValid(item))
+            continue;
+        items.push_back({item, GetItemTimeRange(item), LaneOf(item)});
+        longestSeconds = std::max(longestSeconds, items.back().time.end - items.back().time.start);
     }
+
+    // Only an item that starts no earlier than the longest length before A, and no later than A's
+    // end, can overlap A. Which of them moves does not depend on the order they are looked at in.
+    std::vector<Placed*> byStart;
+    byStart.reserve(items.size());
+    for (Placed& placed : items)
+        byStart.push_back(&placed);
+    std::ranges::stable_sort(byStart, {}, [](const Placed* p) { return p->time.start; });
+    const auto startOf = [](const Placed* p) { return p->time.start; };
+
     bool moved = false;
     for (const Placed& a : items) {
         const int lane = a.lane;
-        for (Placed& b : items) {
+        const auto first =
+            std::ranges::lower_bound(byStart, a.time.start - longestSeconds, {}, startOf);
+        const auto last = std::ranges::upper_bound(byStart, a.time.end, {}, startOf);
+        for (auto candidate = first; candidate < last; ++candidate) {
+            Placed& b = **candidate;
             if (&b == &a || b.lane != lane || !RangeOverlapsArea(b.time, a.time) ||
                 IsExactAutoCrossfade(b.item, a.item))
                 continue;
