@@ -39,6 +39,9 @@ constexpr int kMidiEditorSection = 32060;
 /// Of the MIDI editor: the option that Alt switches for the length of a drag.
 constexpr int kMidiAltOption = 1014;
 constexpr int kRightPressReach = 8;
+// The track's "I_FREEMODE".
+constexpr int kFreeItemPositions = 1;
+constexpr int kFixedItemLanes = 2;
 
 struct ArrangeCursors {
     HCURSOR marquee = nullptr;
@@ -280,12 +283,24 @@ int ArrangeAcceleratorHook(tagMSG* message, reaper::AcceleratorRecord*)
                : 0;
 }
 
+/// The user's cursor files, else the host program's own cursors of these ids.
+struct CursorFile {
+    const char* name;
+    int hostCursorId;
+    HCURSOR ArrangeCursors::*slot;
+};
+
+constexpr CursorFile kCursorFiles[] = {
+    {"arrange_marquee", 488, &ArrangeCursors::marquee},
+    {"arrange_leftresize", 417, &ArrangeCursors::leftResize},
+    {"arrange_rightresize", 418, &ArrangeCursors::rightResize},
+    {"arrange_handscroll", 429, &ArrangeCursors::handScroll},
+};
+
 void LoadArrangeCursors(ArrangeCursors& cursors)
 {
-    cursors.marquee = LoadCursorFromResourceFolder("arrange_marquee", 488);
-    cursors.leftResize = LoadCursorFromResourceFolder("arrange_leftresize", 417);
-    cursors.rightResize = LoadCursorFromResourceFolder("arrange_rightresize", 418);
-    cursors.handScroll = LoadCursorFromResourceFolder("arrange_handscroll", 429);
+    for (const CursorFile& file : kCursorFiles)
+        cursors.*file.slot = LoadCursorFromResourceFolder(file.name, file.hostCursorId);
 }
 
 void OrConfigInt(const char* name, int bits)
@@ -373,7 +388,7 @@ void SyncFreeModeOption()
     for (int index = 1; index <= reaper::GetNumTracks(); ++index) {
         MediaTrack* track = reaper::CSurf_TrackFromID(index, false);
         const int mode = GetInt(track, "I_FREEMODE");
-        if (IsTrackShownInTcp(track) && (mode == 1 || mode == 2))
+        if (IsTrackShownInTcp(track) && (mode == kFreeItemPositions || mode == kFixedItemLanes))
             used = true;
     }
     SwitchCommand(HostCommand::ToggleOffsetOverlappingItems, used);

@@ -85,11 +85,11 @@ void SetGridBitIfClear(int bit)
         SetConfigInt(kShowGrid, SetBit(*flags, bit));
 }
 
-/// The host keeps free items where the user put them, so a press goes to their top row.
+/// An item that does not fill its lane's height gets the press at its top row.
 bool IsFreelyPlaced(MediaItem* item)
 {
-    constexpr int kFreePositioning = 2;
-    return GetInt(reaper::GetMediaItem_Track(item), "I_FREEMODE") == kFreePositioning &&
+    constexpr int kFixedItemLanes = 2;
+    return GetInt(reaper::GetMediaItem_Track(item), "I_FREEMODE") == kFixedItemLanes &&
            (GetNumber(item, "F_FREEMODE_Y") != 0.0 || GetNumber(item, "F_FREEMODE_H") != 1.0);
 }
 
