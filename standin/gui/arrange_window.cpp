@@ -4,6 +4,7 @@
 #include "model/host.h"
 #include "model/layout/hit_test.h"
 #include "model/project/editing.h"
+#include "model/project/handles.h"
 
 #include <cstdlib>
 
@@ -91,7 +92,7 @@ void ArrangeWindow::OnPress(Point screen, WPARAM keys)
 {
     Item* pressed = ItemAt(host_, screen);
     Project& project = host_.ActiveProject();
-    drag_ = {.pressed = pressed, .anchor = screen, .ctrl = (keys & MK_CONTROL) != 0};
+    drag_ = {.pressed = HandleOf(pressed), .anchor = screen, .ctrl = (keys & MK_CONTROL) != 0};
     if (pressed)
         SetCapture(Handle());
     if (pressed && drag_.ctrl)
@@ -109,7 +110,8 @@ void ArrangeWindow::OnPress(Point screen, WPARAM keys)
 
 void ArrangeWindow::OnDrag(Point screen, WPARAM keys)
 {
-    if (!drag_.pressed || (keys & MK_LBUTTON) == 0)
+    Item* pressed = Find(drag_.pressed);
+    if (!pressed || (keys & MK_LBUTTON) == 0)
         return;
     if (!drag_.moving) {
         if (std::abs(screen.x - drag_.anchor.x) < kDragThreshold &&
@@ -117,21 +119,23 @@ void ArrangeWindow::OnDrag(Point screen, WPARAM keys)
             return;
         drag_.moving = true;
         std::vector<Item*> items = host_.ActiveProject().SelectedItems();
-        if (std::ranges::find(items, drag_.pressed) == items.end())
-            items = {drag_.pressed};
+        if (std::ranges::find(items, pressed) == items.end())
+            items = {pressed};
         for (Item* item : items) {
             if (drag_.ctrl) {
                 item->Select(false);
                 item = &CopyItem(*item, *item->track, item->position);
                 item->Select();
             }
-            drag_.items.push_back(item);
+            drag_.items.push_back(item->Handle());
             drag_.starts.push_back(item->position);
         }
     }
     const double seconds = (screen.x - drag_.anchor.x) / host_.layout.PixelsPerSecond();
-    for (std::size_t i = 0; i < drag_.items.size(); ++i)
-        drag_.items[i]->MoveTo(std::max(0.0, drag_.starts[i] + seconds));
+    for (std::size_t i = 0; i < drag_.items.size(); ++i) {
+        if (Item* item = Find(drag_.items[i]))
+            item->MoveTo(std::max(0.0, drag_.starts[i] + seconds));
+    }
     host_.GetDisplay().Invalidate();
 }
 
@@ -140,10 +144,11 @@ void ArrangeWindow::OnRelease(Point screen)
     if (GetCapture() == Handle())
         ReleaseCapture();
     const ItemDrag drag = std::exchange(drag_, {});
+    Item* pressed = Find(drag.pressed);
     if (drag.moving) {
         host_.ActiveProject().undo.AddPoint(drag.ctrl ? "Copy media items" : "Move media items");
-    } else if (drag.pressed && drag.ctrl && ItemAt(host_, screen) == drag.pressed) {
-        drag.pressed->Select(!drag.pressed->selected);
+    } else if (pressed && drag.ctrl && ItemAt(host_, screen) == pressed) {
+        pressed->Select(!pressed->selected);
     }
     host_.GetDisplay().Invalidate();
 }

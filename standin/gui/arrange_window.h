@@ -26,12 +26,13 @@ private:
     void OnRelease(Point screen);
 
     /// A press on an item, which the pointer may drag. The items move, or with Ctrl their copies.
+    /// Handles, as the extension may delete the items meanwhile.
     struct ItemDrag {
-        Item* pressed = nullptr;
+        MediaItem* pressed = nullptr;
         Point anchor;
         bool ctrl = false;
         bool moving = false;
-        std::vector<Item*> items;
+        std::vector<MediaItem*> items;
         std::vector<double> starts;
     };
 

@@ -404,6 +404,42 @@ TEST_F(ArrangeMouse, AltIsAlwaysEaten)
         EXPECT_FALSE(input.wParam == VK_MENU) << input.message;
 }
 
+TEST_F(ArrangeMouse, DeletingTheItemOrSwitchingProjectsInMidDragIsSafe)
+{
+    Item& item = AddAudioItem(track, 1.0, 1.0);
+    Envelope& pan = AddEnvelope(track, "<PANENV2", {{1.0, 0.0}, {3.0, 0.5}});
+    Project& first = project();
+    StartExtension();
+    Tick(2);
+
+    const Point label = OnLabel(item);
+    MoveMouse(label);
+    PressMouse();
+    MoveMouse({label.x + 10, label.y});
+    track.RemoveItem(item);
+    project().Changed();
+    Tick();
+    MoveMouse({label.x + 20, label.y});
+    ReleaseMouse();
+    Tick();
+
+    const Rect view = host.layout.ClientBounds();
+    const Point onCurve{host.layout.PointAt(track, 2.0).x,
+                        view.y + EnvelopeValueToArrangeY(pan.Handle(), 0.25)};
+    {
+        const HeldKeys shift{VK_SHIFT};
+        MoveMouse(onCurve);
+        PressMouse();
+        MoveMouse({onCurve.x, onCurve.y - 8});
+        host.Projects().Add();
+        Tick();
+        MoveMouse({onCurve.x, onCurve.y - 12});
+        ReleaseMouse();
+    }
+    Tick();
+    EXPECT_THAT(first.undo.Descriptions(), ElementsAre("Move", "Edit Envelope"));
+}
+
 TEST_F(ArrangeMouse, UnloadingRightAfterAResizeIsSafe)
 {
     StartExtension();
