@@ -68,6 +68,19 @@ TEST_F(ScriptFunctions, ACursorFileIsLoadedOncePerPath)
     EXPECT_EQ(CallScript<void*>("Orvik_Mouse_LoadCursorFromFile", "\xff\xfe"s), nullptr);
 }
 
+TEST_F(ScriptFunctions, AnEffectMovesDownItsChain)
+{
+    Track& track = AddTrack(project());
+    for (const char* name : {"JS: A", "JS: B"})
+        AddEffect(track, name);
+    StartExtension();
+
+    EXPECT_FALSE(CallScript<bool>("Orvik_MoveDeleteFX", ScriptValue{}, 0, 1));
+    EXPECT_TRUE(CallScript<bool>("Orvik_MoveDeleteFX", static_cast<void*>(track.Handle()), 0, 1));
+    ASSERT_EQ(track.effects.effects.size(), 2U);
+    EXPECT_EQ(track.effects.effects.front()->name, "JS: B");
+}
+
 TEST_F(ScriptFunctions, TooltipsTakeNullsAndDropExpiredLabels)
 {
     StartExtension();
