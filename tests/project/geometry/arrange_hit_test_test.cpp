@@ -129,6 +129,24 @@ TEST_F(ArrangeHitTest, EnvelopePointsComeFirstAndAreTheirOwnZones)
     EXPECT_EQ(ZoneAt({screen.x + 100, pointY - 20}), Zone::EnvelopeLaneZ);
 }
 
+TEST_F(ArrangeHitTest, TheRateHandleBesideAStretchMarkerIsItsZone)
+{
+    Item& item = AddAudioItem(track, 1.0, 2.0);
+    Take& take = *item.takes.front();
+    for (const double position : {0.5, 1.5})
+        take.InsertStretchMarker({.position = position, .sourcePosition = position});
+    project().Changed();
+    const Rect bounds = host.layout.BoundsOf(item);
+    const int marker = host.layout.PointAt(track, 2.5).x;
+    // At the normal rate the handle is halfway down the lane.
+    const int handle = bounds.y + bounds.height / 2;
+
+    EXPECT_EQ(ZoneAt({marker - 4, handle}), Zone::StrechMarker);
+    EXPECT_EQ(ZoneAt({marker + 4, handle + 5}), Zone::StrechMarker);
+    EXPECT_EQ(ZoneAt({marker - 4, handle + 12}), Zone::SelectZone);
+    EXPECT_EQ(ZoneAt({marker - 20, handle}), Zone::SelectZone);
+}
+
 TEST_F(ArrangeHitTest, ATakeEnvelopePointIsFoundAtItsTimeUnderThePlayrate)
 {
     Item& item = AddAudioItem(track, 3.0, 4.0);
