@@ -22,8 +22,4 @@ inline DragState g_EnvelopeDragState = DragState::Idle;
 /// afresh each time, as any change of the project may replace the registered models.
 inline TrackEnvelope* g_DragEnvelope = nullptr;
 
-/// The buttons and modifiers held when the left button went down on a note of the MIDI editor; 0
-/// while no such press is under way.
-inline int g_MidiNotePressKeys = 0;
-
 } // namespace orvik

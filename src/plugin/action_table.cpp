@@ -11,6 +11,7 @@
 #include "core/host/host_windows.h"
 #include "core/host/window_creation_hook.h"
 #include "core/plugin_record.h"
+#include "midi_editor/midi_tools.h"
 #include "platform/reaper/functions.h"
 #include "project/envelopes/envelope_toggles.h"
 #include "project/grid/adaptive_grid.h"
@@ -141,6 +142,8 @@ constexpr ActionRow kActions[] = {
                   ToolbarMenu<7, ToolbarKind::FloatingMidi>}),
     InMidiEditor({"ORVIK_OPEN_MID_T8_AS_MENU", "Orvik: Open Midi Toolbar 8 As Popup Menu",
                   ToolbarMenu<8, ToolbarKind::FloatingMidi>}),
+    InMidiEditor({"ORVIK_SELNOTEUM", "Orvik: Select Note", Call<SelectNoteUnderMouse>}),
+    InMidiEditor({"ORVIK_DELCCATMOUSE", "Orvik: Delete CC At Mouse", Call<DeleteCcUnderMouse>}),
     {"ORVIK_TR_ENV_TOGGLE", "Orvik: Toggle Track Envelopes", ToggleEnvelopes<EnvelopeScope::Tracks>,
      ToggleState::On},
     {"ORVIK_TK_ENV_TOGGLE", "Orvik: Toggle Take Envelopes", ToggleEnvelopes<EnvelopeScope::Takes>,

@@ -10,6 +10,7 @@
 #include "core/project_load.h"
 #include "core/settings.h"
 #include "live_import/import_hook.h"
+#include "midi_editor/editor_hooks.h"
 #include "platform/reaper/boundary.h"
 #include "platform/reaper/host_state.h"
 #include "platform/win32/input.h"
@@ -82,6 +83,7 @@ void RunSteps()
     if (FocusWindowChanged())
         RouteKeysByFocus();
     AutoGridForMidiItemStep();
+    InstallMidiEditorHooks();
     if (g_SelectInArea)
         SyncRazorSelectionStep();
 

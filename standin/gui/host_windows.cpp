@@ -41,6 +41,12 @@ void HostWindows::ResizeArrange(int width, int height)
     frame.Place(main);
 }
 
+MidiEditorWindow& HostWindows::OpenMidiEditor(MediaItem_Take* take, Rect bounds)
+{
+    return *midiEditors.emplace_back(
+        std::make_unique<MidiEditorWindow>(host_, frame.Handle(), take, bounds));
+}
+
 void HostWindows::ConsoleChanged()
 {
     if (!console_ || !console_->Handle())

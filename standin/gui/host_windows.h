@@ -2,12 +2,15 @@
 
 #include "gui/console_window.h"
 #include "gui/main_frame.h"
+#include "gui/midi_editor_window.h"
 #include "model/display.h"
 #include "platform/reaper/types.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 namespace standin {
 
@@ -36,7 +39,12 @@ public:
 
     void CatchUp() override;
 
+    /// As a user would, on the take; it becomes the active editor.
+    MidiEditorWindow& OpenMidiEditor(MediaItem_Take* take, Rect bounds = {120, 100, 800, 560});
+
     MainFrame frame;
+    /// Closed ones stay here, without a window.
+    std::vector<std::unique_ptr<MidiEditorWindow>> midiEditors;
 
 private:
     /// What the windows showed of the active project when they last caught up.

@@ -24,6 +24,9 @@ protected:
     [[nodiscard]] HWND ArrangeView() { return frame().arrange.Handle(); }
     [[nodiscard]] PopupMenus& menus() { return host.Get<PopupMenus>(); }
 
+    /// On the take, as the user would; it becomes the active editor.
+    MidiEditorWindow& OpenMidiEditor(Take& take) { return windows_->OpenMidiEditor(take.Handle()); }
+
     /// The size includes the scroll bars.
     void ResizeArrange(int width, int height);
 

@@ -39,7 +39,11 @@ HWND FindMainToolbarWindow()
 
 HWND FindMidiEditorToolbarWindow()
 {
-    const HWND editor = reaper::MIDIEditor_GetActive();
+    return FindMidiEditorToolbarWindow(reaper::MIDIEditor_GetActive());
+}
+
+HWND FindMidiEditorToolbarWindow(HWND editor)
+{
     if (!editor)
         return nullptr;
 

@@ -19,5 +19,6 @@ HWND FindMainToolbarWindow();
 
 /// In the active MIDI editor.
 HWND FindMidiEditorToolbarWindow();
+HWND FindMidiEditorToolbarWindow(HWND editor);
 
 } // namespace orvik

@@ -1,0 +1,32 @@
+#include "midi_editor/editor_layout.h"
+
+#include "base/numbers.h"
+#include "core/host/theme_metrics.h"
+#include "platform/win32/window_geometry.h"
+
+namespace orvik {
+
+int GetMidiViewTopExtension()
+{
+    constexpr int kTopExtension = 32;
+    return RoundToInt(kTopExtension * GetThemeDpiScale());
+}
+
+void AllowAnySize(LPARAM minMaxInfo)
+{
+    if (auto* info = reinterpret_cast<MINMAXINFO*>(minMaxInfo))
+        info->ptMinTrackSize = {0, 0};
+}
+
+void RaiseClientTop(LPARAM calcSizeParams, int pixels)
+{
+    if (auto* rects = reinterpret_cast<RECT*>(calcSizeParams))
+        rects->top -= pixels;
+}
+
+int GetEditorHeight(HWND editor)
+{
+    return GetWindowPosInParent(editor).height;
+}
+
+} // namespace orvik
