@@ -44,13 +44,6 @@ constexpr int kRightPressReach = 8;
 constexpr int kFreeItemPositions = 1;
 constexpr int kFixedItemLanes = 2;
 
-struct ArrangeCursors {
-    HCURSOR marquee = nullptr;
-    HCURSOR leftResize = nullptr;
-    HCURSOR rightResize = nullptr;
-    HCURSOR handScroll = nullptr;
-};
-
 /// Everything that the arrange view's handling keeps between messages.
 struct ArrangeHook {
     ArrangeHook() = default;
@@ -68,7 +61,6 @@ struct ArrangeHook {
     }
 
     ArrangePress press;
-    ArrangeCursors cursors;
     std::function<void()> scaleCheck;
     bool hintCleared = false;
     POINT rulerPress{};
@@ -117,7 +109,7 @@ LRESULT OnSetCursor(WindowMessage& message)
 {
     if (g_GodMode)
         return message.Forward();
-    if (HCURSOR cursor = CursorFor(HitTestArrangeZoneAtCursor(), g_Hook->cursors)) {
+    if (HCURSOR cursor = CursorFor(HitTestArrangeZoneAtCursor(), GetArrangeCursors())) {
         SetCursor(cursor);
         return 1;
     }
@@ -284,26 +276,6 @@ int ArrangeAcceleratorHook(tagMSG* message, reaper::AcceleratorRecord*)
                : 0;
 }
 
-/// The user's cursor files, else the host program's own cursors of these ids.
-struct CursorFile {
-    const char* name;
-    int hostCursorId;
-    HCURSOR ArrangeCursors::*slot;
-};
-
-constexpr CursorFile kCursorFiles[] = {
-    {"arrange_marquee", 488, &ArrangeCursors::marquee},
-    {"arrange_leftresize", 417, &ArrangeCursors::leftResize},
-    {"arrange_rightresize", 418, &ArrangeCursors::rightResize},
-    {"arrange_handscroll", 429, &ArrangeCursors::handScroll},
-};
-
-void LoadArrangeCursors(ArrangeCursors& cursors)
-{
-    for (const CursorFile& file : kCursorFiles)
-        cursors.*file.slot = LoadCursorFromResourceFolder(file.name, file.hostCursorId);
-}
-
 void OrConfigInt(const char* name, int bits)
 {
     if (const std::optional<int> value = FindConfigInt(name))
@@ -360,7 +332,7 @@ void InstallArrangeHooks(std::function<void()> scaleCheck)
     hook.acceleratorRegistration.emplace("<accelerator", &hook.accelerator);
     ApplyArrangeConfigTweaks();
     reaper::Main_OnCommand(kArrangeReadyCommand, 0);
-    LoadArrangeCursors(hook.cursors);
+    LoadArrangeCursors();
 }
 
 void ApplyArrangeConfigTweaks()
@@ -393,11 +365,6 @@ void SyncFreeModeOption()
             used = true;
     }
     SwitchCommand(HostCommand::ToggleOffsetOverlappingItems, used);
-}
-
-HCURSOR GetMarqueeCursor()
-{
-    return g_Hook ? g_Hook->cursors.marquee : nullptr;
 }
 
 } // namespace orvik

@@ -2,8 +2,6 @@
 
 #include <functional>
 
-#include <windows.h>
-
 // The extension's handlers in front of the host's arrange view and ruler, and the accelerator hook
 // beside them. Interface thread only.
 
@@ -20,8 +18,5 @@ void ApplyArrangeConfigTweaks();
 /// Switches the host's display of items in free positions or lanes on while a shown track uses
 /// it, and off while none does.
 void SyncFreeModeOption();
-
-/// Null until the hooks are installed.
-HCURSOR GetMarqueeCursor();
 
 } // namespace orvik

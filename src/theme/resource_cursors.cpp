@@ -8,6 +8,24 @@
 #include <fmt/format.h>
 
 namespace orvik {
+namespace {
+
+ArrangeCursors g_ArrangeCursors;
+
+struct CursorFile {
+    const char* name;
+    int hostCursorId;
+    HCURSOR ArrangeCursors::*slot;
+};
+
+constexpr CursorFile kCursorFiles[] = {
+    {"arrange_marquee", 488, &ArrangeCursors::marquee},
+    {"arrange_leftresize", 417, &ArrangeCursors::leftResize},
+    {"arrange_rightresize", 418, &ArrangeCursors::rightResize},
+    {"arrange_handscroll", 429, &ArrangeCursors::handScroll},
+};
+
+} // namespace
 
 HCURSOR LoadCursorFromResourceFolder(std::string_view name, int fallbackId)
 {
@@ -18,6 +36,17 @@ HCURSOR LoadCursorFromResourceFolder(std::string_view name, int fallbackId)
             return cursor;
     }
     return LoadCursorById(fallbackId);
+}
+
+void LoadArrangeCursors()
+{
+    for (const CursorFile& file : kCursorFiles)
+        g_ArrangeCursors.*file.slot = LoadCursorFromResourceFolder(file.name, file.hostCursorId);
+}
+
+const ArrangeCursors& GetArrangeCursors()
+{
+    return g_ArrangeCursors;
 }
 
 } // namespace orvik
