@@ -168,7 +168,9 @@ ArrangeHit HitTestArrangeZone(std::optional<POINT> screen)
     if (!screen || !IsInsideView(*screen))
         return result;
 
-    const PointInView point = ReadPointInView(*screen);
+    // The view is read once for the whole test.
+    const TimeAxis axis;
+    const PointInView point = ReadPointInView(*screen, axis);
     const TrackAtPoint under = HostGetTrackFromPoint(*screen);
     if (TrackEnvelope* envelope = FindEnvelopeLaneAtMouse(under.track, nullptr, point)) {
         VerticalSpan lane{GetInt(under.track, "I_TCPY")};
@@ -187,7 +189,7 @@ ArrangeHit HitTestArrangeZone(std::optional<POINT> screen)
         }
     }
 
-    for (MediaItem* item : GetItemsNearPoint(*screen, 8))
+    for (MediaItem* item : GetItemsNearPoint(*screen, 8, axis))
         OfferItemZones(result, item, point);
 
     if (result.zone == ArrangeZone::Nozone)

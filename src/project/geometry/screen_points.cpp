@@ -27,10 +27,14 @@ int PointInView::ToColumn(double seconds) const
     return RoundToInt((seconds - time.viewStart) * time.pixelsPerSecond);
 }
 
-PointInView ReadPointInView(POINT screen)
+PointInView ReadPointInView(POINT screen, const TimeAxis& axis)
 {
-    return {
-        .screen = screen, .client = ScreenToArrange(screen), .time = ScreenPointToTimeEx(screen)};
+    const POINT client = ScreenToArrange(screen);
+    return {.screen = screen,
+            .client = client,
+            .time = {.seconds = axis.ToTime(client.x),
+                     .viewStart = axis.TimeAtLeftEdge(),
+                     .pixelsPerSecond = axis.PixelsPerSecond()}};
 }
 
 POINT ScreenToArrange(POINT screen)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/reaper/types.h"
+#include "project/geometry/time_axis.h"
 
 #include <windows.h>
 
@@ -33,7 +34,8 @@ struct PointInView {
     int ToColumn(double seconds) const;
 };
 
-PointInView ReadPointInView(POINT screen);
+/// The same as `ScreenPointToTimeEx` gives, but for the view that `axis` read.
+PointInView ReadPointInView(POINT screen, const TimeAxis& axis);
 
 /// In the arrange view's client coordinates.
 POINT ScreenToArrange(POINT screen);
