@@ -440,6 +440,28 @@ TEST_F(ArrangeMouse, DeletingTheItemOrSwitchingProjectsInMidDragIsSafe)
     EXPECT_THAT(first.undo.Descriptions(), ElementsAre("Move", "Edit Envelope"));
 }
 
+TEST_F(ArrangeMouse, AfterAStillRulerClickTheEditCursorStaysOffTheAreas)
+{
+    AddRazorArea(track, 3.0, 4.0);
+    StartExtension();
+    Tick(2);
+    const Rect ruler = BoundsOf(frame().ruler.Handle());
+    const auto changeProject = [&] {
+        project().editCursor = 1.0;
+        project().Changed();
+        Tick(2);
+    };
+
+    Click({ruler.x + 100, ruler.y + ruler.height / 2});
+    changeProject();
+    EXPECT_DOUBLE_EQ(project().editCursor, 1.0);
+
+    // A click on an item gives it the only area, whose start the cursor then goes to.
+    Click(OnLabel(AddAudioItem(track, 6.0, 1.0)));
+    changeProject();
+    EXPECT_DOUBLE_EQ(project().editCursor, 6.0);
+}
+
 TEST_F(ArrangeMouse, UnloadingRightAfterAResizeIsSafe)
 {
     StartExtension();
