@@ -137,6 +137,23 @@ TEST_F(ArrangeMouse, ARightPressWithAltOnTheLabelGoesToTheItemsTopRow)
     EXPECT_EQ(host.mouseModifiers.Get("MM_CTX_ARRANGE_RMOUSE", 2), "6");
 }
 
+TEST_F(ArrangeMouse, ADoubleClickOnTheLabelGoesToTheItemsTopRowAndOneBelowIsSwallowed)
+{
+    Item& item = AddAudioItem(track, 1.0, 1.0);
+    StartExtension();
+    const Rect bounds = host.layout.BoundsOf(item);
+    const Rect view = host.layout.ClientBounds();
+
+    DoubleClick(OnLabel(item));
+    const InputMessage* label = LastReceived(WM_LBUTTONDBLCLK);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->position.y, bounds.y - view.y + 1);
+
+    frame().arrange.ClearReceivedInput();
+    DoubleClick({bounds.x + 50, bounds.y + bounds.height - 5});
+    EXPECT_EQ(LastReceived(WM_LBUTTONDBLCLK), nullptr);
+}
+
 TEST_F(ArrangeMouse, WithoutLiveBehaviourEveryPressReachesTheHostUnchanged)
 {
     host.extensionState.Set("Orvik_extension", "g_LiveBehavior", "0");
