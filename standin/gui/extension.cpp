@@ -1,5 +1,8 @@
 #include "gui/extension.h"
 
+#include "api/audio.h"
+#include "gui/preview_player.h"
+#include "model/audio/wav_sink.h"
 #include "model/files.h"
 #include "model/host.h"
 #include "model/rules.h"
@@ -29,10 +32,22 @@ Extension::~Extension()
         entry_(library_, nullptr);
 
     Host::Current().ReportLeftoverRegistrations();
+    ReportLeftoverAudio();
     leaks_->ReportLeftovers();
     leaks_.reset();
     prompts_.reset();
     FreeAndCheck();
+}
+
+/// A preview that played on would call into a library that is gone.
+void Extension::ReportLeftoverAudio()
+{
+    if (Host::Current().Get<PreviewPlayer>().StopAll())
+        BreakRule("a preview was left playing after unloading");
+    if (LiveSinkCount() > 0)
+        BreakRule("a sink was left open after unloading");
+    if (LiveAccessorCount() > 0)
+        BreakRule("an audio accessor was left after unloading");
 }
 
 int Extension::Load(const reaper::PluginRecord& record)

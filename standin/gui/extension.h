@@ -31,6 +31,7 @@ private:
     using EntryPoint = int (*)(HINSTANCE, reaper::PluginRecord*);
 
     void FreeAndCheck();
+    static void ReportLeftoverAudio();
 
     std::filesystem::path file_;
     HMODULE library_;

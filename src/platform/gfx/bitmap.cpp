@@ -40,6 +40,12 @@ Canvas Bitmap::GetCanvas()
     return {m_pixels, m_width};
 }
 
+Color* Bitmap::Pixels()
+{
+    GdiFlush();
+    return m_pixels.data();
+}
+
 void Bitmap::CopyFrom(HDC source)
 {
     BitBlt(Context(), 0, 0, m_width, m_height, source, 0, 0, SRCCOPY);

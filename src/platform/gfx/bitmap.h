@@ -26,6 +26,9 @@ public:
     /// Good until the next resize or GDI call on this bitmap.
     Canvas GetCanvas();
 
+    /// Rows from the top down, without padding; good until the next resize or GDI call.
+    Color* Pixels();
+
     /// Null while the bitmap is empty.
     HDC Context() const { return m_context.get(); }
 

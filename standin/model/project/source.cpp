@@ -1,5 +1,7 @@
 #include "model/project/source.h"
 
+#include "model/audio/peaks.h"
+#include "model/audio/samples.h"
 #include "model/files.h"
 #include "model/project/tokens.h"
 #include "model/rules.h"
@@ -109,16 +111,38 @@ double Source::GetLength()
     return format ? format->seconds : 0;
 }
 
+void Source::ReadAudio(double seconds, double sampleRate, int channels, int frames, double* target)
+{
+    if (inner) {
+        inner->ReadAudio(seconds, sampleRate, channels, frames, target);
+        return;
+    }
+    std::fill_n(target, static_cast<std::size_t>(frames) * channels, 0.0);
+    if (const auto audio = midi || file.empty() ? nullptr : DecodeAudioFile(file))
+        ReadInterleaved(*audio, seconds, sampleRate, channels, frames, target);
+}
+
+// The real host resamples a file to the rate that the block asks for; the stand-in interpolates.
 void Source::GetSamples(reaper::SampleBlock* block)
 {
-    block->framesWritten = 0;
-    BreakRule("PCM_source::GetSamples is not modelled");
+    if (!block || !block->samples || block->frames < 0 || block->channels < 1 ||
+        block->sampleRate <= 0) {
+        BreakRule("PCM_source::GetSamples was given a block without room or rate");
+        return;
+    }
+    ReadAudio(block->startSeconds, block->sampleRate, block->channels, block->frames,
+              block->samples);
+    block->framesWritten = block->frames;
 }
 
 void Source::GetPeakInfo(reaper::PeakBlock* block)
 {
-    block->pointsWritten = 0;
-    BreakRule("PCM_source::GetPeakInfo is not modelled");
+    if (!block)
+        return;
+    const double rate = GetSampleRate() > 0 ? GetSampleRate() : 44100;
+    FillPeaks(*block, rate, [&](double seconds, int frames, double* target) {
+        ReadAudio(seconds, rate, block->channels, frames, target);
+    });
 }
 
 void Source::SaveState(ProjectStateContext*)

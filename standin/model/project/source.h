@@ -57,6 +57,9 @@ public:
     void PeaksBuild_Finish() override {}
     int Extended(int call, void*, void*, void*) override;
 
+    /// Interleaved, resampled to `sampleRate`; silence where there is no audio. Any thread.
+    void ReadAudio(double seconds, double sampleRate, int channels, int frames, double* target);
+
     /// The source that this one is a section of.
     SourcePtr inner;
 };

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "project/geometry/arrange_zone.h"
+
+#include <string>
+
+namespace orvik {
+
+/// The Debug Action's line for a zone: "ZoneElementsTT[pop + 1] ", the zone's name and a line
+/// feed. A value outside the zones reads as "Nozone".
+std::string DescribeZoneForDebug(ArrangeZone zone);
+
+/// Shows that line on the host's console.
+void DebugPrintZone(ArrangeZone zone);
+
+} // namespace orvik
