@@ -5,6 +5,7 @@
 #include "core/host/host_windows.h"
 #include "core/host/scroll_bars.h"
 #include "platform/reaper/functions.h"
+#include "project/geometry/time_axis.h"
 
 #include <utility>
 
@@ -65,6 +66,18 @@ bool HScrollPosChanged()
 {
     static ChangeDetector<int> last;
     return last.Changed(ScrollPosition(ScrollBar::Horizontal));
+}
+
+bool ArrangeViewStartChanged()
+{
+    static ChangeDetector<double> last;
+    return last.Changed(GetArrangeViewRange().start);
+}
+
+bool ArrangeViewEndChanged()
+{
+    static ChangeDetector<double> last;
+    return last.Changed(GetArrangeViewRange().end);
 }
 
 bool VScrollPosChanged()

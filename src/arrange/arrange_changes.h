@@ -19,6 +19,10 @@ bool HZoomChanged();
 bool HZoomChangedAlt();
 
 bool HScrollPosChanged();
+
+/// In the project's seconds.
+bool ArrangeViewStartChanged();
+bool ArrangeViewEndChanged();
 bool VScrollPosChanged();
 
 void InvalidateWholeWindow(HWND window);

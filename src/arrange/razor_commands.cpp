@@ -107,6 +107,12 @@ void ExtendRazorEditsToAllTracks()
     WaitForFirstTrackArea();
 }
 
+void ExtendRazorEditsToAllTracksIfAny()
+{
+    if (AnyRazorEdits())
+        ExtendRazorEditsToAllTracks();
+}
+
 void AddRazorArea(MediaTrack* track, double start, double end, double top, double bottom)
 {
     std::vector<RazorEntry> entries = ReadRazorEntries(track, RazorForm::Extended);

@@ -21,6 +21,9 @@ void TimeSelectionFromRazorEdits();
 /// Gives every track one area spanning all existing areas.
 void ExtendRazorEditsToAllTracks();
 
+/// The same, when there are areas at all.
+void ExtendRazorEditsToAllTracksIfAny();
+
 /// An area on the track's own lane; `top` and `bottom` are fractions of its height.
 void AddRazorArea(MediaTrack* track, double start, double end, double top, double bottom);
 

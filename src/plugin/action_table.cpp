@@ -1,5 +1,6 @@
 #include "plugin/action_table.h"
 
+#include "arrange/god_mode.h"
 #include "arrange/razor_commands.h"
 #include "arrange/view/navigation.h"
 #include "arrange/view/smart_zoom.h"
@@ -16,12 +17,12 @@
 #include "project/grid/adaptive_grid.h"
 #include "project/grid/grid_values.h"
 #include "project/items/media_deletion.h"
-#include "project/razor/razor_text.h"
 #include "project/tracks/lyrics_export.h"
 #include "project/tracks/project_commands.h"
 #include "project/tracks/recorded_items.h"
 #include "project/tracks/track_heights.h"
 #include "theme/icon_refresh.h"
+#include "tools/diagnostics/zone_readout.h"
 #include "windows/rename_items_window.h"
 #include "windows/settings_window.h"
 #include "windows/toolbar_menu.h"
@@ -62,12 +63,6 @@ void SearchInBrowser(action_entry&)
     OpenBrowserPanel();
     if (const HWND explorer = FindMediaExplorerWindow())
         SetFocus(GetDlgItem(explorer, kMediaExplorerSearchId));
-}
-
-void ExtendRazorEditsIfAny(action_entry&)
-{
-    if (AnyRazorEdits())
-        ExtendRazorEditsToAllTracks();
 }
 
 void ToggleSmartZoomAction(action_entry& action)
@@ -131,6 +126,7 @@ constexpr ActionRow kActions[] = {
     {"ORVIK_DLRI", "Orvik: Delete Last Recorded Item", Call<DeleteLastRecordedItem>},
     {"ORVIK_SAT", "Orvik: Solo Armed Tracks", Call<SoloArmedTracks>},
     {"ORVIK_SNDTW", "Orvik: Send Lyrics to Web", Call<SendLyricsToWeb>},
+    {"ORVIK_DEBUG", "Orvik: Debug Action", Call<DebugPrintMouseZone>},
     {"ORVIK_RFRESHSVG", "Orvik: Refresh SVG Theme", Call<RefreshSvgTheme>},
     {"ORVIK_OPEN_MT_AS_MENU", "Orvik: Open Main Toolbar  As Popup Menu",
      ToolbarMenu<1, ToolbarKind::Main>},
@@ -166,12 +162,12 @@ constexpr ActionRow kActions[] = {
                   ToolbarMenu<7, ToolbarKind::FloatingMidi>}),
     InMidiEditor({"ORVIK_OPEN_MID_T8_AS_MENU", "Orvik: Open Midi Toolbar 8 As Popup Menu",
                   ToolbarMenu<8, ToolbarKind::FloatingMidi>}),
-    InMidiEditor({"ORVIK_SELNOTEUM", "Orvik: Select Note", Call<SelectNoteUnderMouse>}),
-    InMidiEditor({"ORVIK_DELCCATMOUSE", "Orvik: Delete CC At Mouse", Call<DeleteCcUnderMouse>}),
     {"ORVIK_TR_ENV_TOGGLE", "Orvik: Toggle Track Envelopes", ToggleEnvelopes<EnvelopeScope::Tracks>,
      ToggleState::On},
     {"ORVIK_TK_ENV_TOGGLE", "Orvik: Toggle Take Envelopes", ToggleEnvelopes<EnvelopeScope::Takes>,
      ToggleState::On},
+    InMidiEditor({"ORVIK_SELNOTEUM", "Orvik: Select Note", Call<SelectNoteUnderMouse>}),
+    InMidiEditor({"ORVIK_DELCCATMOUSE", "Orvik: Delete CC At Mouse", Call<DeleteCcUnderMouse>}),
     {"ORVIK_TOGGLE_BROWSER", "Orvik: Toggle Browser", ToggleBrowser, ToggleState::On},
     {"ORVIK_VKB_OCTAVE_UP", "Orvik: Virtual Piano Octave Up", Call<VirtualKeyboardOctaveUp>},
     {"ORVIK_VKB_OCTAVE_DOWN", "Orvik: Virtual Piano Octave Down", Call<VirtualKeyboardOctaveDown>},
@@ -179,7 +175,8 @@ constexpr ActionRow kActions[] = {
      Call<SelectItemsInRazorAreas, true>},
     {"ORVIK_TS_TO_RE", "Orvik: Set time selection to razor edit ",
      Call<TimeSelectionFromRazorEdits>},
-    {"ORVIK_RE_TO_ALL_TR", "Orvik: Set razor edit to all tracks", ExtendRazorEditsIfAny},
+    {"ORVIK_RE_TO_ALL_TR", "Orvik: Set razor edit to all tracks",
+     Call<ExtendRazorEditsToAllTracksIfAny>},
     {"ORVIK_SETTING", kSettingsWindowTitle, OpenSettings, ToggleState::Off},
     {"ORVIK_VSCROLL", "Orvik: Smooth vertical scroll", QueueScroll<QueueArrangeVScroll>},
     {"ORVIK_HSCROLL", "Orvik: Smooth horizontal scroll", QueueScroll<QueueArrangeHScroll>},
@@ -191,6 +188,7 @@ constexpr ActionRow kActions[] = {
     {"ORVIK_SCROLL_C", "Orvik: Scroll To Cursor", Call<ScrollViewToCursor>},
     {"ORVIK_REN_IT", "Orvik: Rename Item(s)", OpenOverArrange<OpenRenameItemsWindow>},
     {"ORVIK_TR_NOTES", "Orvik: Edit Track Notes", OpenOverArrange<OpenTrackNotesWindow>},
+    {"ORVIK_GMODE", "Orvik: God Mode", Call<StartGodMode>},
     {"ORVIK_SCR_T", "Orvik: Scroll To Top", Call<ScrollArrangeToTop>},
     {"ORVIK_SCR_B", "Orvik: Scroll To Bottom", Call<ScrollArrangeToBottom>},
     {"ORVIK_CRS_10R", "Orvik: Move Cursor 10 pixels Right", Call<NudgeCursorRight>},

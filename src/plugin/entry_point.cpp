@@ -1,3 +1,4 @@
+#include "arrange/arrange_hook.h"
 #include "base/until_unload.h"
 #include "core/actions.h"
 #include "core/console.h"
@@ -16,6 +17,9 @@
 #include "plugin/main_timer.h"
 #include "plugin/menu_hook.h"
 #include "plugin/project_config_hooks.h"
+#include "script/registration.h"
+#include "script/script_api.h"
+#include "theme/icon_refresh.h"
 #include "workspace/transport_layout.h"
 
 #include <fmt/format.h>
@@ -90,6 +94,7 @@ bool Load(const reaper::PluginRecord& record)
     LoadExtensionSettings();
     RegisterActionTable();
     RegisterProjectConfigHooks();
+    InstallArrangeHooks(CheckThemeScaleChange);
     HookTransportWindow(true);
 
     Register("timer", MainTimerTick);
@@ -97,8 +102,11 @@ bool Load(const reaper::PluginRecord& record)
         PrintToConsole("TimeSlice init error.");
     if (!Register("projectimport", live::PrepareImportHook(ImportWindowSteps())))
         return false;
+    RegisterScriptFunctions();
 
     RegisterCommandHooks();
+    if (!RegisterExportedFunctions(&record))
+        ShowMessage("Could not register Exported Funcs", kErrorTitle);
     reaper::AddExtensionsMainMenu();
 
     RestoreSampleToggle();

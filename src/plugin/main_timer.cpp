@@ -1,6 +1,8 @@
 #include "plugin/main_timer.h"
 
 #include "arrange/arrange_changes.h"
+#include "arrange/arrange_hook.h"
+#include "arrange/god_mode.h"
 #include "arrange/razor_commands.h"
 #include "arrange/view/smooth_scroll.h"
 #include "core/host/keyboard_focus.h"
@@ -77,6 +79,7 @@ void RunSteps()
     if (g_ProjectJustLoaded || IsRendering())
         return;
 
+    ApplyGodModeStep();
     RunAdaptiveGridStep();
     if (FocusWindowChanged())
         RouteKeysByFocus();
@@ -105,6 +108,7 @@ void RunSteps()
 void MainTimerTick()
 {
     Guarded("smooth scrolling", RunSmoothScrollSteps);
+    Guarded("God Mode", GodModeReleaseCheck);
     Guarded("the main timer", RunSteps);
     Guarded("start-up", RunPendingStartup);
 }

@@ -9,6 +9,7 @@
 #include "platform/reaper/commands.h"
 #include "platform/reaper/host_state.h"
 #include "theme/icon_refresh.h"
+#include "theme/item_images.h"
 #include "workspace/browser_panel.h"
 #include "workspace/docker_layout.h"
 #include "workspace/host_environment.h"
@@ -57,6 +58,7 @@ void RunPendingStartup()
     InstallCbtHook();
     InstallTrackPanelHook();
     CheckThemeScaleChange();
+    CopyItemBackgroundToSelected();
     if (g_winclose)
         CloseAboutWindow();
     SetEditingOptions();

@@ -3,6 +3,10 @@
 #include "gui/arrange_painter.h"
 #include "model/host.h"
 #include "model/layout/hit_test.h"
+#include "model/project/editing.h"
+#include "model/project/handles.h"
+
+#include <cstdlib>
 
 #include <windowsx.h>
 
@@ -11,6 +15,9 @@ namespace {
 
 constexpr int kControlId = 1000;
 constexpr int kLinePixels = 24;
+
+// A guess at the host's threshold: a press that moves less stays a click.
+constexpr int kDragThreshold = 3;
 
 } // namespace
 
@@ -48,6 +55,12 @@ LRESULT ArrangeWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         SetFocus(Handle());
         OnPress(ToScreen(Handle(), {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}), wParam);
         return 0;
+    case WM_MOUSEMOVE:
+        OnDrag(ToScreen(Handle(), {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}), wParam);
+        return 0;
+    case WM_LBUTTONUP:
+        OnRelease(ToScreen(Handle(), {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
+        return 0;
     default: return Window::HandleMessage(message, wParam, lParam);
     }
 }
@@ -75,20 +88,68 @@ void ArrangeWindow::OnScroll(Axis axis, WPARAM request) const
     }
 }
 
-void ArrangeWindow::OnPress(Point screen, WPARAM keys) const
+void ArrangeWindow::OnPress(Point screen, WPARAM keys)
 {
     Item* pressed = ItemAt(host_, screen);
     Project& project = host_.ActiveProject();
-    if (pressed && (keys & MK_CONTROL)) {
-        pressed->Select(!pressed->selected);
+    drag_ = {.pressed = HandleOf(pressed), .anchor = screen, .ctrl = (keys & MK_CONTROL) != 0};
+    if (pressed)
+        SetCapture(Handle());
+    if (pressed && drag_.ctrl)
         return;
+    if (!pressed || !pressed->selected) {
+        for (Item* item : std::vector{project.SelectedItems()})
+            item->Select(false);
     }
-    for (Item* item : std::vector{project.SelectedItems()})
-        item->Select(false);
     if (pressed)
         pressed->Select();
     else
         project.editCursor = host_.layout.TimeAt(screen.x - host_.layout.ClientBounds().x);
+    host_.GetDisplay().Invalidate();
+}
+
+void ArrangeWindow::OnDrag(Point screen, WPARAM keys)
+{
+    Item* pressed = Find(drag_.pressed);
+    if (!pressed || (keys & MK_LBUTTON) == 0)
+        return;
+    if (!drag_.moving) {
+        if (std::abs(screen.x - drag_.anchor.x) < kDragThreshold &&
+            std::abs(screen.y - drag_.anchor.y) < kDragThreshold)
+            return;
+        drag_.moving = true;
+        std::vector<Item*> items = host_.ActiveProject().SelectedItems();
+        if (std::ranges::find(items, pressed) == items.end())
+            items = {pressed};
+        for (Item* item : items) {
+            if (drag_.ctrl) {
+                item->Select(false);
+                item = &CopyItem(*item, *item->track, item->position);
+                item->Select();
+            }
+            drag_.items.push_back(item->Handle());
+            drag_.starts.push_back(item->position);
+        }
+    }
+    const double seconds = (screen.x - drag_.anchor.x) / host_.layout.PixelsPerSecond();
+    for (std::size_t i = 0; i < drag_.items.size(); ++i) {
+        if (Item* item = Find(drag_.items[i]))
+            item->MoveTo(std::max(0.0, drag_.starts[i] + seconds));
+    }
+    host_.GetDisplay().Invalidate();
+}
+
+void ArrangeWindow::OnRelease(Point screen)
+{
+    if (GetCapture() == Handle())
+        ReleaseCapture();
+    const ItemDrag drag = std::exchange(drag_, {});
+    Item* pressed = Find(drag.pressed);
+    if (drag.moving) {
+        host_.ActiveProject().undo.AddPoint(drag.ctrl ? "Copy media items" : "Move media items");
+    } else if (pressed && drag.ctrl && ItemAt(host_, screen) == pressed) {
+        pressed->Select(!pressed->selected);
+    }
     host_.GetDisplay().Invalidate();
 }
 

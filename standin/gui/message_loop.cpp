@@ -18,10 +18,15 @@ constexpr int kKeyEaten = 1;
 bool IsEatenByHook(MSG& message)
 {
     int answer = kNotMyKey;
-    Host::Current().registrations.AnyOf<reaper::AcceleratorRecord*>("accelerator", [&](auto* hook) {
-        answer = hook->translate(&message, hook);
-        return answer != kNotMyKey;
-    });
+    for (const std::string_view key : {"<accelerator", "accelerator"}) {
+        const bool answered =
+            Host::Current().registrations.AnyOf<reaper::AcceleratorRecord*>(key, [&](auto* hook) {
+                answer = hook->translate(&message, hook);
+                return answer != kNotMyKey;
+            });
+        if (answered)
+            break;
+    }
     return answer == kKeyEaten;
 }
 

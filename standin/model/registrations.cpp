@@ -8,9 +8,11 @@ namespace {
 
 constexpr int kFirstNamedCommandId = 53000;
 
+// "<accelerator" puts a hook before those already registered. A guess: the host's own order
+// among several such hooks is not known.
 constexpr std::string_view kKeys[] = {
-    "accelerator",    "csurf_inst",    "custom_action", "gaccel", "hookcommand",  "hookcommand2",
-    "hookcustommenu", "projectconfig", "projectimport", "timer",  "toggleaction",
+    "<accelerator", "accelerator",    "csurf_inst",    "custom_action", "gaccel", "hookcommand",
+    "hookcommand2", "hookcustommenu", "projectconfig", "projectimport", "timer",  "toggleaction",
 };
 constexpr std::string_view kScriptKeyPrefixes[] = {"API_", "APIdef_", "APIvararg_"};
 
@@ -94,6 +96,9 @@ int Registrations::AllocateCommandId(const char* name)
 
 bool Registrations::Remove(std::string_view key, void* value)
 {
+    // What was put first is removed under its plain key.
+    if (!key.starts_with('<') && Remove("<" + std::string{key}, value))
+        return true;
     const auto found = entries_.find(key);
     if (found == entries_.end())
         return false;

@@ -32,14 +32,13 @@ gfx::Rect GetTrackTimeRangeRect(MediaTrack* track, TimeRange range, const TimeAx
     return MakeRect(range, GetTrackRows(track), axis);
 }
 
-std::vector<MediaItem*> GetItemsNearPoint(POINT screen, int margin)
+std::vector<MediaItem*> GetItemsNearPoint(POINT screen, int margin, const TimeAxis& axis)
 {
     std::vector<MediaItem*> items;
     const auto [track, info] = HostGetTrackFromPoint(screen);
     if (!track || info == kHitEnvelope)
         return items;
 
-    const TimeAxis axis;
     const POINT point = ScreenToArrange(screen);
     const int labelHeight = GetThemeFontLineHeight();
     for (MediaItem* item : ItemsOf(track)) {

@@ -27,7 +27,7 @@ gfx::Rect GetTrackTimeRangeRect(MediaTrack* track, TimeRange range, const TimeAx
 
 /// The items of the track under the point that reach it when widened by `margin` pixels on both
 /// sides and raised by a label's height. None over an envelope.
-std::vector<MediaItem*> GetItemsNearPoint(POINT screen, int margin);
+std::vector<MediaItem*> GetItemsNearPoint(POINT screen, int margin, const TimeAxis& axis = {});
 
 /// Looks up to seven pixels to the right of the point, then to its left. Null when there is none.
 MediaItem* FindItemNearPoint(POINT screen);

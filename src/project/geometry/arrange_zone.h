@@ -56,7 +56,8 @@ inline constexpr auto g_ArrangeZonePriority = std::to_array<ArrangeZoneInfo>({
 
 constexpr const ArrangeZoneInfo& GetZoneInfo(ArrangeZone zone)
 {
-    return g_ArrangeZonePriority[static_cast<std::size_t>(static_cast<int>(zone) + 1)];
+    const int index = static_cast<int>(zone) + 1;
+    return g_ArrangeZonePriority[static_cast<std::size_t>(index)];
 }
 
 /// Replaces `zone` by a candidate of higher priority, and tells whether it did. So among equals the

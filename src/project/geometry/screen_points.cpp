@@ -1,5 +1,6 @@
 #include "project/geometry/screen_points.h"
 
+#include "base/numbers.h"
 #include "core/host/host_windows.h"
 #include "platform/reaper/functions.h"
 #include "platform/win32/window_geometry.h"
@@ -19,6 +20,21 @@ TimeAtPoint ScreenPointToTimeEx(POINT screen)
 double ScreenPointToTime(POINT screen)
 {
     return ScreenPointToTimeEx(screen).seconds;
+}
+
+int PointInView::ToColumn(double seconds) const
+{
+    return RoundToInt((seconds - time.viewStart) * time.pixelsPerSecond);
+}
+
+PointInView ReadPointInView(POINT screen, const TimeAxis& axis)
+{
+    const POINT client = ScreenToArrange(screen);
+    return {.screen = screen,
+            .client = client,
+            .time = {.seconds = axis.ToTime(client.x),
+                     .viewStart = axis.TimeAtLeftEdge(),
+                     .pixelsPerSecond = axis.PixelsPerSecond()}};
 }
 
 POINT ScreenToArrange(POINT screen)

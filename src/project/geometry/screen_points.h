@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/reaper/types.h"
+#include "project/geometry/time_axis.h"
 
 #include <windows.h>
 
@@ -21,6 +22,20 @@ struct TimeAtPoint {
 /// The point need not lie inside the view.
 TimeAtPoint ScreenPointToTimeEx(POINT screen);
 double ScreenPointToTime(POINT screen);
+
+/// A point of the screen with what the view shows there: read once for a whole mouse event.
+struct PointInView {
+    POINT screen{};
+    /// In the arrange view's client coordinates.
+    POINT client{};
+    TimeAtPoint time;
+
+    /// The client column of a time, as the host rounds it.
+    int ToColumn(double seconds) const;
+};
+
+/// The same as `ScreenPointToTimeEx` gives, but for the view that `axis` read.
+PointInView ReadPointInView(POINT screen, const TimeAxis& axis);
 
 /// In the arrange view's client coordinates.
 POINT ScreenToArrange(POINT screen);

@@ -18,6 +18,10 @@ public:
     int ToX(double time) const;
     double ToTime(int x) const;
 
+    /// The time at the client area's left edge, and the host's zoom.
+    double TimeAtLeftEdge() const { return m_timeAtLeftEdge; }
+    double PixelsPerSecond() const { return m_pixelsPerSecond; }
+
 private:
     TimeRange m_view;
     int m_windowWidth = 0;

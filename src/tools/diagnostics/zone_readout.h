@@ -13,4 +13,7 @@ std::string DescribeZoneForDebug(ArrangeZone zone);
 /// Shows that line on the host's console.
 void DebugPrintZone(ArrangeZone zone);
 
+/// The Debug Action: shows the line for the zone under the pointer. Interface thread only.
+void DebugPrintMouseZone();
+
 } // namespace orvik

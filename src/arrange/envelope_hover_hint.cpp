@@ -1,0 +1,115 @@
+#include "arrange/envelope_hover_hint.h"
+
+#include "arrange/arrange_keys.h"
+#include "arrange/arrange_state.h"
+#include "platform/reaper/functions.h"
+#include "platform/reaper/handles.h"
+#include "platform/reaper/properties.h"
+#include "project/envelopes/envelope_hit_test.h"
+#include "project/envelopes/envelope_owner.h"
+#include "project/envelopes/envelope_registry.h"
+#include "project/geometry/arrange_hit_test.h"
+#include "project/items/item_extent.h"
+#include "project/razor/razor_cache.h"
+#include "project/razor/razor_paint_cache.h"
+
+#include <algorithm>
+
+namespace orvik {
+namespace {
+
+/// The envelope whose model the hint last showed. Its model is looked up again at each paint.
+TrackEnvelope* g_HintEnvelope = nullptr;
+
+bool IsLaneShown(TrackEnvelope* envelope)
+{
+    return IsValid(envelope) && GetNumber(envelope, "I_TCPY_USED") > 0;
+}
+
+/// The parts of the area that lie over the items of the model's take.
+void PaintOverTakeItems(gfx::Canvas& canvas, const EnvelopeModel& model, const RazorArea& area)
+{
+    MediaItem_Take* take = model.GetTake();
+    if (!IsLaneShown(model.GetEnvelope()))
+        return;
+    for (MediaItem* item : area.items) {
+        if (!IsValid(item) || reaper::GetActiveTake(item) != take)
+            continue;
+        const TimeRange time = GetItemTimeRange(item);
+        model.PaintDragOverlay(
+            canvas, {std::max(area.startTime, time.start), std::min(area.endTime, time.end)});
+    }
+}
+
+/// Over the razor areas that hold a span of the envelope, or the items of its take.
+void PaintOverAreas(gfx::Canvas& canvas, TrackEnvelope* envelope)
+{
+    for (const RazorArea& area : g_RazorCache) {
+        if (IsTakeEnvelope(envelope)) {
+            if (EnvelopeModel* model = FindRegisteredEnvelopeModel(envelope)) {
+                model->SetSegmentMode(false);
+                PaintOverTakeItems(canvas, *model, area);
+            }
+            continue;
+        }
+        for (const RazorEnvelopeSpan& span : area.envelopes) {
+            EnvelopeModel* model = span.envelope == envelope && IsLaneShown(envelope)
+                                       ? FindRegisteredEnvelopeModel(envelope)
+                                       : nullptr;
+            if (!model)
+                continue;
+            model->SetSegmentMode(false);
+            model->PaintDragOverlay(canvas, area.Time());
+        }
+    }
+}
+
+void PaintSegment(gfx::Canvas& canvas, const EnvelopeModel& model)
+{
+    if (const std::optional<DragSegment> segment = model.GetDragSegment())
+        model.PaintDragOverlay(canvas, segment->time);
+}
+
+} // namespace
+
+void PaintEnvelopeHoverHint(gfx::Canvas& canvas)
+{
+    if (g_GodMode)
+        return;
+    TrackEnvelope* underPointer = HitTestArrangeZone().envelope;
+    const int keys = ReadHeldKeys();
+    if (keys == kNoKeys)
+        g_HintEnvelope = underPointer;
+    EnvelopeModel* model = FindRegisteredEnvelopeModel(g_HintEnvelope);
+    if (!model || !model->GetEnvelope())
+        return;
+
+    if (g_EnvelopeDragState == DragState::Dragging) {
+        if (!model->IsSegmentMode()) {
+            if (model->IsTakeEnvelope())
+                std::ranges::for_each(g_RazorCache, [&](const RazorArea& area) {
+                    PaintOverTakeItems(canvas, *model, area);
+                });
+            else
+                PaintOverAreas(canvas, g_DragEnvelope);
+            return;
+        }
+        model->SetSegmentMode(!IsMouseOverCachedRazorArea());
+        PaintSegment(canvas, *model);
+        return;
+    }
+
+    if (keys != kNoKeys && keys != kLeftShift)
+        return;
+    if (IsMouseOverCachedRazorArea()) {
+        PaintOverAreas(canvas, underPointer);
+        return;
+    }
+    if (EnvelopeModel* hovered = FindRegisteredEnvelopeModel(underPointer)) {
+        hovered->BeginSegmentDrag();
+        hovered->SetSegmentMode(true);
+        PaintSegment(canvas, *hovered);
+    }
+}
+
+} // namespace orvik
