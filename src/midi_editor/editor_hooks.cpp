@@ -18,6 +18,7 @@
 #include "platform/win32/subclass.h"
 #include "platform/win32/window_geometry.h"
 #include "project/grid/take_grid.h"
+#include "theme/resource_cursors.h"
 
 #include <algorithm>
 #include <memory>
@@ -147,8 +148,26 @@ void ForgetToolbarHeight()
         WriteIniValue(path, "midiedit", "toolbar_h", "");
 }
 
+/// The band just below the editor's top edge, where the note view's raised top meets the menu,
+/// takes the marquee cursor and keeps the host's own handling away.
+bool IsInTopBand(HWND editor)
+{
+    constexpr int kBandBottom = 38;
+    const std::optional<POINT> cursor = WndGetCursorPos();
+    const std::optional<RECT> bounds = WndGetWindowRect(editor);
+    if (!cursor || !bounds)
+        return false;
+    return IsBetween<LONG>(cursor->y, bounds->top + GetMidiViewTopExtension(),
+                           bounds->top + RoundToInt(kBandBottom * GetThemeDpiScale()));
+}
+
 LRESULT EditorProcedure(WindowMessage& message)
 {
+    if ((message.id == WM_SETCURSOR || message.id == WM_LBUTTONDOWN) &&
+        IsInTopBand(message.window)) {
+        SetCursor(GetArrangeCursors().marquee);
+        return 0;
+    }
     const bool gridCommand = message.id == WM_COMMAND &&
                              std::ranges::find(kCommandsThatTakeTheTakeGrid, message.wParam) !=
                                  std::end(kCommandsThatTakeTheTakeGrid);

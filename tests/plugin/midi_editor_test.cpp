@@ -227,6 +227,22 @@ TEST_F(MidiEditorTest, APressLowInTheBandBelowTheTopReachesTheHostMovedUp)
     EXPECT_EQ(press->position.y, 13);
 }
 
+TEST_F(MidiEditorTest, APressInTheBandBelowTheEditorsTopEdgeIsKeptFromTheHost)
+{
+    MidiEditorWindow& editor = Open(AddMidiItem(track, 0, 2));
+    const Rect bounds = BoundsOf(editor.Handle());
+    for (const int y : {31, 32, 38, 39}) {
+        MoveMouse({bounds.x + 200, bounds.y + y});
+        const_cast<MidiEditorWindow&>(editor).ClearReceivedInput();
+        SendMessageW(editor.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, 0));
+        SendMessageW(editor.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(200, 0));
+        const auto& input = editor.ReceivedInput();
+        const bool reached =
+            std::ranges::find(input, UINT{WM_LBUTTONDOWN}, &InputMessage::message) != input.end();
+        EXPECT_EQ(reached, y == 31 || y == 39) << "y " << y;
+    }
+}
+
 TEST_F(MidiEditorTest, APlainClickOnANoteSelectsItAndAStillClickRunsTheHostsCommand)
 {
     constexpr int kStillClickCommand = 40635;
