@@ -1,4 +1,6 @@
+#include "core/update/distribution.h"
 #include "tests/support/dll_test.h"
+#include "tests/support/paths.h"
 
 namespace standin {
 namespace {
@@ -88,6 +90,21 @@ TEST_F(EntryPointTest, TheSampleToggleSurvivesARestart)
     RunAction("EXAMPLE_ACTION_02");
     Restart();
     EXPECT_TRUE(IsOn("EXAMPLE_ACTION_02"));
+}
+
+TEST(EntryPoint, TheLibraryShowsTheVersionThatTheUpdateCheckCompares)
+{
+    const std::wstring file = DllPath().wstring();
+    std::vector<char> info(GetFileVersionInfoSizeW(file.c_str(), nullptr));
+    ASSERT_FALSE(info.empty());
+    ASSERT_TRUE(GetFileVersionInfoW(file.c_str(), 0, static_cast<DWORD>(info.size()), info.data()));
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+    const std::string version =
+        fmt::format("{},{},{},{}", HIWORD(fixed->dwFileVersionMS), LOWORD(fixed->dwFileVersionMS),
+                    HIWORD(fixed->dwFileVersionLS), LOWORD(fixed->dwFileVersionLS));
+    EXPECT_EQ(version, orvik::GetOwnVersion());
 }
 
 } // namespace
