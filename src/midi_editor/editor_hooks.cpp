@@ -30,7 +30,6 @@ namespace {
 constexpr int kPianoViewId = 1003;
 constexpr int kFullHeightChildId = 1002;
 constexpr int kOutOfSight = -3000;
-constexpr int kNoteViewShift = 50;
 
 /// The controls in the row beside the toolbar, which move to its right.
 constexpr int kToolbarRowIds[] = {1259, 1158, 1160, 1137, 1138, 1224, 1145, 1260, 1262,

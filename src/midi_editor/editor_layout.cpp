@@ -8,8 +8,17 @@ namespace orvik {
 
 int GetMidiViewTopExtension()
 {
-    constexpr int kTopExtension = 32;
-    return RoundToInt(kTopExtension * GetThemeDpiScale());
+    return RoundToInt(kMidiViewTopExtension * GetThemeDpiScale());
+}
+
+int GetMidiLayoutWidthLessShift()
+{
+    return RoundToInt((kMidiLayoutWidth - kNoteViewShift) * GetThemeDpiScale());
+}
+
+int GetMidiLayoutMargin()
+{
+    return RoundToInt(kMidiLayoutMargin * GetThemeDpiScale());
 }
 
 void AllowAnySize(LPARAM minMaxInfo)

@@ -24,7 +24,6 @@ namespace orvik {
 namespace {
 
 constexpr int kPianoViewId = 1003;
-constexpr int kNoteViewShift = 50;
 constexpr int kLeftButtonAlone = 1;
 constexpr double kCcClickSeconds = 0.5;
 
