@@ -97,6 +97,17 @@ int EnvelopeValueToArrangeY(TrackEnvelope* envelope, double value)
     return LanePositionToY(lane, EnvelopeValueToNormalized(envelope, value));
 }
 
+EnvelopePointInView EnvelopeValueToArrangeXY(TrackEnvelope* envelope, double time, double value)
+{
+    EnvelopePointInView point{.y = EnvelopeValueToArrangeY(envelope, value)};
+    MediaItem_Take* take =
+        IsValid(envelope) ? reaper::Envelope_GetParentTake(envelope, nullptr, nullptr) : nullptr;
+    if (IsValid(take))
+        point.x =
+            TimeToArrangeX(GetNumber(reaper::GetMediaItemTake_Item(take), "D_POSITION") + time);
+    return point;
+}
+
 EnvelopeHitResult HitTestEnvelopeAt(TrackEnvelope* envelope, VerticalSpan lane,
                                     const PointInView& pointer)
 {

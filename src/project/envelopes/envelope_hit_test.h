@@ -37,6 +37,14 @@ EnvelopeHitResult HitTestEnvelopeAt(TrackEnvelope* envelope, VerticalSpan lane,
 /// The row at which the host draws the value, in the envelope's own lane.
 int EnvelopeValueToArrangeY(TrackEnvelope* envelope, double value);
 
+/// Where the host draws a point of the envelope. Only a take envelope's time, which counts from its
+/// item's start, gives a column.
+struct EnvelopePointInView {
+    std::optional<int> x;
+    int y = 0;
+};
+EnvelopePointInView EnvelopeValueToArrangeXY(TrackEnvelope* envelope, double time, double value);
+
 /// Whether the pointer is inside an area of `g_RazorCache`, on the track or on an envelope lane of
 /// its own. Edges count as inside.
 bool IsMouseOverCachedRazorArea();

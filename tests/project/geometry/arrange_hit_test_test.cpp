@@ -163,5 +163,20 @@ TEST_F(ArrangeHitTest, ATakeEnvelopePointIsFoundAtItsTimeUnderThePlayrate)
     EXPECT_EQ(HitTestArrangeZone(POINT{host.layout.PointAt(track, 6.0).x, y}).pointIndex, 1);
 }
 
+TEST_F(ArrangeHitTest, OnlyATakeEnvelopesPointIsGivenAColumn)
+{
+    Item& item = AddAudioItem(track, 3.0, 4.0);
+    Envelope& takeVolume = AddEnvelope(*item.takes.front(), "<VOLENV", {{1.0, 1.0}});
+    Envelope& trackPan = AddEnvelope(track, "<PANENV2", {{1.0, 0.0}});
+    project().Changed();
+    const int viewLeft = host.layout.ClientBounds().x;
+
+    const EnvelopePointInView onTake = EnvelopeValueToArrangeXY(takeVolume.Handle(), 1.0, 1.0);
+    ASSERT_TRUE(onTake.x);
+    EXPECT_EQ(viewLeft + *onTake.x, host.layout.PointAt(track, 4.0).x);
+    EXPECT_EQ(onTake.y, EnvelopeValueToArrangeY(takeVolume.Handle(), 1.0));
+    EXPECT_FALSE(EnvelopeValueToArrangeXY(trackPan.Handle(), 1.0, 0.0).x);
+}
+
 } // namespace
 } // namespace orvik
