@@ -313,6 +313,7 @@ void ApplyHintRule(ArrangeZone zone, int keys, bool keepWhileArmed)
 
 void InstallArrangeHooks(std::function<void()> scaleCheck)
 {
+    g_ArrangeOverlayHwnd = nullptr;
     ArrangeHook& hook = g_Hook.Emplace();
     hook.scaleCheck = std::move(scaleCheck);
     if (HWND arrange = GetArrangeWindow())

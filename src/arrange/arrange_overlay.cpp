@@ -5,6 +5,7 @@
 #include "arrange/script_tooltips.h"
 #include "base/until_unload.h"
 #include "core/host/host_windows.h"
+#include "core/plugin_record.h"
 #include "core/project_load.h"
 #include "core/settings.h"
 #include "core/task_queue.h"
@@ -132,6 +133,31 @@ LRESULT PaintArrangeView(WindowMessage& message)
     PollAdaptiveGrid();
     FollowRenamedItem();
     return IsOverlayWanted() ? PaintOverlays(message) : message.Forward();
+}
+
+void PlaceArrangeOverlay(int x, int y, int /*width*/, int /*height*/)
+{
+    if (!g_ArrangeOverlayHwnd || !IsWindow(g_ArrangeOverlayHwnd))
+        return;
+    const HWND arrangeWindow = GetArrangeWindow();
+    if (!arrangeWindow)
+        return;
+    const RECT arrange = WndGetClientRect(arrangeWindow);
+    POINT origin{x, y};
+    ClientToScreen(g_MainWindow, &origin);
+    SetWindowPos(g_ArrangeOverlayHwnd, g_MainWindow, origin.x, origin.y,
+                 arrange.right - arrange.left, arrange.bottom - arrange.top, 0);
+    SetActiveWindow(g_MainWindow);
+}
+
+LRESULT CALLBACK ArrangeOverlayWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CLOSE || message == WM_DESTROY) {
+        if (message == WM_CLOSE)
+            DestroyWindow(window);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 void OnArrangeResized(std::function<void()> check)

@@ -13,6 +13,18 @@ namespace orvik {
 /// the adaptive grid.
 LRESULT PaintArrangeView(WindowMessage& message);
 
+/// A window kept over the arrange view. The extension makes none, so it stays null unless one is
+/// made for it; the workspace hides and shows it with the arrange view.
+inline HWND g_ArrangeOverlayHwnd = nullptr;
+
+/// Moves the overlay window, when there is one, to the point (x, y) of the main window's client
+/// area, as large as the arrange view's client area and just after the main window in z-order,
+/// then activates the main window. `width` and `height` are not looked at.
+void PlaceArrangeOverlay(int x, int y, int width, int height);
+
+/// For an overlay window: destroys it when it is closed, and leaves the rest to Windows.
+LRESULT CALLBACK ArrangeOverlayWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
 /// Runs `check` on the interface thread two seconds after the first of a burst of resizes, once.
 /// Unloading ends the wait without it.
 void OnArrangeResized(std::function<void()> check);

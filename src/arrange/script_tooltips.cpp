@@ -71,17 +71,21 @@ bool IsTooltipQueueEmpty()
     return g_TooltipLabels.empty();
 }
 
-void PaintTooltipLabels(gfx::Bitmap& target)
+bool PaintTooltipBox(gfx::Bitmap& target, const gfx::Rect& box, std::string_view text)
 {
     if (!g_TooltipFont)
         CreateTooltipFont();
-    for (const TooltipLabel& label : g_TooltipLabels) {
-        const gfx::Rect box{label.x, label.y, kTooltipWidth, kTooltipHeight};
-        gfx::Canvas canvas = target.GetCanvas();
-        canvas.FillRect(box, {.color = kFill});
-        canvas.DrawRect(box, {.color = kInk, .antialias = false});
-        g_TooltipFont->Draw(target, label.text, box, DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS);
-    }
+    gfx::Canvas canvas = target.GetCanvas();
+    canvas.FillRect(box, {.color = kFill});
+    canvas.DrawRect(box, {.color = kInk, .antialias = false});
+    g_TooltipFont->Draw(target, text, box, DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS);
+    return true;
+}
+
+void PaintTooltipLabels(gfx::Bitmap& target)
+{
+    for (const TooltipLabel& label : g_TooltipLabels)
+        PaintTooltipBox(target, {label.x, label.y, kTooltipWidth, kTooltipHeight}, label.text);
 }
 
 void CreateTooltipFont()

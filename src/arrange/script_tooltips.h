@@ -3,6 +3,7 @@
 #include "platform/gfx/bitmap.h"
 
 #include <string>
+#include <string_view>
 
 // Labels that scripts put over the arrange view. They are drawn by the view's overlay paint and
 // vanish together two seconds after the last one came. Interface thread only.
@@ -31,6 +32,9 @@ bool HaveTooltipsToPaint();
 bool IsTooltipQueueEmpty();
 
 void PaintTooltipLabels(gfx::Bitmap& target);
+
+/// One label's box, anywhere and of any size, in the labels' colours and font. Always true.
+bool PaintTooltipBox(gfx::Bitmap& target, const gfx::Rect& box, std::string_view text);
 
 /// Makes the font anew, as the interface scale or the embedded face may have changed.
 void CreateTooltipFont();

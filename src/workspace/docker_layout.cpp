@@ -1,5 +1,6 @@
 #include "workspace/docker_layout.h"
 
+#include "arrange/arrange_overlay.h"
 #include "base/parse.h"
 #include "base/until_unload.h"
 #include "core/host/dockers.h"
@@ -154,6 +155,8 @@ void ShowArrangeViews(bool show)
         if (const HWND view = ArrangeViews(index); view && !(show && index == 4))
             ShowWindow(view, show ? SW_SHOW : SW_HIDE);
     }
+    if (g_ArrangeOverlayHwnd && IsWindow(g_ArrangeOverlayHwnd))
+        ShowWindow(g_ArrangeOverlayHwnd, show ? SW_SHOW : SW_HIDE);
 }
 
 void PlaceFirstDocker(HWND docker, bool fillWindow)
