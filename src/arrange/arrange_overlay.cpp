@@ -18,6 +18,7 @@
 #include "ui/dialog_window.h"
 #include "windows/rename_items_window.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -80,7 +81,11 @@ LRESULT PaintOverlays(WindowMessage& message)
     return result;
 }
 
-/// Waits on its own thread, and hands the check to the interface thread.
+/// Raised by each resize, lowered by the worker that answers it. Any thread.
+std::atomic<bool> g_ScaleCheckPending{false};
+
+/// Waits on its own thread, and then hands the check to the interface thread if a resize asked
+/// for one meanwhile.
 class ScaleCheckWorker : Pinned {
 public:
     explicit ScaleCheckWorker(std::function<void()> check)
@@ -110,7 +115,7 @@ private:
         std::unique_lock lock{m_mutex};
         const bool stopped = m_wake.wait_for(lock, kDelay, [this] { return m_stopping; });
         m_done = true;
-        if (!stopped)
+        if (!stopped && g_ScaleCheckPending.exchange(false))
             PostToMainThread(check);
     }
 
@@ -160,11 +165,17 @@ LRESULT CALLBACK ArrangeOverlayWndProc(HWND window, UINT message, WPARAM wParam,
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-void OnArrangeResized(std::function<void()> check)
+void StartScaleCheckWorker(std::function<void()> check)
 {
     if (!check || (g_ScaleCheckWorker && g_ScaleCheckWorker->IsRunning()))
         return;
     g_ScaleCheckWorker.Emplace(std::move(check));
+}
+
+void OnArrangeResized(std::function<void()> check)
+{
+    g_ScaleCheckPending = true;
+    StartScaleCheckWorker(std::move(check));
 }
 
 } // namespace orvik

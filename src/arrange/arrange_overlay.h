@@ -25,6 +25,10 @@ void PlaceArrangeOverlay(int x, int y, int width, int height);
 /// For an overlay window: destroys it when it is closed, and leaves the rest to Windows.
 LRESULT CALLBACK ArrangeOverlayWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+/// Starts the wait as a resize does, but asks for no check: `check` runs only if a resize comes
+/// while it waits.
+void StartScaleCheckWorker(std::function<void()> check);
+
 /// Runs `check` on the interface thread two seconds after the first of a burst of resizes, once.
 /// Unloading ends the wait without it.
 void OnArrangeResized(std::function<void()> check);

@@ -31,5 +31,19 @@ TEST_F(ScaleCheckWorker, ABurstOfResizesGivesOneCheckTwoSecondsLater)
     EXPECT_EQ(checks, 1);
 }
 
+TEST_F(ScaleCheckWorker, AWaitThatNoResizeAskedForEndsWithoutACheck)
+{
+    InitTaskQueue(false);
+    int checks = 0;
+    StartScaleCheckWorker([&] { ++checks; });
+    PumpUntil([] { return false; }, std::chrono::milliseconds{2300});
+    EXPECT_EQ(checks, 0);
+
+    StartScaleCheckWorker([&] { ++checks; });
+    OnArrangeResized([&] { ++checks; });
+    EXPECT_TRUE(PumpUntil([&] { return checks > 0; }, std::chrono::seconds{5}));
+    DropInstalledObjects();
+}
+
 } // namespace
 } // namespace orvik
