@@ -85,8 +85,10 @@ void Paint(ClearButton& button)
     gfx::Canvas canvas = button.image.GetCanvas();
     canvas.Clear(background);
     // Whole pixels, so that the cross sits on the grid.
-    const double third = static_cast<double>(button.side / 3);
-    const double twoThirds = static_cast<double>(2 * button.side / 3);
+    const int thirdPixels = button.side / 3;
+    const int twoThirdsPixels = 2 * button.side / 3;
+    const double third = thirdPixels;
+    const double twoThirds = twoThirdsPixels;
     const gfx::Paint pen{.color = cross, .opacity = 1.0, .blend = gfx::Blend::Add};
     canvas.DrawLine({third, third}, {twoThirds, twoThirds}, pen);
     canvas.DrawLine({twoThirds, third}, {third, twoThirds}, pen);
