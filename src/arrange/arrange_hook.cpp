@@ -29,6 +29,7 @@
 #include "theme/resource_cursors.h"
 
 #include <optional>
+#include <utility>
 
 namespace orvik {
 namespace {
@@ -59,6 +60,9 @@ struct ArrangeHook {
     }
 
     ArrangePress press;
+    /// The hit that `WM_SETCURSOR` found, which the `WM_MOUSEMOVE` right behind it at the same
+    /// point takes over: the two come from one move, so the view is read once for both.
+    std::optional<std::pair<POINT, ArrangeHit>> setCursorHit;
     std::function<void()> scaleCheck;
     bool hintCleared = false;
     POINT rulerPress{};
@@ -79,6 +83,15 @@ ArrangeEvent MakeEvent(WindowMessage& message)
 {
     const POINT cursor = CursorPosition().value_or(POINT{});
     return {message, HitTestArrangeZone(cursor).zone, ReadHeldKeys(), cursor};
+}
+
+ArrangeEvent MakeMoveEvent(WindowMessage& message)
+{
+    std::optional<std::pair<POINT, ArrangeHit>> found = std::exchange(g_Hook->setCursorHit, {});
+    const POINT cursor = CursorPosition().value_or(POINT{});
+    if (!found || found->first.x != cursor.x || found->first.y != cursor.y)
+        return MakeEvent(message);
+    return {message, found->second.zone, ReadHeldKeys(), cursor};
 }
 
 MediaItem* FindItemBeside(POINT cursor)
@@ -107,7 +120,11 @@ LRESULT OnSetCursor(WindowMessage& message)
 {
     if (g_GodMode)
         return message.Forward();
-    if (HCURSOR cursor = CursorFor(HitTestArrangeZoneAtCursor(), GetArrangeCursors())) {
+    const std::optional<POINT> position = CursorPosition();
+    const ArrangeHit hit = HitTestArrangeZone(position);
+    if (position)
+        g_Hook->setCursorHit.emplace(*position, hit);
+    if (HCURSOR cursor = CursorFor(hit.zone, GetArrangeCursors())) {
         SetCursor(cursor);
         return 1;
     }
@@ -176,6 +193,8 @@ LRESULT OnRightRelease(WindowMessage& message)
 LRESULT OnLiveMessage(WindowMessage& message)
 {
     ArrangePress& press = g_Hook->press;
+    if (message.id != WM_MOUSEMOVE && message.id != WM_SETCURSOR)
+        g_Hook->setCursorHit.reset();
     switch (message.id) {
     case WM_DROPFILES:
         RunCommand(HostCommand::UnselectAllItems);
@@ -193,7 +212,7 @@ LRESULT OnLiveMessage(WindowMessage& message)
         return OnArrangeLeftPress(press, event);
     }
     case WM_MOUSEMOVE: {
-        ArrangeEvent event = MakeEvent(message);
+        ArrangeEvent event = MakeMoveEvent(message);
         return OnArrangeMouseMove(press, event);
     }
     case WM_LBUTTONUP: {

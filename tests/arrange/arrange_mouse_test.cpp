@@ -1,6 +1,7 @@
 #include "model/files.h"
 #include "model/script_caller.h"
 #include "project/envelopes/envelope_hit_test.h"
+#include "project/geometry/arrange_hit_test.h"
 #include "tests/support/cursor_file.h"
 #include "tests/support/dll_test.h"
 
@@ -344,6 +345,12 @@ TEST_F(ArrangeMouse, AMoveAsksTheHostNoMoreInALargeProject)
     project().Changed();
     Tick();
     const std::uint64_t small = callsForMoves();
+
+    // The cursor message and the move that it comes with share one reading of the view.
+    const std::uint64_t beforeOneTest = host.calls.Count();
+    HitTestArrangeZone(POINT{bounds.x + 40, bounds.Center().y});
+    const std::uint64_t oneTest = host.calls.Count() - beforeOneTest;
+    EXPECT_LT(small / 10, 2 * oneTest) << oneTest;
     for (int count = 10; count < 1000; ++count)
         AddAudioItem(AddTrack(project()), 1.0, 1.0);
     project().Changed();
