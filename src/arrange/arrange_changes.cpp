@@ -35,13 +35,8 @@ bool SelectedItemCountChanged()
 
 bool FirstSelectedItemChanged()
 {
-    static MediaItem* last = nullptr;
-    MediaItem* current = reaper::GetSelectedMediaItem(nullptr, 0);
-    if (!last) {
-        last = current;
-        return false;
-    }
-    return std::exchange(last, current) != current;
+    static HandleChangeDetector<MediaItem> first;
+    return first.Changed(reaper::GetSelectedMediaItem(nullptr, 0));
 }
 
 bool EditCursorChanged()

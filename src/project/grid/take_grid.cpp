@@ -128,13 +128,8 @@ int GetTakeIndex(MediaItem_Take* take, MediaItem* item)
 
 bool SelectedItemChangedForGrid()
 {
-    static MediaItem* last = nullptr;
-    MediaItem* current = reaper::GetSelectedMediaItem(nullptr, 0);
-    if (!last) {
-        last = current;
-        return false;
-    }
-    return std::exchange(last, current) != current;
+    static HandleChangeDetector<MediaItem> first;
+    return first.Changed(reaper::GetSelectedMediaItem(nullptr, 0));
 }
 
 void StoreGridInSelectedTake()
