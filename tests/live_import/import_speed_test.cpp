@@ -158,15 +158,26 @@ void Report(std::string_view what, const Cost& cost, const Cost& floor)
                  cost.seconds / floor.seconds, cost.megabytes / floor.megabytes);
 }
 
-TEST_F(ImportSpeed, DISABLED_RealSetsCostLittleMoreThanReadingThem)
+// Memory is counted exactly and is held to its bound here. Times are only reported, since a
+// machine busy with other work moves them; scripts/bench holds them to theirs.
+TEST_F(ImportSpeed, RealSetsCostLittleMoreThanReadingThem)
 {
-    for (const char* name : {"live12-huge.als", "live9-full-song.als", "live10-tempo-100k.als"}) {
+    const struct {
+        const char* name;
+        double memoryBound;
+    } sets[] = {
+        {"live12-huge.als", 1.2}, {"live9-full-song.als", 1.2}, {"live10-tempo-100k.als", 0}};
+    for (const auto& [name, memoryBound] : sets) {
         const fs::path file = ReferencePath(fmt::format("corpus/als/{}", name));
         if (!fs::exists(file))
             GTEST_SKIP() << "no real sets on this machine";
         const Cost floor = Floor(file);
+        const Cost import = Import(file);
         Report(fmt::format("{} floor", name), floor, floor);
-        Report(fmt::format("{} import", name), Import(file), floor);
+        Report(fmt::format("{} import", name), import, floor);
+        if (memoryBound > 0) {
+            EXPECT_LE(import.megabytes, memoryBound * floor.megabytes) << name;
+        }
     }
 }
 
@@ -204,7 +215,7 @@ std::string WarpSet(int markers)
                        SteadyTempo(120));
 }
 
-TEST_F(ImportSpeed, DISABLED_TwiceTheContentsCostTwiceAsMuch)
+TEST_F(ImportSpeed, TwiceTheContentsCostTwiceAsMuch)
 {
     struct Kind {
         const char* name;
@@ -221,6 +232,7 @@ TEST_F(ImportSpeed, DISABLED_TwiceTheContentsCostTwiceAsMuch)
         const Cost twice = Import(WriteSet("Twice.als", makeSet(2 * count)));
         Report(fmt::format("{} x 1", kind), once, once);
         Report(fmt::format("{} x 2", kind), twice, once);
+        EXPECT_LE(twice.megabytes, 2.2 * once.megabytes) << kind;
     }
 }
 

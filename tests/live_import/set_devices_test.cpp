@@ -90,35 +90,5 @@ TEST_F(RealSetDevices, TranslateLoadOrReportEveryDevice)
     }
 }
 
-/// Prints what importing the largest sets costs, devices and all, in the stand-in. Run it with
-/// --gtest_also_run_disabled_tests.
-TEST_F(RealSetDevices, DISABLED_MeasureTheLargestSets)
-{
-    constexpr int kRuns = 5;
-    for (const char* name : {"live12-huge.als", "live9-full-song.als", "live12-full-song.als"}) {
-        std::ifstream stream{ReferencePath(std::string{"corpus/als/"} + name), std::ios::binary};
-        const std::optional<std::string> xml = orvik::live::ReadSetText(stream);
-        if (!xml)
-            GTEST_SKIP() << "There are no real sets on this machine";
-        double fastest = 1e9;
-        std::uint64_t calls = 0;
-        host.calls.MeasureTime(true);
-        for (int run = 0; run < kRuns; ++run) {
-            const std::uint64_t callsBefore = host.calls.Count();
-            const auto insideBefore = host.calls.TimeInsideHost();
-            const auto start = std::chrono::steady_clock::now();
-            Import(*xml);
-            const auto outside = std::chrono::steady_clock::now() - start -
-                                 (host.calls.TimeInsideHost() - insideBefore);
-            fastest = std::min(fastest, std::chrono::duration<double>(outside).count());
-            calls = host.calls.Count() - callsBefore;
-            while (MediaTrack* track = reaper::GetTrack(nullptr, 0))
-                reaper::DeleteTrack(track);
-        }
-        std::printf("%s: %.1f ms outside the host, %llu calls\n", name, fastest * 1000,
-                    static_cast<unsigned long long>(calls));
-    }
-}
-
 } // namespace
 } // namespace standin
