@@ -2,6 +2,8 @@
 #include "model/midi_editors.h"
 #include "tests/support/dll_test.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace standin {
@@ -262,6 +264,30 @@ TEST_F(ToolWindowsTest, AToolbarBecomesAMenuThatFollowsTogglesAndTheSelection)
 
     RunAction("ORVIK_OPEN_T3_AS_MENU");
     EXPECT_EQ(menus().Shown().size(), 2U);
+}
+
+TEST_F(ToolWindowsTest, EachToolbarActionShowsItsOwnToolbar)
+{
+    std::vector<std::pair<std::string, std::string>> cases = {
+        {"ORVIK_OPEN_MT_AS_MENU", "Main toolbar"}};
+    for (int n = 1; n <= 16; ++n)
+        cases.emplace_back(fmt::format("ORVIK_OPEN_T{}_AS_MENU", n),
+                           fmt::format("Floating toolbar {}", n));
+    for (int n = 1; n <= 8; ++n)
+        cases.emplace_back(fmt::format("ORVIK_OPEN_MID_T{}_AS_MENU", n),
+                           fmt::format("Floating MIDI toolbar {}", n));
+    std::string toolbars;
+    for (const auto& [action, toolbar] : cases)
+        toolbars += fmt::format("[{0}]\r\nitem_0=40001 On {0}\r\n", toolbar);
+    WriteResourceFile("reaper-menu.ini", toolbars);
+
+    for (const auto& [action, toolbar] : cases) {
+        RunAction(action);
+        ASSERT_FALSE(menus().Shown().empty());
+        EXPECT_THAT(menus().Shown().back(),
+                    testing::ElementsAre(testing::Field(&MenuEntry::path, "On " + toolbar)))
+            << action;
+    }
 }
 
 TEST_F(ToolWindowsTest, AudioAndMidiScriptsAskForASelectionOfTheirKindOnly)
