@@ -7,6 +7,7 @@ namespace standin {
 namespace {
 
 constexpr int kCursorRightOnePixel = 40105;
+constexpr int kCursorLeftOnePixel = 40104;
 constexpr int kItemsContext = 1;
 constexpr int kRightwards = 127;
 
@@ -27,8 +28,54 @@ TEST_F(ViewCommandsTest, ScrollToCursorPutsTheCursorAtATenthOfTheView)
 
 TEST_F(ViewCommandsTest, TheTenPixelNudgeIsTwelveSteps)
 {
-    RunAction("ORVIK_CRS_10R");
-    EXPECT_EQ(std::ranges::count(host.commands.Log(), kCursorRightOnePixel), 12);
+    const std::pair<const char*, int> cases[] = {{"ORVIK_CRS_10R", kCursorRightOnePixel},
+                                                 {"ORVIK_CRS_10L", kCursorLeftOnePixel}};
+    for (const auto& [action, step] : cases) {
+        host.commands.ClearLog();
+        RunAction(action);
+        EXPECT_THAT(host.commands.Log(), testing::Each(step)) << action;
+        EXPECT_EQ(host.commands.Log().size(), 12U) << action;
+    }
+}
+
+TEST_F(ViewCommandsTest, TopAndBottomScrollTheTracksToTheirEnds)
+{
+    for (int i = 0; i < 30; ++i)
+        AddTrack(project());
+    project().Changed();
+    Tick();
+    host.layout.ScrollTo(Axis::Vertical, 300);
+
+    RunAction("ORVIK_SCR_B");
+    const ScrollBar bar = host.layout.Scroll(Axis::Vertical);
+    EXPECT_GT(bar.position, 300);
+    EXPECT_GE(bar.position + bar.page, bar.maximum);
+    RunAction("ORVIK_SCR_T");
+    EXPECT_EQ(host.layout.Scroll(Axis::Vertical).position, 0);
+}
+
+TEST_F(ViewCommandsTest, ASmoothScrollGoesTheWayThatTheActionsValueAsks)
+{
+    for (int i = 0; i < 30; ++i)
+        AddTrack(project());
+    project().Changed();
+    const struct {
+        const char* action;
+        int value;
+        Axis axis;
+        int sign;
+    } cases[] = {
+        {"ORVIK_VSCROLL", kRightwards, Axis::Vertical, +1},
+        {"ORVIK_VSCROLL", 0, Axis::Vertical, -1},
+        {"ORVIK_HSCROLL", 0, Axis::Horizontal, -1},
+    };
+    for (const auto& [action, value, axis, sign] : cases) {
+        host.layout.ScrollTo(axis, 500);
+        Tick();
+        host.commands.RunNamed(action, value);
+        Tick(20);
+        EXPECT_GT((host.layout.Scroll(axis).position - 500) * sign, 0) << action << ' ' << value;
+    }
 }
 
 TEST_F(ViewCommandsTest, ASmoothScrollEasesToItsEnd)
