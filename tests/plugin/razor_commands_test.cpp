@@ -70,6 +70,26 @@ TEST_F(RazorCursorSetting, TheEditCursorStaysWhenItIsOff)
     EXPECT_EQ(project().editCursor, 0);
 }
 
+using RazorSelectionSetting = DllTest;
+
+TEST_F(RazorSelectionSetting, WhenItIsOffOnlyTheActionSelectsTheItemsInTheAreas)
+{
+    host.extensionState.Set("Orvik_extension", "g_SelectInArea", "0");
+    StartExtension();
+    Track& track = AddTrack(project());
+    Item& inside = AddAudioItem(track, 2, 1);
+    Item& outside = AddAudioItem(track, 5, 1);
+    outside.Select();
+    AddRazorArea(track, 1.5, 3.5);
+    project().Changed();
+    Tick(2);
+    EXPECT_FALSE(inside.selected);
+
+    RunAction("ORVIK_SEL_ITEMS_IN_RE");
+    EXPECT_TRUE(inside.selected);
+    EXPECT_TRUE(outside.selected) << "what lies outside keeps its selection";
+}
+
 TEST_F(RazorCommandsTest, DuplicatingLeavesOnlyTheCopiesSelected)
 {
     host.commands.SetToggle(kAutoCrossfades, true);
