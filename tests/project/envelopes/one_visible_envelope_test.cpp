@@ -37,6 +37,13 @@ TEST_F(OneVisibleEnvelope, TheHigherIndexStaysAndTheToggleHidesAndShowsIt)
     EXPECT_TRUE(pan.visible);
     EXPECT_FALSE(volume.visible);
     EXPECT_TRUE(takeVolume.visible);
+
+    RunAction("ORVIK_TK_ENV_TOGGLE");
+    EXPECT_FALSE(takeVolume.visible);
+    EXPECT_FALSE(IsOn("ORVIK_TK_ENV_TOGGLE"));
+    EXPECT_TRUE(pan.visible);
+    RunAction("ORVIK_TK_ENV_TOGGLE");
+    EXPECT_TRUE(takeVolume.visible);
 }
 
 TEST_F(OneVisibleEnvelope, TheSelectedOneStays)
