@@ -128,6 +128,28 @@ TEST_F(MidiEditorTest, AnEditorThatTheCloseCommandLeavesOpenIsNotHookedTwice)
               MidiEditorWindow::kPianoWidth - 50);
 }
 
+TEST_F(MidiEditorTest, TheSmoothScrollActionsMoveTheNoteViewTheWayTheirValueAsks)
+{
+    const HWND view = Open(AddMidiItem(track, 0, 2)).Child(MidiEditorWindow::kNoteViewId);
+    const struct {
+        const char* action;
+        int value;
+        int bar;
+        int sign;
+    } cases[] = {
+        {"ORVIK_MHSCROL", 127, SB_HORZ, +1},
+        {"ORVIK_MHSCROL", 0, SB_HORZ, -1},
+        {"ORVIK_MVSCROL", 127, SB_VERT, +1},
+        {"ORVIK_MVSCROL", 0, SB_VERT, -1},
+    };
+    for (const auto& [action, value, bar, sign] : cases) {
+        const int before = GetScrollPos(view, bar);
+        host.commands.RunNamed(action, value);
+        Tick(20);
+        EXPECT_GT((GetScrollPos(view, bar) - before) * sign, 0) << action << ' ' << value;
+    }
+}
+
 TEST_F(MidiEditorTest, SelectNoteSelectsTheVisibleNoteUnderTheMouseAlone)
 {
     Item& item = AddMidiItem(track, 1, 2,
