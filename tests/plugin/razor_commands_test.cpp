@@ -8,6 +8,7 @@ namespace {
 constexpr int kDuplicateItems = 41295;
 constexpr int kAutoCrossfades = 40041;
 constexpr int kOverlappingItemsInLanes = 40507;
+constexpr int kRenderProject = 40015;
 
 struct RazorCommandsTest : DllTest {
     RazorCommandsTest() { StartExtension(); }
@@ -33,6 +34,17 @@ TEST_F(RazorCommandsTest, TimeSelectionAndAllTracksSpanEveryArea)
     EXPECT_THAT(first.razorAreas, testing::ElementsAre(RazorArea{.start = 2, .end = 4}, spanning));
     EXPECT_THAT(second.razorAreas, testing::ElementsAre(spanning));
     EXPECT_THAT(third.razorAreas, testing::ElementsAre(RazorArea{.start = 1, .end = 3}, spanning));
+}
+
+TEST_F(RazorCommandsTest, RenderingRendersTheTimeOfTheAreas)
+{
+    AddRazorArea(second, 3, 7);
+    project().Changed();
+    host.commands.ClearLog();
+    RunCommand(kRenderProject);
+    EXPECT_EQ(project().timeSelection.start, 3);
+    EXPECT_EQ(project().timeSelection.end, 7);
+    EXPECT_THAT(host.commands.Log(), testing::Contains(kRenderProject));
 }
 
 TEST_F(RazorCommandsTest, WithoutAreasTheCommandsChangeNothing)
