@@ -172,6 +172,36 @@ TEST_F(MidiEditorTest, SelectNoteSelectsTheVisibleNoteUnderTheMouseAlone)
     EXPECT_DOUBLE_EQ(project().editCursor, 1.0) << "no note of row 59 lies there";
 }
 
+using EditorReframingTest = DllTest;
+
+TEST_F(EditorReframingTest, AnItemSelectionThatChangesReframesTheEditorUnlessAKeyIsHeld)
+{
+    constexpr int kZoomToContent = 40468;
+    // Else the razor areas that follow the selection would take it back.
+    host.extensionState.Set("Orvik_extension", "g_SelectInArea", "0");
+    Track& track = AddTrack(project());
+    Item& item = AddMidiItem(track, 0, 2);
+    Item& other = AddMidiItem(track, 4, 2);
+    StartExtension();
+    OpenMidiEditor(*item.takes.front());
+    Tick();
+    host.commands.ClearLog();
+    {
+        const HeldKeys shift{VK_SHIFT};
+        other.Select();
+        project().Changed();
+        Tick();
+    }
+    Tick();
+    EXPECT_THAT(host.commands.Log(Section::MidiEditor),
+                testing::Not(testing::Contains(kZoomToContent)));
+
+    other.Select(false);
+    project().Changed();
+    Tick();
+    EXPECT_THAT(host.commands.Log(Section::MidiEditor), testing::ElementsAre(kZoomToContent));
+}
+
 struct CcLaneCase {
     const char* lane;
     MidiController event;
