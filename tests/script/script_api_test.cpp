@@ -33,6 +33,20 @@ TEST_F(ScriptFunctions, EachIsRegisteredUnderThreeKeys)
     EXPECT_EQ(std::string(definition, expected.size()), expected);
 }
 
+TEST_F(ScriptFunctions, ARefusedExportIsReportedAndLoadingGoesOn)
+{
+    host.registrations.Refuse("APIdef_Orvik_RazorEditToAllTracks");
+    EXPECT_EQ(LoadExtension(), 1);
+
+    ASSERT_EQ(host.boxes.Shown().size(), 1U);
+    EXPECT_EQ(host.boxes.Shown()[0].title, "Orvik extension error");
+    EXPECT_EQ(host.boxes.Shown()[0].text, "Could not register Exported Funcs");
+    // The walk ends with the function that was refused; the table was registered before it.
+    EXPECT_NE(host.registrations.Find("APIvararg_Orvik_RazorEditToAllTracks"), nullptr);
+    EXPECT_EQ(host.registrations.Find("API_Orvik_DeleteGhostEnv"), nullptr);
+    EXPECT_NE(host.registrations.Find("APIvararg_Orvik_Window_GetForeground"), nullptr);
+}
+
 TEST_F(ScriptFunctions, WindowsAndCursorsComeFromWindows)
 {
     StartExtension();
