@@ -61,6 +61,9 @@ TEST_F(ScriptFunctions, WindowsAndCursorsComeFromWindows)
     void* arrow = CallScript<void*>("Orvik_Mouse_LoadCursor", 32512);
     EXPECT_EQ(arrow, static_cast<void*>(LoadCursorW(nullptr, IDC_ARROW)));
     EXPECT_EQ(CallScript<void*>("Orvik_Mouse_LoadCursor", 31999), nullptr);
+    // The number decides where the cursor is looked for; its low 16 bits name it there.
+    EXPECT_EQ(CallScript<void*>("Orvik_Mouse_LoadCursor", 32512 + 65536), arrow);
+    EXPECT_EQ(CallScript<void*>("Orvik_Mouse_LoadCursor", 32512 - 65536), nullptr);
     CallScript("Orvik_Mouse_SetCursor", arrow);
     EXPECT_EQ(static_cast<void*>(GetCursor()), arrow);
 }
