@@ -47,6 +47,20 @@ TEST_F(RazorCommandsTest, RenderingRendersTheTimeOfTheAreas)
     EXPECT_THAT(host.commands.Log(), testing::Contains(kRenderProject));
 }
 
+TEST_F(RazorCommandsTest, TheArrangesContextMenuTakesTheTimeOfTheAreas)
+{
+    using MenuHook = void (*)(const char* menuId, void* menu, int stage);
+    AddRazorArea(third, 4, 6);
+    project().Changed();
+    // The host asks its menu hooks as it builds this menu; the stand-in shows no such menu.
+    const HMENU menu = CreatePopupMenu();
+    host.registrations.ForEach<MenuHook>(
+        "hookcustommenu", [menu](MenuHook hook) { hook("Ruler/arrange context", menu, 0); });
+    DestroyMenu(menu);
+    EXPECT_EQ(project().timeSelection.start, 4);
+    EXPECT_EQ(project().timeSelection.end, 6);
+}
+
 TEST_F(RazorCommandsTest, WithoutAreasTheCommandsChangeNothing)
 {
     project().timeSelection = {5, 6};
