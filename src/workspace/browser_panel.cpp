@@ -311,6 +311,10 @@ void PlaceMediaTree(HWND, WINDOWPOS& position)
     }
 }
 
+constexpr auto FxTreePaneProc = PlacedPaneProc<PlaceFxTree>;
+constexpr auto FxListPaneProc = PlacedPaneProc<PlaceFxList>;
+constexpr auto MeTreePaneProc = PlacedPaneProc<PlaceMediaTree, /*passOn=*/true>;
+
 LRESULT MeListPaneProc(WindowMessage& message)
 {
     const BrowserPanelWindows& panel = Panel();
@@ -443,9 +447,9 @@ void ShowPanelWindows()
 void HookPanelWindows()
 {
     const BrowserPanelWindows& panel = Panel();
-    Hook(kFxTree, panel.fxTree, "the effect tree", PlacedPaneProc<PlaceFxTree>);
-    Hook(kFxList, panel.fxList, "the effect list", PlacedPaneProc<PlaceFxList>);
-    Hook(kMediaTree, panel.mediaTree, "the media tree", PlacedPaneProc<PlaceMediaTree, true>);
+    Hook(kFxTree, panel.fxTree, "the effect tree", FxTreePaneProc);
+    Hook(kFxList, panel.fxList, "the effect list", FxListPaneProc);
+    Hook(kMediaTree, panel.mediaTree, "the media tree", MeTreePaneProc);
     Hook(kSearch, panel.search, "the media search", SearchComboProc);
     Hook(kMediaList, panel.mediaList, "the media list", MeListPaneProc);
     Hook(kExplorer, panel.mediaExplorer, "the media explorer", MediaExplorerPanelProc);

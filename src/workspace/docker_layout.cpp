@@ -131,7 +131,7 @@ LRESULT DockerWndProc(WindowMessage& message)
 }
 
 /// A show of its own, or the host's, is taken back before it happens.
-LRESULT CornerProc(WindowMessage& message)
+LRESULT MainChild1259Proc(WindowMessage& message)
 {
     if (message.id == WM_WINDOWPOSCHANGING)
         reinterpret_cast<WINDOWPOS*>(message.lParam)->flags &= ~SWP_SHOWWINDOW;
@@ -209,7 +209,7 @@ void HookDockerWindows()
     HookedFirstDocker();
     if (const HWND corner = MainChild(kCornerId)) {
         ShowWindow(corner, SW_HIDE);
-        g_CornerSubclass.Emplace(corner, "the corner of the main window", CornerProc);
+        g_CornerSubclass.Emplace(corner, "the corner of the main window", MainChild1259Proc);
     }
     ToggleDockerByDockPosFlags(false);
 }
