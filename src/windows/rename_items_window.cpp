@@ -85,9 +85,11 @@ HWND OpenRenameItemsWindow(HWND parent)
     // onto the item as it paints.
     const double scale = GetDpiScale();
     const SIZE main = GetWindowSize(reaper::GetMainHwnd());
+    const int mainCentreX = main.cx / 2;
+    const int mainCentreY = main.cy / 2;
     window->SetSize(TruncToInt(kUnscaledWindow.cx * scale), TruncToInt(kUnscaledWindow.cy * scale));
-    window->SetPosition(TruncToInt(main.cx / 2 - scale * kUnscaledWindow.cx * 0.5),
-                        TruncToInt(main.cy / 2 - scale * kUnscaledWindow.cy * 0.5));
+    window->SetPosition(TruncToInt(mainCentreX - scale * kUnscaledWindow.cx * 0.5),
+                        TruncToInt(mainCentreY - scale * kUnscaledWindow.cy * 0.5));
     return window->Handle();
 }
 
