@@ -21,7 +21,6 @@
 namespace orvik {
 namespace {
 
-constexpr int kDockerTabsId = 1160;
 constexpr int kRulerId = 1005;
 constexpr int kCornerId = 1259;
 constexpr int kShowMixer = 40078;

@@ -17,9 +17,6 @@ namespace {
 
 constexpr int kInnerEditId = 1001;
 constexpr int kButtonId = 3;
-constexpr int kSearchId = 1015;
-constexpr int kFxFilterId = 1139;
-constexpr int kSearchChanged = CBN_EDITCHANGE;
 
 constexpr gfx::Color kDefaultBackground = 0xFF0000FF;
 constexpr gfx::Color kDefaultCross = 0xFFFFFFFF;
@@ -101,11 +98,13 @@ void ClearSearch(const SearchClearButton& button)
     const BrowserPanelWindows& panel = g_BrowserPanel;
     WriteWindowText(panel.fxFilter, "");
     WriteWindowText(button.search, "");
-    SendMessageW(panel.mediaExplorer, WM_COMMAND, MAKEWPARAM(kSearchId, kSearchChanged),
+    SendMessageW(panel.mediaExplorer, WM_COMMAND,
+                 MAKEWPARAM(kMediaExplorerSearchId, kSearchTextChanged),
                  reinterpret_cast<LPARAM>(button.search));
-    SendMessageW(panel.fxBrowser, WM_COMMAND, MAKEWPARAM(kFxFilterId, kSearchChanged),
+    SendMessageW(panel.fxBrowser, WM_COMMAND, MAKEWPARAM(kFxBrowserFilterId, kSearchTextChanged),
                  reinterpret_cast<LPARAM>(panel.fxBrowser));
-    SendMessageW(panel.mediaExplorer, WM_COMMAND, MAKEWPARAM(kFxFilterId, kSearchChanged),
+    SendMessageW(panel.mediaExplorer, WM_COMMAND,
+                 MAKEWPARAM(kFxBrowserFilterId, kSearchTextChanged),
                  reinterpret_cast<LPARAM>(panel.mediaExplorer));
 }
 
