@@ -137,25 +137,20 @@ LRESULT MainChild1259Proc(WindowMessage& message)
     return message.Forward();
 }
 
-HWND ArrangeViews(int index)
-{
-    switch (index) {
-    case 0: return GetArrangeWindow();
-    case 1: return MainChild(kRulerId);
-    case 2: return GetTcpDisplayWindow();
-    case 3: return FindMainToolbarWindow();
-    default: return MainChild(kCornerId);
-    }
-}
-
+/// What a docked mixer takes the place of. The corner is only ever hidden: its procedure refuses
+/// every show.
 void ShowArrangeViews(bool show)
 {
-    for (int index = 0; index < 5; ++index) {
-        if (const HWND view = ArrangeViews(index); view && !(show && index == 4))
-            ShowWindow(view, show ? SW_SHOW : SW_HIDE);
+    const int command = show ? SW_SHOW : SW_HIDE;
+    for (const HWND view : {GetArrangeWindow(), MainChild(kRulerId), GetTcpDisplayWindow(),
+                            FindMainToolbarWindow()}) {
+        if (view)
+            ShowWindow(view, command);
     }
+    if (const HWND corner = MainChild(kCornerId); corner && !show)
+        ShowWindow(corner, SW_HIDE);
     if (g_ArrangeOverlayHwnd && IsWindow(g_ArrangeOverlayHwnd))
-        ShowWindow(g_ArrangeOverlayHwnd, show ? SW_SHOW : SW_HIDE);
+        ShowWindow(g_ArrangeOverlayHwnd, command);
 }
 
 void PlaceFirstDocker(HWND docker, bool fillWindow)
