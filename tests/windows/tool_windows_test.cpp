@@ -282,8 +282,9 @@ TEST_F(ToolWindowsTest, EachToolbarActionShowsItsOwnToolbar)
     WriteResourceFile("reaper-menu.ini", toolbars);
 
     for (const auto& [action, toolbar] : cases) {
+        const std::size_t shown = menus().Shown().size();
         RunAction(action);
-        ASSERT_FALSE(menus().Shown().empty());
+        ASSERT_EQ(menus().Shown().size(), shown + 1) << action;
         EXPECT_THAT(menus().Shown().back(),
                     testing::ElementsAre(testing::Field(&MenuEntry::path, "On " + toolbar)))
             << action;
