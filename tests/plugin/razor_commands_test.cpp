@@ -49,14 +49,11 @@ TEST_F(RazorCommandsTest, RenderingRendersTheTimeOfTheAreas)
 
 TEST_F(RazorCommandsTest, TheArrangesContextMenuTakesTheTimeOfTheAreas)
 {
-    using MenuHook = void (*)(const char* menuId, void* menu, int stage);
     AddRazorArea(third, 4, 6);
     project().Changed();
-    // The host asks its menu hooks as it builds this menu; the stand-in shows no such menu.
-    const HMENU menu = CreatePopupMenu();
-    host.registrations.ForEach<MenuHook>(
-        "hookcustommenu", [menu](MenuHook hook) { hook("Ruler/arrange context", menu, 0); });
-    DestroyMenu(menu);
+    const Rect view = host.layout.ClientBounds();
+    Click({view.x + 10, view.Bottom() - 10}, MouseButton::Right);
+    EXPECT_EQ(menus().Shown().size(), 1U);
     EXPECT_EQ(project().timeSelection.start, 4);
     EXPECT_EQ(project().timeSelection.end, 6);
 }
