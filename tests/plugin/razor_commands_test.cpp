@@ -35,6 +35,21 @@ TEST_F(RazorCommandsTest, TimeSelectionAndAllTracksSpanEveryArea)
     EXPECT_THAT(third.razorAreas, testing::ElementsAre(RazorArea{.start = 1, .end = 3}, spanning));
 }
 
+TEST_F(RazorCommandsTest, SelectingTheItemsInTheAreasAddsThemToTheSelection)
+{
+    Item& inside = AddAudioItem(first, 2, 2);
+    Item& outside = AddAudioItem(second, 6, 1);
+    Item& selectedBefore = AddAudioItem(third, 0, 1);
+    selectedBefore.selected = true;
+    AddRazorArea(first, 1.5, 3);
+    project().Changed();
+
+    RunAction("ORVIK_SEL_ITEMS_IN_RE");
+    EXPECT_TRUE(inside.selected);
+    EXPECT_FALSE(outside.selected);
+    EXPECT_TRUE(selectedBefore.selected);
+}
+
 TEST_F(RazorCommandsTest, WithoutAreasTheCommandsChangeNothing)
 {
     project().timeSelection = {5, 6};
