@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include <windowsx.h>
 
 namespace standin {
@@ -324,6 +326,31 @@ TEST_F(MidiEditorTest, AGridChosenInTheEditorIsKeptWithEachTakeAndComesBackOnReo
         EXPECT_DOUBLE_EQ(EditorGridOf(TakeOf(*item)), quarters);
         DestroyWindow(editor.Handle());
         Tick();
+    }
+}
+
+struct EditorScrollCase {
+    const char* action;
+    int bar;
+    double pageShare;
+};
+
+TEST_F(MidiEditorTest, TheSmoothScrollsEaseTheActiveEditorsNoteView)
+{
+    constexpr int kForwards = 127;
+    MidiEditorWindow& editor = Open(AddMidiItem(track, 1, 2));
+    MidiEditors::Editor& state = *host.Get<MidiEditors>().Find(editor.Handle());
+    const Rect notes = ClientAreaOf(editor.Child(MidiEditorWindow::kNoteViewId));
+    for (const auto [action, bar, pageShare] :
+         {EditorScrollCase{"ORVIK_MHSCROL", 0, 0.05}, EditorScrollCase{"ORVIK_MVSCROL", 1, 0.1}}) {
+        state.noteViewScroll = {1000, 1000};
+        host.commands.RunNamed(action, kForwards);
+        Tick(16);
+        const int page = bar == 0 ? notes.width : notes.height;
+        EXPECT_EQ(state.noteViewScroll[bar],
+                  1000 + static_cast<int>(std::floor(page * pageShare + 0.5)))
+            << action;
+        EXPECT_EQ(state.noteViewScroll[1 - bar], 1000) << action;
     }
 }
 
