@@ -1,5 +1,6 @@
 #include "tests/support/dll_test.h"
 
+#include <functional>
 #include <ranges>
 
 namespace standin {
@@ -8,6 +9,20 @@ namespace {
 constexpr int kDuplicateItems = 41295;
 constexpr int kAutoCrossfades = 40041;
 constexpr int kOverlappingItemsInLanes = 40507;
+constexpr int kRenderProject = 40015;
+
+using MenuHook = void (*)(const char* menuId, void* menu, int stage);
+
+/// As the host does when it builds the menu of a right click on the arrange view, and shows it.
+void ShowArrangeContextMenu(Host& host)
+{
+    HMENU menu = CreatePopupMenu();
+    for (const int stage : {0, 1}) {
+        host.registrations.ForEach<MenuHook>(
+            "hookcustommenu", [&](MenuHook hook) { hook("Ruler/arrange context", menu, stage); });
+    }
+    DestroyMenu(menu);
+}
 
 struct RazorCommandsTest : DllTest {
     RazorCommandsTest() { StartExtension(); }
@@ -48,6 +63,23 @@ TEST_F(RazorCommandsTest, SelectingTheItemsInTheAreasAddsThemToTheSelection)
     EXPECT_TRUE(inside.selected);
     EXPECT_FALSE(outside.selected);
     EXPECT_TRUE(selectedBefore.selected);
+}
+
+TEST_F(RazorCommandsTest, RenderingAndTheArrangeMenuTakeTheTimeSelectionFromTheAreas)
+{
+    AddRazorArea(first, 2, 4);
+    AddRazorArea(third, 1, 3);
+    project().Changed();
+    const std::function<void()> triggers[] = {
+        [&] { host.commands.Run(kRenderProject); },
+        [&] { ShowArrangeContextMenu(host); },
+    };
+    for (const auto& trigger : triggers) {
+        project().timeSelection = {7, 8};
+        trigger();
+        EXPECT_EQ(project().timeSelection.start, 1);
+        EXPECT_EQ(project().timeSelection.end, 4);
+    }
 }
 
 TEST_F(RazorCommandsTest, WithoutAreasTheCommandsChangeNothing)
