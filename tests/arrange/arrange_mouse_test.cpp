@@ -5,6 +5,8 @@
 #include "tests/support/cursor_file.h"
 #include "tests/support/dll_test.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -175,6 +177,8 @@ TEST_F(ArrangeMouse, GodModeLiftsTheAreasWhileItsKeyIsHeld)
     AddRazorArea(track, 1.0, 2.5);
     AddRazorArea(second, 0.5, 3.0);
     WriteResourceFile("reaper-kb.ini", "KEY 1 71 _ORVIK_GMODE 0\r\n");
+    constexpr int kGodModeIcons = 0x84000;
+    host.config.Set("itemicons", 0x4001);
     StartExtension();
     const auto areasBefore = std::pair{AreasOf(track), AreasOf(second)};
 
@@ -184,11 +188,13 @@ TEST_F(ArrangeMouse, GodModeLiftsTheAreasWhileItsKeyIsHeld)
         Tick(2);
         EXPECT_TRUE(track.razorAreas.empty());
         EXPECT_TRUE(second.razorAreas.empty());
+        EXPECT_EQ(host.config.Get("itemicons"), kGodModeIcons | 1);
         RedrawWindow(ArrangeView(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         SaveScreenshot("god_mode_areas", ArrangeView());
     }
     Tick(2);
     EXPECT_EQ(std::pair(AreasOf(track), AreasOf(second)), areasBefore);
+    EXPECT_EQ(host.config.Get("itemicons"), 1) << "both of God Mode's bits end cleared";
 }
 
 TEST_F(ArrangeMouse, ATooltipShowsForTwoSeconds)
@@ -382,8 +388,10 @@ TEST_F(ArrangeMouse, AQuickClickOnAnEnvelopePointDeletesIt)
 
 TEST_F(ArrangeMouse, LoadingTweaksThePreferencesThatTheZonesNeed)
 {
+    constexpr int kArrangeReadyCommand = 25384;
     host.config.Set("projshowgrid", 0x2000 | 3);
     StartExtension();
+    EXPECT_EQ(std::ranges::count(host.commands.Log(), kArrangeReadyCommand), 1);
     const int labelHeight = host.config.Get("itemlowerhalf_minheight") - 28;
     EXPECT_GT(labelHeight, 10);
     EXPECT_EQ(host.config.Get("env_ol_minh"), -41);
@@ -394,6 +402,33 @@ TEST_F(ArrangeMouse, LoadingTweaksThePreferencesThatTheZonesNeed)
     Tick(2);
     EXPECT_EQ(host.config.Get("relativeedges"), 0xC00);
     EXPECT_EQ(host.config.Get("itemlowerhalf_minheight"), 28 + labelHeight);
+}
+
+struct LaneOptionCase {
+    const char* trackLines;
+    bool on;
+};
+
+TEST_F(ArrangeMouse, ALoadedProjectSwitchesTheLaneOptionByTheTracksThatThePanelShows)
+{
+    constexpr int kOverlappingItemsInLanes = 40507;
+    StartExtension();
+    Tick(2);
+    const LaneOptionCase cases[] = {
+        {"FREEMODE 2\n", true},
+        {"FREEMODE 1\n", true},
+        {"FREEMODE 2\nSHOWINMIX 1 0.6667 0.5 0 0.5 0 0 0\n", false},
+        {"", false},
+    };
+    int number = 0;
+    for (const auto [trackLines, on] : cases) {
+        host.commands.SetToggle(kOverlappingItemsInLanes, !on);
+        const std::string text =
+            fmt::format("<REAPER_PROJECT 0.1 \"7.0\"\n<TRACK\n{}>\n>\n", trackLines);
+        Open(WriteResourceFile(fmt::format("Lanes{}.rpp", ++number), text));
+        Tick(2);
+        EXPECT_EQ(IsOn(kOverlappingItemsInLanes), on) << trackLines;
+    }
 }
 
 TEST_F(ArrangeMouse, TheBandBesideACurveShowsWhatADragWouldMove)
