@@ -329,6 +329,31 @@ TEST_F(MidiEditorTest, AGridChosenInTheEditorIsKeptWithEachTakeAndComesBackOnReo
     }
 }
 
+TEST_F(MidiEditorTest, AnotherSelectedItemReframesTheOpenEditorWhenNoKeyIsHeld)
+{
+    constexpr int kReframe = 40468;
+    Item& first = AddMidiItem(track, 1, 2);
+    Item& second = AddMidiItem(track, 4, 2);
+    Item& third = AddMidiItem(track, 7, 2);
+    Open(first);
+    Tick(2);
+    const auto reframes = [&] {
+        return std::ranges::count(host.commands.Log(Section::MidiEditor), kReframe);
+    };
+    const auto before = reframes();
+
+    second.Select();
+    Tick();
+    EXPECT_EQ(reframes(), before + 1);
+    {
+        const HeldKeys shift{VK_SHIFT};
+        third.Select();
+        Tick();
+    }
+    Tick();
+    EXPECT_EQ(reframes(), before + 1) << "a change seen while a key is held reframes nothing";
+}
+
 struct EditorScrollCase {
     const char* action;
     int bar;

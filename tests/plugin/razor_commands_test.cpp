@@ -55,7 +55,7 @@ TEST_F(RazorCommandsTest, SelectingTheItemsInTheAreasAddsThemToTheSelection)
     Item& inside = AddAudioItem(first, 2, 2);
     Item& outside = AddAudioItem(second, 6, 1);
     Item& selectedBefore = AddAudioItem(third, 0, 1);
-    selectedBefore.selected = true;
+    selectedBefore.Select();
     AddRazorArea(first, 1.5, 3);
     project().Changed();
 
