@@ -386,6 +386,17 @@ TEST_F(ArrangeMouse, AQuickClickOnAnEnvelopePointDeletesIt)
     EXPECT_DOUBLE_EQ(pan.points[1].time, 5.0);
 }
 
+TEST_F(ArrangeMouse, FilesDroppedOnTheViewLeaveNoItemSelectedAndNoArea)
+{
+    Item& item = AddAudioItem(track, 1.0, 2.0);
+    item.Select();
+    AddRazorArea(track, 0.5, 3.0);
+    StartExtension();
+    SendMessageW(ArrangeView(), WM_DROPFILES, 0, 0);
+    EXPECT_FALSE(item.selected);
+    EXPECT_TRUE(track.razorAreas.empty());
+}
+
 TEST_F(ArrangeMouse, LoadingTweaksThePreferencesThatTheZonesNeed)
 {
     constexpr int kArrangeReadyCommand = 25384;

@@ -140,6 +140,27 @@ TEST_F(RazorCommandsTest, DuplicatingLeavesOnlyTheCopiesSelected)
     EXPECT_TRUE(SelectedItems().empty());
 }
 
+TEST_F(RazorCommandsTest, PastingTurnsCrossfadesOffForItsLengthAndLeavesTheCopySelected)
+{
+    constexpr int kCopyItems = 40698;
+    constexpr int kPaste = 42398;
+    constexpr int kTrimBehindItems = 40930;
+    host.commands.SetToggle(kAutoCrossfades, true);
+    Item& original = AddAudioItem(first, 0, 1);
+    original.Select();
+    RunCommand(kCopyItems);
+    project().editCursor = 5;
+    host.commands.ClearLog();
+
+    RunCommand(kPaste);
+    EXPECT_THAT(host.commands.Log(),
+                testing::ElementsAre(kAutoCrossfades, kPaste, kTrimBehindItems, kAutoCrossfades));
+    const auto selected = SelectedItems();
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_NE(selected.front(), &original);
+    EXPECT_TRUE(IsOn(kAutoCrossfades));
+}
+
 TEST_F(RazorCommandsTest, WithOverlappingItemsInLanesASelectionSurvives)
 {
     host.commands.SetToggle(kOverlappingItemsInLanes, true);
