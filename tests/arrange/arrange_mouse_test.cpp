@@ -28,6 +28,7 @@ struct ArrangeMouse : DllTest {
     std::vector<std::pair<double, double>> AreasOf(const Track& of) const
     {
         std::vector<std::pair<double, double>> areas;
+        areas.reserve(of.razorAreas.size());
         for (const RazorArea& area : of.razorAreas)
             areas.emplace_back(area.start, area.end);
         return areas;

@@ -118,6 +118,7 @@ TEST_F(ViewCommandsTest, SmartZoomFillsTheViewWithTheAreaAndPutsTheViewBack)
 {
     ResizeArrange(1000 + Display::kScrollBarSize, 520);
     std::vector<Track*> tracks;
+    tracks.reserve(6);
     for (int i = 0; i < 6; ++i)
         tracks.push_back(&AddTrack(project()));
     tracks[0]->heightOverride = 150;
