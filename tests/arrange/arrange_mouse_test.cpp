@@ -463,6 +463,50 @@ TEST_F(ArrangeMouse, TheBandBesideACurveShowsWhatADragWouldMove)
     EXPECT_NE(PixelAt({onBand.x, onBand.y + 9}), before);
 }
 
+TEST_F(ArrangeMouse, ADragShowsTheHintOfTheEnvelopeThatItMoves)
+{
+    Track& other = AddTrack(project(), "Bass");
+    Envelope& hovered = AddEnvelope(track, "<PANENV2", {{1.0, 0.0}, {3.0, 0.5}});
+    Envelope& dragged = AddEnvelope(other, "<PANENV2", {{1.0, 0.0}, {3.0, 0.5}});
+    StartExtension();
+    Tick(2);
+    const Rect view = host.layout.ClientBounds();
+    const auto onCurve = [&](Track& of, Envelope& envelope) {
+        return Point{host.layout.PointAt(of, 2.0).x,
+                     view.y + EnvelopeValueToArrangeY(envelope.Handle(), 0.25)};
+    };
+    const Point hoveredCurve = onCurve(track, hovered);
+    const Point beside{host.layout.PointAt(track, 5.0).x, hoveredCurve.y - 9};
+    MoveMouse(beside);
+    Settle();
+    const COLORREF plain = PixelAt(hoveredCurve);
+    const COLORREF plainDragged = PixelAt(onCurve(other, dragged));
+    MoveMouse({hoveredCurve.x, hoveredCurve.y - 9});
+    Settle();
+    ASSERT_NE(PixelAt(hoveredCurve), plain) << "the band shows the hint of the envelope under it";
+    MoveMouse(beside);
+    Settle();
+
+    // Shift is held before the pointer reaches the other envelope, so no hover without a key
+    // names it: the press does.
+    const HeldKeys shift{VK_SHIFT};
+    const Point start = onCurve(other, dragged);
+    MoveMouse(start);
+    PressMouse();
+    MoveMouse({start.x, start.y - 2});
+    Settle();
+    MoveMouse({start.x, start.y - 9});
+    MoveMouse({start.x, start.y - 11});
+    Settle();
+    RedrawWindow(ArrangeView(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(PixelAt(hoveredCurve), plain);
+    ASSERT_EQ(dragged.points.size(), 2U);
+    const double middle = (dragged.points[0].value + dragged.points[1].value) / 2;
+    EXPECT_NE(PixelAt({hoveredCurve.x, view.y + EnvelopeValueToArrangeY(dragged.Handle(), middle)}),
+              plainDragged);
+    ReleaseMouse();
+}
+
 TEST_F(ArrangeMouse, AltIsAlwaysEaten)
 {
     StartExtension();
