@@ -31,12 +31,6 @@ protected:
     }
 
     HWND Mixer() { return standin::WindowTitled("Mixer"); }
-
-    void Settle(int ticks = 3)
-    {
-        for (int i = 0; i < ticks; ++i)
-            Tick();
-    }
 };
 
 TEST_F(DockerLayout, TheDockerTakesHalfTheHeightForAMidiEditorAndAThirdForOthers)
@@ -46,12 +40,12 @@ TEST_F(DockerLayout, TheDockerTakesHalfTheHeightForAMidiEditorAndAThirdForOthers
     const int mainHeight = HeightOf(MainWindow());
 
     host.Get<standin::MidiEditors>().active = DockNew("MIDI editor");
-    Settle();
+    Tick(3);
     EXPECT_EQ(HeightOf(Docker().Handle()), mainHeight / 2 + 1);
 
     DestroyWindow(host.Get<standin::MidiEditors>().active);
     DockNew("Region/Marker Manager");
-    Settle();
+    Tick(3);
     EXPECT_EQ(HeightOf(Docker().Handle()), mainHeight / 3 + 1);
 }
 
@@ -62,10 +56,10 @@ TEST_F(DockerLayout, AHeldKeyDelaysTheResize)
     {
         const standin::HeldKeys shift{VK_SHIFT};
         DockNew("Region/Marker Manager");
-        Settle();
+        Tick(3);
         EXPECT_EQ(HeightOf(Docker().Handle()), 120);
     }
-    Settle();
+    Tick(3);
     EXPECT_NE(HeightOf(Docker().Handle()), 120);
 }
 
@@ -75,7 +69,7 @@ TEST_F(DockerLayout, ADockedMixerFillsTheWindowUntilItCloses)
     StartExtension();
     RunCommand(kShowMixer);
     Docker().Dock(Mixer());
-    Settle();
+    Tick(3);
 
     EXPECT_FALSE(IsWindowVisible(ArrangeView()));
     EXPECT_FALSE(IsWindowVisible(frame().trackPanel.Handle()));
@@ -88,7 +82,7 @@ TEST_F(DockerLayout, ADockedMixerFillsTheWindowUntilItCloses)
     SaveScreenshot("docked_mixer");
 
     RunCommand(kShowMixer);
-    Settle();
+    Tick(3);
     EXPECT_TRUE(IsWindowVisible(ArrangeView()));
     EXPECT_TRUE(IsWindowVisible(frame().ruler.Handle()));
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(MainWindow(), kCornerId)));
@@ -101,7 +95,7 @@ TEST_F(DockerLayout, AMixerInAnotherDockerChangesNothing)
     StartExtension();
     RunCommand(kShowMixer);
     left.Dock(Mixer());
-    Settle();
+    Tick(3);
 
     EXPECT_TRUE(IsWindowVisible(ArrangeView()));
     EXPECT_EQ(HeightOf(Docker().Handle()), 120);
@@ -111,12 +105,35 @@ TEST_F(DockerLayout, WithoutDockersNothingHappensAndTheCornerStaysHidden)
 {
     StartExtension();
     RunCommand(kShowMixer);
-    Settle();
+    Tick(3);
 
     EXPECT_TRUE(IsWindowVisible(ArrangeView()));
     const HWND corner = GetDlgItem(MainWindow(), kCornerId);
     ShowWindow(corner, SW_SHOW);
     EXPECT_FALSE(IsWindowVisible(corner));
+}
+
+TEST_F(DockerLayout, AHookedMidiEditorHasTheFirstDockersTopEdgeClickedTwice)
+{
+    frame().AddDocker(0, DockSide::Bottom, 120);
+    DockNew("Region/Marker Manager");
+    StartExtension();
+    Tick(3);
+    standin::Item& item = standin::AddMidiItem(standin::AddTrack(project()), 0, 1);
+    Docker().ClearReceivedInput();
+    OpenMidiEditor(*item.takes.front());
+    Tick();
+    Settle();
+
+    std::vector<std::pair<UINT, int>> clicks;
+    for (const standin::InputMessage& input : Docker().ReceivedInput()) {
+        if (input.position.x == 20)
+            clicks.emplace_back(input.message, input.position.y);
+    }
+    EXPECT_THAT(clicks,
+                testing::ElementsAre(std::pair{WM_LBUTTONDOWN, 1}, std::pair{WM_MOUSEMOVE, 1},
+                                     std::pair{WM_LBUTTONUP, 1}, std::pair{WM_LBUTTONDOWN, 1},
+                                     std::pair{WM_MOUSEMOVE, -1}, std::pair{WM_LBUTTONUP, 1}));
 }
 
 } // namespace
