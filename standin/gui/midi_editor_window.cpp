@@ -9,7 +9,6 @@
 #include "model/project/tokens.h"
 
 #include <cmath>
-#include <tuple>
 
 namespace standin {
 namespace {
@@ -59,20 +58,7 @@ public:
                   .parent = parent,
                   .id = MidiEditorWindow::kNoteViewId}},
           take_{take}
-    {
-        // A guess at the ranges of the bars that the host draws itself. Moving them scrolls
-        // nothing here.
-        for (const auto& [bar, maximum, page] :
-             {std::tuple{SB_HORZ, 10000, 1000}, std::tuple{SB_VERT, 1280, 400}}) {
-            const SCROLLINFO info{.cbSize = sizeof info,
-                                  .fMask = SIF_RANGE | SIF_PAGE | SIF_POS,
-                                  .nMin = 0,
-                                  .nMax = maximum,
-                                  .nPage = static_cast<UINT>(page),
-                                  .nPos = maximum / 2};
-            SetScrollInfo(Handle(), bar, &info, FALSE);
-        }
-    }
+    {}
 
 private:
     /// A guess: a right-button drag in the note view holds the mouse until a button comes up, so

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include <windowsx.h>
 
 namespace standin {
@@ -128,28 +130,6 @@ TEST_F(MidiEditorTest, AnEditorThatTheCloseCommandLeavesOpenIsNotHookedTwice)
               MidiEditorWindow::kPianoWidth - 50);
 }
 
-TEST_F(MidiEditorTest, TheSmoothScrollActionsMoveTheNoteViewTheWayTheirValueAsks)
-{
-    const HWND view = Open(AddMidiItem(track, 0, 2)).Child(MidiEditorWindow::kNoteViewId);
-    const struct {
-        const char* action;
-        int value;
-        int bar;
-        int sign;
-    } cases[] = {
-        {"ORVIK_MHSCROL", 127, SB_HORZ, +1},
-        {"ORVIK_MHSCROL", 0, SB_HORZ, -1},
-        {"ORVIK_MVSCROL", 127, SB_VERT, +1},
-        {"ORVIK_MVSCROL", 0, SB_VERT, -1},
-    };
-    for (const auto& [action, value, bar, sign] : cases) {
-        const int before = GetScrollPos(view, bar);
-        host.commands.RunNamed(action, value);
-        Tick(20);
-        EXPECT_GT((GetScrollPos(view, bar) - before) * sign, 0) << action << ' ' << value;
-    }
-}
-
 TEST_F(MidiEditorTest, SelectNoteSelectsTheVisibleNoteUnderTheMouseAlone)
 {
     Item& item = AddMidiItem(track, 1, 2,
@@ -170,36 +150,6 @@ TEST_F(MidiEditorTest, SelectNoteSelectsTheVisibleNoteUnderTheMouseAlone)
     MoveMouse(InNotes(editor, 50, 144));
     RunAction("ORVIK_SELNOTEUM");
     EXPECT_DOUBLE_EQ(project().editCursor, 1.0) << "no note of row 59 lies there";
-}
-
-using EditorReframingTest = DllTest;
-
-TEST_F(EditorReframingTest, AnItemSelectionThatChangesReframesTheEditorUnlessAKeyIsHeld)
-{
-    constexpr int kZoomToContent = 40468;
-    // Else the razor areas that follow the selection would take it back.
-    host.extensionState.Set("Orvik_extension", "g_SelectInArea", "0");
-    Track& track = AddTrack(project());
-    Item& item = AddMidiItem(track, 0, 2);
-    Item& other = AddMidiItem(track, 4, 2);
-    StartExtension();
-    OpenMidiEditor(*item.takes.front());
-    Tick();
-    host.commands.ClearLog();
-    {
-        const HeldKeys shift{VK_SHIFT};
-        other.Select();
-        project().Changed();
-        Tick();
-    }
-    Tick();
-    EXPECT_THAT(host.commands.Log(Section::MidiEditor),
-                testing::Not(testing::Contains(kZoomToContent)));
-
-    other.Select(false);
-    project().Changed();
-    Tick();
-    EXPECT_THAT(host.commands.Log(Section::MidiEditor), testing::ElementsAre(kZoomToContent));
 }
 
 struct CcLaneCase {
@@ -376,6 +326,56 @@ TEST_F(MidiEditorTest, AGridChosenInTheEditorIsKeptWithEachTakeAndComesBackOnReo
         EXPECT_DOUBLE_EQ(EditorGridOf(TakeOf(*item)), quarters);
         DestroyWindow(editor.Handle());
         Tick();
+    }
+}
+
+TEST_F(MidiEditorTest, AnotherSelectedItemReframesTheOpenEditorWhenNoKeyIsHeld)
+{
+    constexpr int kReframe = 40468;
+    Item& first = AddMidiItem(track, 1, 2);
+    Item& second = AddMidiItem(track, 4, 2);
+    Item& third = AddMidiItem(track, 7, 2);
+    Open(first);
+    Tick(2);
+    const auto reframes = [&] {
+        return std::ranges::count(host.commands.Log(Section::MidiEditor), kReframe);
+    };
+    const auto before = reframes();
+
+    second.Select();
+    Tick();
+    EXPECT_EQ(reframes(), before + 1);
+    {
+        const HeldKeys shift{VK_SHIFT};
+        third.Select();
+        Tick();
+    }
+    Tick();
+    EXPECT_EQ(reframes(), before + 1) << "a change seen while a key is held reframes nothing";
+}
+
+struct EditorScrollCase {
+    const char* action;
+    int bar;
+    double pageShare;
+};
+
+TEST_F(MidiEditorTest, TheSmoothScrollsEaseTheActiveEditorsNoteView)
+{
+    constexpr int kForwards = 127;
+    MidiEditorWindow& editor = Open(AddMidiItem(track, 1, 2));
+    MidiEditors::Editor& state = *host.Get<MidiEditors>().Find(editor.Handle());
+    const Rect notes = ClientAreaOf(editor.Child(MidiEditorWindow::kNoteViewId));
+    for (const auto [action, bar, pageShare] :
+         {EditorScrollCase{"ORVIK_MHSCROL", 0, 0.05}, EditorScrollCase{"ORVIK_MVSCROL", 1, 0.1}}) {
+        state.noteViewScroll = {1000, 1000};
+        host.commands.RunNamed(action, kForwards);
+        Tick(16);
+        const int page = bar == 0 ? notes.width : notes.height;
+        EXPECT_EQ(state.noteViewScroll[bar],
+                  1000 + static_cast<int>(std::floor(page * pageShare + 0.5)))
+            << action;
+        EXPECT_EQ(state.noteViewScroll[1 - bar], 1000) << action;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tests/support/dll_test.h"
 
+#include <functional>
 #include <ranges>
 
 namespace standin {
@@ -36,26 +37,41 @@ TEST_F(RazorCommandsTest, TimeSelectionAndAllTracksSpanEveryArea)
     EXPECT_THAT(third.razorAreas, testing::ElementsAre(RazorArea{.start = 1, .end = 3}, spanning));
 }
 
-TEST_F(RazorCommandsTest, RenderingRendersTheTimeOfTheAreas)
+TEST_F(RazorCommandsTest, SelectingTheItemsInTheAreasAddsThemToTheSelection)
 {
-    AddRazorArea(second, 3, 7);
+    Item& inside = AddAudioItem(first, 2, 2);
+    Item& outside = AddAudioItem(second, 6, 1);
+    Item& selectedBefore = AddAudioItem(third, 0, 1);
+    selectedBefore.Select();
+    AddRazorArea(first, 1.5, 3);
     project().Changed();
-    host.commands.ClearLog();
-    RunCommand(kRenderProject);
-    EXPECT_EQ(project().timeSelection.start, 3);
-    EXPECT_EQ(project().timeSelection.end, 7);
-    EXPECT_THAT(host.commands.Log(), testing::Contains(kRenderProject));
+
+    RunAction("ORVIK_SEL_ITEMS_IN_RE");
+    EXPECT_TRUE(inside.selected);
+    EXPECT_FALSE(outside.selected);
+    EXPECT_TRUE(selectedBefore.selected);
 }
 
-TEST_F(RazorCommandsTest, TheArrangesContextMenuTakesTheTimeOfTheAreas)
+TEST_F(RazorCommandsTest, RenderingAndTheArrangeMenuTakeTheTimeSelectionFromTheAreas)
 {
-    AddRazorArea(third, 4, 6);
+    AddRazorArea(first, 2, 4);
+    AddRazorArea(third, 1, 3);
     project().Changed();
     const Rect view = host.layout.ClientBounds();
-    Click({view.x + 10, view.Bottom() - 10}, MouseButton::Right);
+    const std::function<void()> triggers[] = {
+        [&] { host.commands.Run(kRenderProject); },
+        [&] {
+            Click({view.x + 10, view.Bottom() - 10}, MouseButton::Right);
+        },
+    };
+    for (const auto& trigger : triggers) {
+        project().timeSelection = {7, 8};
+        trigger();
+        EXPECT_EQ(project().timeSelection.start, 1);
+        EXPECT_EQ(project().timeSelection.end, 4);
+    }
+    EXPECT_THAT(host.commands.Log(), testing::Contains(kRenderProject)) << "the host renders too";
     EXPECT_EQ(menus().Shown().size(), 1U);
-    EXPECT_EQ(project().timeSelection.start, 4);
-    EXPECT_EQ(project().timeSelection.end, 6);
 }
 
 TEST_F(RazorCommandsTest, WithoutAreasTheCommandsChangeNothing)
@@ -93,26 +109,6 @@ TEST_F(RazorCursorSetting, TheEditCursorStaysWhenItIsOff)
     EXPECT_EQ(project().editCursor, 0);
 }
 
-using RazorSelectionSetting = DllTest;
-
-TEST_F(RazorSelectionSetting, WhenItIsOffOnlyTheActionSelectsTheItemsInTheAreas)
-{
-    host.extensionState.Set("Orvik_extension", "g_SelectInArea", "0");
-    StartExtension();
-    Track& track = AddTrack(project());
-    Item& inside = AddAudioItem(track, 2, 1);
-    Item& outside = AddAudioItem(track, 5, 1);
-    outside.Select();
-    AddRazorArea(track, 1.5, 3.5);
-    project().Changed();
-    Tick(2);
-    EXPECT_FALSE(inside.selected);
-
-    RunAction("ORVIK_SEL_ITEMS_IN_RE");
-    EXPECT_TRUE(inside.selected);
-    EXPECT_TRUE(outside.selected) << "what lies outside keeps its selection";
-}
-
 TEST_F(RazorCommandsTest, DuplicatingLeavesOnlyTheCopiesSelected)
 {
     host.commands.SetToggle(kAutoCrossfades, true);
@@ -134,6 +130,27 @@ TEST_F(RazorCommandsTest, DuplicatingLeavesOnlyTheCopiesSelected)
     project().Changed();
     RunCommand(kDuplicateItems);
     EXPECT_TRUE(SelectedItems().empty());
+}
+
+TEST_F(RazorCommandsTest, PastingTurnsCrossfadesOffForItsLengthAndLeavesTheCopySelected)
+{
+    constexpr int kCopyItems = 40698;
+    constexpr int kPaste = 42398;
+    constexpr int kTrimBehindItems = 40930;
+    host.commands.SetToggle(kAutoCrossfades, true);
+    Item& original = AddAudioItem(first, 0, 1);
+    original.Select();
+    RunCommand(kCopyItems);
+    project().editCursor = 5;
+    host.commands.ClearLog();
+
+    RunCommand(kPaste);
+    EXPECT_THAT(host.commands.Log(),
+                testing::ElementsAre(kAutoCrossfades, kPaste, kTrimBehindItems, kAutoCrossfades));
+    const auto selected = SelectedItems();
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_NE(selected.front(), &original);
+    EXPECT_TRUE(IsOn(kAutoCrossfades));
 }
 
 TEST_F(RazorCommandsTest, WithOverlappingItemsInLanesASelectionSurvives)

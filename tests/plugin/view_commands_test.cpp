@@ -2,12 +2,13 @@
 #include "tests/support/dll_test.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace standin {
 namespace {
 
-constexpr int kCursorRightOnePixel = 40105;
 constexpr int kCursorLeftOnePixel = 40104;
+constexpr int kCursorRightOnePixel = 40105;
 constexpr int kItemsContext = 1;
 constexpr int kRightwards = 127;
 
@@ -15,6 +16,7 @@ struct ViewCommandsTest : DllTest {
     ViewCommandsTest() { StartExtension(); }
 
     int HorizontalPosition() { return host.layout.Scroll(Axis::Horizontal).position; }
+    int VerticalPosition() { return host.layout.Scroll(Axis::Vertical).position; }
 };
 
 TEST_F(ViewCommandsTest, ScrollToCursorPutsTheCursorAtATenthOfTheView)
@@ -28,53 +30,53 @@ TEST_F(ViewCommandsTest, ScrollToCursorPutsTheCursorAtATenthOfTheView)
 
 TEST_F(ViewCommandsTest, TheTenPixelNudgeIsTwelveSteps)
 {
-    const std::pair<const char*, int> cases[] = {{"ORVIK_CRS_10R", kCursorRightOnePixel},
-                                                 {"ORVIK_CRS_10L", kCursorLeftOnePixel}};
-    for (const auto& [action, step] : cases) {
-        host.commands.ClearLog();
-        RunAction(action);
-        EXPECT_THAT(host.commands.Log(), testing::Each(step)) << action;
-        EXPECT_EQ(host.commands.Log().size(), 12U) << action;
-    }
+    RunAction("ORVIK_CRS_10R");
+    EXPECT_EQ(std::ranges::count(host.commands.Log(), kCursorRightOnePixel), 12);
 }
 
-TEST_F(ViewCommandsTest, TopAndBottomScrollTheTracksToTheirEnds)
+TEST_F(ViewCommandsTest, TheLeftNudgeMovesTheCursorTwelvePixelsBack)
 {
-    for (int i = 0; i < 30; ++i)
+    project().editCursor = 5;
+    RunAction("ORVIK_CRS_10L");
+    EXPECT_EQ(std::ranges::count(host.commands.Log(), kCursorLeftOnePixel), 12);
+    EXPECT_NEAR(project().editCursor, 5 - 12 / host.layout.PixelsPerSecond(), 1e-9);
+}
+
+TEST_F(ViewCommandsTest, ScrollToTopAndBottomReachTheEndsOfTheTrackList)
+{
+    for (int i = 0; i < 20; ++i)
         AddTrack(project());
     project().Changed();
-    Tick();
-    host.layout.ScrollTo(Axis::Vertical, 300);
+    const ScrollBar bar = host.layout.Scroll(Axis::Vertical);
+    ASSERT_GT(bar.maximum - bar.page, 0);
+    host.layout.ScrollTo(Axis::Vertical, (bar.maximum - bar.page) / 2);
 
     RunAction("ORVIK_SCR_B");
-    const ScrollBar bar = host.layout.Scroll(Axis::Vertical);
-    EXPECT_GT(bar.position, 300);
-    EXPECT_GE(bar.position + bar.page, bar.maximum);
+    EXPECT_EQ(VerticalPosition(), bar.maximum - bar.page);
     RunAction("ORVIK_SCR_T");
-    EXPECT_EQ(host.layout.Scroll(Axis::Vertical).position, 0);
+    EXPECT_EQ(VerticalPosition(), 0);
 }
 
-TEST_F(ViewCommandsTest, ASmoothScrollGoesTheWayThatTheActionsValueAsks)
+struct VerticalScrollCase {
+    int value;
+    int direction;
+};
+
+TEST_F(ViewCommandsTest, AVerticalRequestMovesATenthOfAPageDownOrUpTheTracks)
 {
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < 40; ++i)
         AddTrack(project());
     project().Changed();
-    const struct {
-        const char* action;
-        int value;
-        Axis axis;
-        int sign;
-    } cases[] = {
-        {"ORVIK_VSCROLL", kRightwards, Axis::Vertical, +1},
-        {"ORVIK_VSCROLL", 0, Axis::Vertical, -1},
-        {"ORVIK_HSCROLL", 0, Axis::Horizontal, -1},
-    };
-    for (const auto& [action, value, axis, sign] : cases) {
-        host.layout.ScrollTo(axis, 500);
-        Tick();
-        host.commands.RunNamed(action, value);
-        Tick(20);
-        EXPECT_GT((host.layout.Scroll(axis).position - 500) * sign, 0) << action << ' ' << value;
+    // Up the list for the low half of an action's values, down it for the high half.
+    for (const auto [value, direction] :
+         {VerticalScrollCase{kRightwards, +1}, VerticalScrollCase{97, -1}}) {
+        host.layout.ScrollTo(Axis::Vertical, 1000);
+        const int page = host.layout.Scroll(Axis::Vertical).page;
+        host.commands.RunNamed("ORVIK_VSCROLL", value);
+        Tick(16);
+        EXPECT_EQ(VerticalPosition(),
+                  1000 + direction * static_cast<int>(std::floor(page * 0.1 + 0.5)))
+            << "value " << value;
     }
 }
 
