@@ -2,6 +2,8 @@
 #include "tests/support/dll_test.h"
 #include "tests/support/paths.h"
 
+#include <fmt/format.h>
+
 namespace standin {
 namespace {
 
