@@ -109,8 +109,15 @@ TEST_F(Translators, NameEachEffectInTheLogAsTheyAddIt)
          " (verification: plugin 0 is \"VSTi: ReaControlMIDI (Cockos)\") BYPASSED"},
         {"<Echo/>", ": Adding ReaDelay as substitute for Echo (verification: plugin 0 is \"VST: "
                     "ReaDelay (Cockos)\")"},
-        {"<OriginalSimpler/>", ": Adding ReaSamplOmatic5000 as substitute for OriginalSimpler "
-                               "(verification: plugin 0 is \"VSTi: ReaSamplOmatic5000 (Cockos)\")"},
+        {"<OriginalSimpler/>",
+         ": Adding ReaSamplOmatic5000 as substitute for OriginalSimpler "
+         "(verification: plugin 0 is \"VSTi: ReaSamplOmatic5000 (Cockos)\")"
+         "\nERROR: Could not find essential nodes (MultiSamplePart, Envelope, "
+         "Globals) in OriginalSimpler XML. Aborting conversion."},
+        {"<MultiSampler/>", ": Adding ReaSamplOmatic5000 as substitute for MultiSampler "
+                            "(verification: plugin 0 is \"VSTi: ReaSamplOmatic5000 (Cockos)\")"
+                            "\nERROR: Could not find essential nodes (MultiSamplePart, Envelope, "
+                            "Globals) in MultiSampler XML. Aborting conversion."},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.device);
