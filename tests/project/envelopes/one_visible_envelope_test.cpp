@@ -67,6 +67,20 @@ TEST_F(OneVisibleEnvelope, AGhostThatIsHiddenGoesUnlessItHoldsAnAutomationItem)
     EXPECT_TRUE(!removed || !removed->IsPresent());
 }
 
+TEST_F(OneVisibleEnvelope, AGhostOfATakeIsOnlyHidden)
+{
+    Item& item = *track.items.at(0);
+    takeVolume.active = false;
+    takeVolume.Changed();
+    StartExtension();
+    Tick();
+
+    RunAction("ORVIK_TK_ENV_TOGGLE");
+    const Envelope* hidden = FindEnvelope(item.takes.at(0)->envelopes, "<VOLENV");
+    ASSERT_TRUE(hidden && hidden->IsPresent());
+    EXPECT_FALSE(hidden->visible);
+}
+
 TEST_F(OneVisibleEnvelope, AProjectWithNothingShownSwitchesBothOff)
 {
     for (Envelope* envelope : {&volume, &pan, &takeVolume}) {
