@@ -114,6 +114,26 @@ TEST_F(Recording, AStopWithoutARecordingLeavesTheOptionsAlone)
     EXPECT_FALSE(IsOn(1007));
 }
 
+TEST_F(Recording, PlayStopTakesTheHandlersAndStopAndDeleteOnlyWhileRecording)
+{
+    constexpr int kPlayStop = 40044;
+    constexpr int kStopAndDelete = 40668;
+    StartExtension();
+    host.commands.ClearLog();
+    RunCommand(kStopAndDelete);
+    EXPECT_THAT(host.commands.Log(), testing::ElementsAre(kStopAndDelete));
+
+    RunCommand(kPlayStop);
+    EXPECT_TRUE(IsOn(1007));
+    RunCommand(kRecord);
+    Tick();
+    EXPECT_FALSE(guide.muted);
+    RunCommand(kPlayStop);
+    EXPECT_FALSE(IsOn(1007));
+    EXPECT_TRUE(guide.muted);
+    EXPECT_THAT(host.commands.Log(), testing::Not(testing::Contains(kPlayStop)));
+}
+
 TEST_F(Recording, TheChosenHardwareOutputOfTheMasterIsMutedWhileRecording)
 {
     host.extensionState.Set("Orvik_extension", "AutoMuteMasterHardware", "1");
