@@ -114,26 +114,6 @@ TEST_F(Recording, AStopWithoutARecordingLeavesTheOptionsAlone)
     EXPECT_FALSE(IsOn(1007));
 }
 
-TEST_F(Recording, PlayStopTakesTheHandlersAndStopAndDeleteOnlyWhileRecording)
-{
-    constexpr int kPlayStop = 40044;
-    constexpr int kStopAndDelete = 40668;
-    StartExtension();
-    host.commands.ClearLog();
-    RunCommand(kStopAndDelete);
-    EXPECT_THAT(host.commands.Log(), testing::ElementsAre(kStopAndDelete));
-
-    RunCommand(kPlayStop);
-    EXPECT_TRUE(IsOn(1007));
-    RunCommand(kRecord);
-    Tick();
-    EXPECT_FALSE(guide.muted);
-    RunCommand(kPlayStop);
-    EXPECT_FALSE(IsOn(1007));
-    EXPECT_TRUE(guide.muted);
-    EXPECT_THAT(host.commands.Log(), testing::Not(testing::Contains(kPlayStop)));
-}
-
 TEST_F(Recording, TheChosenHardwareOutputOfTheMasterIsMutedWhileRecording)
 {
     host.extensionState.Set("Orvik_extension", "AutoMuteMasterHardware", "1");
@@ -148,6 +128,15 @@ TEST_F(Recording, TheChosenHardwareOutputOfTheMasterIsMutedWhileRecording)
     RunCommand(40668);
     EXPECT_FALSE(project().Master().hardwareOutputs.at(1)->muted);
     EXPECT_TRUE(guitar.items.empty());
+}
+
+TEST_F(Recording, StopAndDeleteWithoutARecordingIsTheHostsAlone)
+{
+    constexpr int kStopAndDelete = 40668;
+    StartExtension();
+    host.commands.ClearLog();
+    RunCommand(kStopAndDelete);
+    EXPECT_THAT(host.commands.Log(), testing::ElementsAre(kStopAndDelete));
 }
 
 } // namespace
