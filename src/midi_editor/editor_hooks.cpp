@@ -27,7 +27,6 @@
 namespace orvik {
 namespace {
 
-constexpr int kPianoViewId = 1003;
 constexpr int kFullHeightChildId = 1002;
 constexpr int kOutOfSight = -3000;
 
@@ -240,7 +239,7 @@ void HookEditor(HWND editor)
         Hook(GetDlgItem(editor, id), "a MIDI editor's edge control",
              [editor](WindowMessage& message) { return EdgeControlProcedure(editor, message); });
     Hook(editor, "a MIDI editor", EditorProcedure);
-    Hook(GetDlgItem(editor, kPianoViewId), "a MIDI editor's keyboard",
+    Hook(GetDlgItem(editor, kMidiPianoViewId), "a MIDI editor's keyboard",
          [editor](WindowMessage& message) { return PianoViewProcedure(editor, message); });
     Hook(FindMidiNotesView(editor), "a MIDI editor's note view",
          [editor](WindowMessage& message) { return NotesViewProcedure(editor, message); });

@@ -1,6 +1,7 @@
 #include "midi_editor/notes_view.h"
 
 #include "base/numbers.h"
+#include "core/host/host_windows.h"
 #include "core/host/theme_metrics.h"
 #include "midi_editor/editor_commands.h"
 #include "midi_editor/editor_hooks.h"
@@ -23,7 +24,6 @@
 namespace orvik {
 namespace {
 
-constexpr int kPianoViewId = 1003;
 constexpr int kLeftButtonAlone = 1;
 constexpr double kCcClickSeconds = 0.5;
 
@@ -185,7 +185,7 @@ void ContinuePianoDrag(HWND editor, POINT move)
     g_PianoDragLastPoint = move;
     if (std::abs(dx) <= std::abs(dy))
         return;
-    const std::optional<RECT> keyboard = WndGetWindowRect(GetDlgItem(editor, kPianoViewId));
+    const std::optional<RECT> keyboard = WndGetWindowRect(GetDlgItem(editor, kMidiPianoViewId));
     const std::optional<POINT> cursor = WndGetCursorPos();
     if (keyboard && cursor) {
         if (cursor->x <= keyboard->left)

@@ -1,6 +1,9 @@
 #include "model/midi_editors.h"
+#include "model/project/take.h"
 #include "tests/support/dll_test.h"
 #include "tests/support/plain_windows.h"
+
+#include <vector>
 
 namespace orvik {
 namespace {
@@ -67,6 +70,46 @@ TEST_F(DockerLayout, AHeldKeyDelaysTheResize)
     }
     Settle();
     EXPECT_NE(HeightOf(Docker().Handle()), 120);
+}
+
+TEST_F(DockerLayout, AnEditorsFirstHookWigglesTheDockerAndANewHeightNudgesIt)
+{
+    struct Press {
+        UINT message;
+        standin::Point at;
+        bool operator==(const Press&) const = default;
+    };
+    const auto presses = [this] {
+        std::vector<Press> seen;
+        for (const standin::InputMessage& input : Docker().ReceivedInput())
+            seen.push_back({input.message, input.position});
+        Docker().ClearReceivedInput();
+        return seen;
+    };
+    frame().AddDocker(0, DockSide::Bottom, 120);
+    StartExtension();
+    DockNew("Region/Marker Manager");
+    Settle();
+    presses();
+
+    // Floating, the editor leaves what the docker shows alone.
+    standin::Item& item = standin::AddMidiItem(standin::AddTrack(project()), 0.0, 1.0);
+    OpenMidiEditor(*item.takes.front());
+    Tick();
+    const std::vector<Press> wiggle = {
+        {WM_LBUTTONDOWN, {20, 1}}, {WM_MOUSEMOVE, {20, 1}},  {WM_LBUTTONUP, {20, 1}},
+        {WM_LBUTTONDOWN, {20, 1}}, {WM_MOUSEMOVE, {20, -1}}, {WM_LBUTTONUP, {20, 1}},
+    };
+    EXPECT_EQ(presses(), wiggle);
+    Settle();
+    presses();
+
+    SetWindowPos(Docker().Handle(), nullptr, 0, 0, standin::BoundsOf(Docker().Handle()).width, 150,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    Settle();
+    EXPECT_EQ(presses(), (std::vector<Press>{{WM_LBUTTONDOWN, {1, 1}}, {WM_LBUTTONUP, {1, 1}}}));
+    Settle();
+    EXPECT_TRUE(presses().empty()) << "Once for each new height";
 }
 
 TEST_F(DockerLayout, ADockedMixerFillsTheWindowUntilItCloses)
