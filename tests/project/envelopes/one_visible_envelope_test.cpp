@@ -1,3 +1,4 @@
+#include "model/actions.h"
 #include "tests/support/dll_test.h"
 
 namespace standin {
@@ -89,8 +90,12 @@ TEST_F(OneVisibleEnvelope, AProjectWithNothingShownSwitchesBothOff)
     }
     StartExtension();
     Tick();
-    EXPECT_FALSE(IsOn("ORVIK_TR_ENV_TOGGLE"));
-    EXPECT_FALSE(IsOn("ORVIK_TK_ENV_TOGGLE"));
+    for (const std::string_view toggle : {"ORVIK_TR_ENV_TOGGLE", "ORVIK_TK_ENV_TOGGLE"}) {
+        EXPECT_FALSE(IsOn(toggle));
+        const std::optional<Action> action = FindAction(host.registrations, toggle);
+        ASSERT_TRUE(action);
+        EXPECT_THAT(host.toolbarRefreshes, testing::Contains(action->id)) << toggle;
+    }
 }
 
 TEST_F(OneVisibleEnvelope, AGhostOfASendComesToLifeAndItsSendGoesToZeroDecibels)
