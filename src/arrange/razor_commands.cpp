@@ -54,7 +54,7 @@ bool HasMidiEditorFocus()
     if (!editor)
         return false;
     HWND focus = GetFocus();
-    return focus == editor || focus == GetDlgItem(editor, kMidiNotesViewId);
+    return focus == editor || focus == GetDlgItem(editor, kMidiNoteViewId);
 }
 
 /// The host applies a razor text at once, but may show it to readers a little later.

@@ -89,9 +89,9 @@ void ShowHiddenMaster(MediaTrack* track)
 
 int AddByName(const DeviceTarget& target, std::string_view name, int fx)
 {
-    return name.empty()
-               ? kNoIndex
-               : reaper::TrackFX_AddByName(target.track, std::string{name}.c_str(), false, fx);
+    return name.empty() ? kNoIndex
+                        : reaper::TrackFX_AddByName(target.track, std::string{name}.c_str(),
+                                                    /*recordInputChain=*/false, fx);
 }
 
 void ImportParameterAutomation(const DeviceTarget& target, int fx, pugi::xml_node device)

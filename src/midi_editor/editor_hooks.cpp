@@ -40,7 +40,7 @@ constexpr int kHiddenChildIds[] = {1143, 1140, 1141, 1142, 1144, 1139};
 /// The editor's commands that would bring in a grid of the host's own: the take's grid goes to the
 /// editor before the host runs them.
 constexpr WPARAM kCommandsThatTakeTheTakeGrid[] = {
-    1011, 1012, 40466, static_cast<WPARAM>(MidiEditorCommand::FinishSetup), 40725, 40726,
+    1011, 1012, 40466, static_cast<WPARAM>(MidiEditorCommand::Reframe), 40725, 40726,
 };
 
 /// Every window that has one of our procedures. A window is never subclassed twice, so an editor
@@ -273,7 +273,7 @@ void RunSetupCommands(HWND editor)
     if (reaper::GetToggleCommandStateEx(kSection,
                                         static_cast<int>(MidiEditorCommand::SetupToggleOff)) == 1)
         RunInEditor(editor, MidiEditorCommand::SetupToggleOff);
-    RunInEditor(editor, MidiEditorCommand::FinishSetup);
+    RunInEditor(editor, MidiEditorCommand::Reframe);
 }
 
 } // namespace

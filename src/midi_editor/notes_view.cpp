@@ -8,6 +8,7 @@
 #include "midi_editor/editor_layout.h"
 #include "midi_editor/hit_test.h"
 #include "midi_editor/midi_tools.h"
+#include "platform/reaper/commands.h"
 #include "platform/reaper/functions.h"
 #include "platform/reaper/host_state.h"
 #include "platform/win32/input.h"
@@ -160,7 +161,8 @@ LRESULT OnLeftRelease(WindowMessage& message)
 {
     if (ClickOnEvent()) {
         g_MidiNotePressKeys = 0;
-        return message.Forward();
+        message.Forward();
+        return 0;
     }
     if (g_PianoDragActive)
         ShowCursor(TRUE);
@@ -171,7 +173,7 @@ LRESULT OnLeftRelease(WindowMessage& message)
 
     constexpr int kStillClickPixels = 3;
     if (g_NotesPressX != -1 && std::abs(g_NotesPressX - message.Point().x) < kStillClickPixels)
-        reaper::Main_OnCommand(kNoteAreaClickCommand, 0);
+        RunCommand(HostCommand::RemoveTimeSelection);
     g_MidiNotePressKeys = 0;
     CheckMidiEditorGridChange();
     return message.Forward();

@@ -101,7 +101,7 @@ void DropOlderOf(ScrollStates& states, const Direction& dropOnTie, const Directi
 HWND MidiEditorView()
 {
     HWND__* editor = reaper::MIDIEditor_GetActive();
-    return editor ? GetDlgItem(editor, kMidiNotesViewId) : nullptr;
+    return editor ? GetDlgItem(editor, kMidiNoteViewId) : nullptr;
 }
 
 bool IsMidiEditorView(HWND window)

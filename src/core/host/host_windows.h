@@ -26,8 +26,8 @@ inline constexpr const char* kTransportGridTitle = "GridComboBox";
 
 HWND FindTransportGridWindow();
 
-/// A MIDI editor's notes view and its keyboard, by their control ids.
-inline constexpr int kMidiNotesViewId = 1001;
+/// A MIDI editor's note view and keyboard, by their control ids.
+inline constexpr int kMidiNoteViewId = 1001;
 inline constexpr int kMidiPianoViewId = 1003;
 
 /// Null too when `editor` is no MIDI editor.
