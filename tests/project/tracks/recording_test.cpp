@@ -149,5 +149,14 @@ TEST_F(Recording, TheChosenHardwareOutputOfTheMasterIsMutedWhileRecording)
     EXPECT_TRUE(guitar.items.empty());
 }
 
+TEST_F(Recording, StopAndDeleteWithoutARecordingIsTheHostsAlone)
+{
+    constexpr int kStopAndDelete = 40668;
+    StartExtension();
+    host.commands.ClearLog();
+    RunCommand(kStopAndDelete);
+    EXPECT_THAT(host.commands.Log(), testing::ElementsAre(kStopAndDelete));
+}
+
 } // namespace
 } // namespace orvik
