@@ -90,18 +90,23 @@ void ImportFloor(benchmark::State& state, const std::string& gzipped)
 
 /// The time that a call into the stand-in costs outside what its meter sees: reading the clock
 /// under Wine costs more than most calls do, and some of that falls before the meter starts or
-/// after it stops. An empty call shows it.
+/// after it stops. An empty call shows it. It is measured once, at length, so that every import has
+/// the same taken off.
 Clock::duration UnseenTimePerHostCall(const Host& host)
 {
     constexpr int kCalls = 1000;
-    Clock::duration least = Clock::duration::max();
-    for (int round = 0; round < 50; ++round) {
-        const Clock::duration inHost = host.calls.TimeInsideHost();
-        const Clock::time_point start = Clock::now();
-        for (int call = 0; call < kCalls; ++call)
-            benchmark::DoNotOptimize(reaper::GetNumTracks());
-        least = std::min(least, Clock::now() - start - (host.calls.TimeInsideHost() - inHost));
-    }
+    static const Clock::duration least = [&] {
+        Clock::duration fastest = Clock::duration::max();
+        for (int round = 0; round < 200; ++round) {
+            const Clock::duration inHost = host.calls.TimeInsideHost();
+            const Clock::time_point start = Clock::now();
+            for (int call = 0; call < kCalls; ++call)
+                benchmark::DoNotOptimize(reaper::GetNumTracks());
+            fastest =
+                std::min(fastest, Clock::now() - start - (host.calls.TimeInsideHost() - inHost));
+        }
+        return fastest;
+    }();
     return least / kCalls;
 }
 
