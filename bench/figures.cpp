@@ -83,7 +83,7 @@ public:
             const std::string name = run.benchmark_name();
             Keep(name, run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit));
             for (const auto& [counter, value] : run.counters)
-                Keep(name + " " + counter, value);
+                Keep(fmt::format("{} {}", name, counter), value);
         }
     }
 
@@ -189,6 +189,7 @@ int PrintFigures(const LeastValues& values, bool check)
 int wmain(int count, wchar_t** wideArguments)
 {
     std::vector<std::string> arguments;
+    arguments.reserve(count);
     for (int i = 0; i < count; ++i)
         arguments.push_back(ToUtf8(wideArguments[i]));
     bool check = false;
@@ -196,6 +197,7 @@ int wmain(int count, wchar_t** wideArguments)
         return argument == "--check" && (check = true);
     });
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size());
     for (std::string& argument : arguments)
         pointers.push_back(argument.data());
     int argumentCount = static_cast<int>(pointers.size());

@@ -1,9 +1,9 @@
 #include "api/function_lookup.h"
 #include "bench/figures.h"
-#include "bench/library_activity.h"
 #include "gui/extension.h"
 #include "gui/host_windows.h"
 #include "gui/input.h"
+#include "gui/library_activity.h"
 #include "gui/message_loop.h"
 #include "gui/outside_paths.h"
 #include "model/files.h"
@@ -111,9 +111,13 @@ void MouseMoveOverItem(benchmark::State& state)
     const Rect bounds = loaded.host.layout.BoundsOf(loaded.FirstItem());
     const Point points[] = {{bounds.x + bounds.width / 3, bounds.Center().y},
                             {bounds.x + bounds.width / 3 + 1, bounds.Center().y}};
-    MoveMouse(points[1]);
-    PumpMessages();
     int move = 0;
+    // The first moves in a process are delivered more slowly, while Wine warms up.
+    for (; move < 1000; ++move) {
+        MoveMouse(points[move % 2]);
+        PumpMessages();
+    }
+    const std::uint64_t callsBefore = loaded.host.calls.Count();
     LeastIteration least;
     for (auto _ : state) {
         Time(state, least, [&] {
@@ -122,6 +126,7 @@ void MouseMoveOverItem(benchmark::State& state)
         });
     }
     least.Report(state);
+    state.counters["host calls"] = PerIteration(loaded.host.calls.Count() - callsBefore);
 }
 
 /// An item moved, as an edit would, and the tick that notices it.

@@ -1,9 +1,8 @@
-#include "bench/library_activity.h"
+#include "gui/library_activity.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include <fcntl.h>
 #include <io.h>
 
 namespace standin {
