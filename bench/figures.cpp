@@ -124,8 +124,7 @@ std::vector<Figure> Figures(const std::string& importedSet)
     };
     const std::string clips = std::to_string(kClips);
     const std::string twice = std::to_string(2 * kClips);
-    const std::string set =
-        importedSet == clips ? "made-up set of " + clips + " clips" : importedSet;
+    const std::string set = importedSet == clips ? "made-up, " + clips + " clips" : importedSet;
     return {
         {"import, own time / inflating and parsing in place (" + set + ")",
          least("Import/" + importedSet), least("ImportFloor/" + importedSet), 1.3},
