@@ -134,6 +134,8 @@ std::vector<Figure> Figures(const std::string& importedSet)
          least("ImportFloor/" + clips)},
         {"import with twice the clips, notes, tempo points", least("Import/" + twice),
          least("Import/" + clips), 2.2},
+        {"inflating and parsing twice the clips, beside it", least("ImportFloor/" + twice),
+         least("ImportFloor/" + clips)},
         {"idle tick, 1,000 tracks and 10,000 items / 10 tracks", least("IdleTick/1000"),
          least("IdleTick/10"), 1.1},
         {"idle tick, host calls, 1,000 tracks / 10 tracks", "IdleTick/1000/manual_time host calls",

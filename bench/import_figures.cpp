@@ -117,6 +117,7 @@ void Import(benchmark::State& state, const std::string& gzipped, const std::stri
     host.calls.MeasureTime(true);
     const Clock::duration perCall = UnseenTimePerHostCall(host);
     LeastCost least;
+    std::uint64_t callsOfImports = 0;
     for (auto _ : state) {
         if (!OpenProjectText(host, "<REAPER_PROJECT 0.1\n>\n", ""))
             state.SkipWithError("cannot open an empty project");
@@ -128,13 +129,17 @@ void Import(benchmark::State& state, const std::string& gzipped, const std::stri
         if (orvik::live::LoadLiveSetText(Unpack(gzipped), path, context) != orvik::live::kLoaded)
             state.SkipWithError("the set was not imported");
         orvik::live::RunDeferredImportSteps();
+        const std::uint64_t callsOfImport = host.calls.Count() - calls;
+        callsOfImports += callsOfImport;
         const Clock::duration spent = Clock::now() - start -
                                       (host.calls.TimeInsideHost() - inHost) -
-                                      perCall * static_cast<int>(host.calls.Count() - calls);
+                                      perCall * static_cast<int>(callsOfImport);
         least.Add(spent, peak.Bytes());
         state.SetIterationTime(std::chrono::duration<double>(spent).count());
     }
     least.Report(state);
+    state.counters["host calls"] =
+        benchmark::Counter(static_cast<double>(callsOfImports), benchmark::Counter::kAvgIterations);
     state.counters["seconds unseen per host call"] = std::chrono::duration<double>(perCall).count();
     orvik::DropInstalledObjects();
 }
