@@ -112,7 +112,7 @@ void MouseMoveOverItem(benchmark::State& state)
     const Point points[] = {{bounds.x + bounds.width / 3, bounds.Center().y},
                             {bounds.x + bounds.width / 3 + 1, bounds.Center().y}};
     int move = 0;
-    // The first moves in a process are delivered more slowly, while Wine warms up.
+    // The first few hundred moves after loading can take twice as long; they are left out.
     for (; move < 1000; ++move) {
         MoveMouse(points[move % 2]);
         PumpMessages();
