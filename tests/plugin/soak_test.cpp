@@ -1,17 +1,28 @@
 #include "model/actions.h"
+#include "model/midi_editors.h"
 #include "model/project/editing_commands.h"
+#include "model/project/take.h"
 #include "model/rules.h"
 #include "tests/support/dll_test.h"
 #include "tests/support/paths.h"
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <mutex>
 #include <random>
+#include <thread>
+
+#include <commctrl.h>
 
 // A seeded random user on a project: actions, the host's own commands, clicks and drags with keys
-// held, ticks, edits, undo, project tabs, recording and imports, in any order. A move is a row of
-// the table below; a feature that brings new gestures adds its rows. scripts/soak runs it long,
-// with the seed and the number of steps in ORVIK_SOAK_SEED and ORVIK_SOAK_STEPS.
+// held, ticks, edits and deletions, undo, project tabs, recording, editors and tool windows
+// opening and closing, and imports, in any order. A move is a row of the table below; a feature
+// that brings new gestures adds its rows. scripts/soak runs it long, with the seed and the number
+// of steps in ORVIK_SOAK_SEED and ORVIK_SOAK_STEPS.
 
 namespace standin {
 namespace {
@@ -22,19 +33,119 @@ int FromEnvironment(const char* name, int fallback)
     return value && *value ? std::atoi(value) : fallback;
 }
 
+/// A step that never ends waits in a loop that no test can reach, so the process is ended from
+/// another thread, with what repeats the run.
+class HangWatch {
+public:
+    static constexpr auto kLongestStep = std::chrono::seconds{60};
+
+    explicit HangWatch(int seed) : seed_{seed}, thread_{[this] { Watch(); }}
+    {
+        DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &main_, 0,
+                        FALSE, DUPLICATE_SAME_ACCESS);
+    }
+
+    ~HangWatch()
+    {
+        {
+            const std::scoped_lock lock{mutex_};
+            done_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+        CloseHandle(main_);
+    }
+
+    HangWatch(const HangWatch&) = delete;
+    HangWatch& operator=(const HangWatch&) = delete;
+
+    /// `move` must outlive the step.
+    void Begin(int step, const char* move)
+    {
+        move_ = move;
+        step_ = step;
+    }
+
+private:
+    void PrintStack()
+    {
+        SuspendThread(main_);
+        CONTEXT context{.ContextFlags = CONTEXT_FULL};
+        GetThreadContext(main_, &context);
+        for (int frame = 0; frame < 64 && context.Rip; ++frame) {
+            HMODULE module = nullptr;
+            GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                                   GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                               reinterpret_cast<LPCWSTR>(context.Rip), &module);
+            wchar_t name[MAX_PATH]{};
+            GetModuleFileNameW(module, name, MAX_PATH);
+            std::fprintf(
+                stderr, "  %ls+0x%llx\n", name,
+                static_cast<unsigned long long>(context.Rip - reinterpret_cast<DWORD64>(module)));
+            DWORD64 base = 0;
+            RUNTIME_FUNCTION* function = RtlLookupFunctionEntry(context.Rip, &base, nullptr);
+            if (!function) {
+                context.Rip = *reinterpret_cast<DWORD64*>(context.Rsp);
+                context.Rsp += 8;
+                continue;
+            }
+            void* handlerData = nullptr;
+            DWORD64 establisher = 0;
+            RtlVirtualUnwind(0, base, context.Rip, function, &context, &handlerData, &establisher,
+                             nullptr);
+        }
+    }
+
+    void Watch()
+    {
+        std::unique_lock lock{mutex_};
+        int lastStep = -1;
+        while (!wake_.wait_for(lock, kLongestStep, [this] { return done_; })) {
+            const int step = step_;
+            if (step == lastStep) {
+                std::fprintf(stderr, "With seed %d, step %d (%s) never ended.\n", seed_, step,
+                             move_.load());
+                PrintStack();
+                std::fflush(stderr);
+                std::_Exit(3);
+            }
+            lastStep = step;
+        }
+    }
+
+    const int seed_;
+    HANDLE main_ = nullptr;
+    std::atomic<int> step_{-1};
+    std::atomic<const char*> move_{""};
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
 class Soak : public DllTest {
 public:
     // For the moves.
     using DllTest::host;
     using DllTest::Open;
+    using DllTest::OpenMidiEditor;
     using DllTest::project;
+    using DllTest::Wait;
+    using DllTest::windows;
 
     int Below(int count) { return std::uniform_int_distribution{0, count - 1}(random); }
+    bool OneIn(int count) { return Below(count) == 0; }
 
     template <class T>
     const T& AnyOf(std::span<const T> values)
     {
         return values[Below(static_cast<int>(values.size()))];
+    }
+
+    template <class T>
+    T* AnyOf(const std::vector<T*>& values)
+    {
+        return values.empty() ? nullptr : values[Below(static_cast<int>(values.size()))];
     }
 
     Track* AnyTrack()
@@ -43,21 +154,66 @@ public:
         return tracks.empty() ? nullptr : tracks[Below(static_cast<int>(tracks.size()))].get();
     }
 
+    Item* AnyItem() { return AnyOf(project().Items()); }
+
+    /// A MIDI take of the active project, if it has one.
+    Take* AnyMidiTake()
+    {
+        std::vector<Take*> takes;
+        for (Item* item : project().Items()) {
+            for (const auto& take : item->takes) {
+                if (take->Midi())
+                    takes.push_back(take.get());
+            }
+        }
+        return AnyOf(takes);
+    }
+
+    /// Nothing where a press starts a loop that waits for a real mouse: on a window's frame,
+    /// where Wine moves the window, and on a list or a tree, which follow a press themselves.
+    static std::optional<Point> Usable(Point at)
+    {
+        HWND under = WindowFromPoint({at.x, at.y});
+        wchar_t kind[32]{};
+        GetClassNameW(under, kind, 32);
+        if (std::wstring_view{kind} == WC_LISTVIEWW || std::wstring_view{kind} == WC_TREEVIEWW)
+            return std::nullopt;
+        const LRESULT part = SendMessageW(under, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y));
+        return part == HTCLIENT ? std::optional{at} : std::nullopt;
+    }
+
+    /// Somewhere inside `bounds`.
+    std::optional<Point> Within(Rect bounds)
+    {
+        if (bounds.width <= 0 || bounds.height <= 0)
+            return std::nullopt;
+        return Usable({bounds.x + Below(bounds.width), bounds.y + Below(bounds.height)});
+    }
+
+    Point InsideArrange(Point at)
+    {
+        const Rect view = BoundsOf(ArrangeView());
+        return {std::clamp(at.x, view.x, view.x + view.width - 1),
+                std::clamp(at.y, view.y, view.y + view.height - 1)};
+    }
+
     /// On a track's lane at a time in the first twenty seconds, or in the empty arrange view,
-    /// kept inside that view. Nothing when a window's frame lies there: Wine's loop that moves a
-    /// window waits for a real mouse.
+    /// kept inside that view.
     std::optional<Point> Anywhere()
     {
         Track* track = AnyTrack();
+        if (!track)
+            return Within(BoundsOf(ArrangeView()));
         const double seconds = std::uniform_real_distribution{0.0, 20.0}(random);
-        const Rect view = BoundsOf(ArrangeView());
-        const Point at = track ? host.layout.PointAt(*track, seconds)
-                               : Point{view.x + Below(view.width), view.y + Below(view.height)};
-        const Point inside{std::clamp(at.x, view.x, view.x + view.width - 1),
-                           std::clamp(at.y, view.y, view.y + view.height - 1)};
-        HWND under = WindowFromPoint({inside.x, inside.y});
-        const LRESULT part = SendMessageW(under, WM_NCHITTEST, 0, MAKELPARAM(inside.x, inside.y));
-        return part == HTCLIENT ? std::optional{inside} : std::nullopt;
+        return Usable(InsideArrange(host.layout.PointAt(*track, seconds)));
+    }
+
+    /// Over an item, in any of its zones.
+    std::optional<Point> OnAnItem(Item& item)
+    {
+        const Rect bounds = host.layout.BoundsOf(item);
+        const std::optional<Point> at = Within(bounds);
+        return at ? Usable(InsideArrange(*at)) : std::nullopt;
     }
 
     template <class Gesture>
@@ -67,6 +223,50 @@ public:
         const std::optional<Point> second = points > 1 ? Anywhere() : first;
         if (first && second)
             gesture(*first, *second);
+    }
+
+    /// Hovers or presses, clicks or drags with the left or the right button.
+    void AnyGesture(Point from, Point to)
+    {
+        const MouseButton button = OneIn(4) ? MouseButton::Right : MouseButton::Left;
+        switch (Below(4)) {
+        case 0: MoveMouse(from); break;
+        case 1: Click(from, button); break;
+        case 2: Drag(from, to, 1 + Below(6), button); break;
+        default:
+            MoveMouse(from);
+            PressMouse(button);
+            RunTicks(1 + Below(3));
+            ReleaseMouse(button);
+        }
+        RunTicks(1);
+    }
+
+    /// Windows of ours that are open on their own, the MIDI editors' included.
+    std::vector<HWND> OpenWindows()
+    {
+        std::vector<HWND> found;
+        const auto isOpen = [&](HWND window) {
+            return window != MainWindow() && IsWindowVisible(window) &&
+                   (host.Get<MidiEditors>().IsEditor(window) ||
+                    GetWindowLongPtrW(window, GWLP_HINSTANCE) ==
+                        reinterpret_cast<LONG_PTR>(GetModuleHandleW(L"reaper_orvik.dll")));
+        };
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND window, LPARAM list) {
+                reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&found));
+        std::erase_if(found, [&](HWND window) { return !isOpen(window); });
+        return found;
+    }
+
+    HWND AnyOpenWindow()
+    {
+        const std::vector<HWND> open = OpenWindows();
+        return open.empty() ? nullptr : open[Below(static_cast<int>(open.size()))];
     }
 
 protected:
@@ -80,15 +280,58 @@ struct Move {
 };
 
 // Host commands that a user reaches by menu or key, beside the editing ones.
+constexpr int kPlay = 1007;
+constexpr int kRecord = 1013;
+constexpr int kStop = 1016;
 constexpr int kHostCommands[] = {
-    1007,  // play
-    1013,  // record
-    1016,  // stop
+    kPlay, kRecord, kStop,
     40029, // undo
     40030, // redo
     40859, // new project tab
     40860, // close project tab
 };
+
+/// The cancel command, which closes a floating window as it closes a dialog.
+constexpr int kCancel = 2;
+
+// Alt comes first and never goes up alone: released after nothing but itself, it opens the main
+// window's menu, whose loop waits for a real keyboard.
+constexpr int kCtrl[] = {VK_CONTROL};
+constexpr int kShift[] = {VK_SHIFT};
+constexpr int kCtrlShift[] = {VK_CONTROL, VK_SHIFT};
+constexpr int kAltCtrl[] = {VK_MENU, VK_CONTROL};
+constexpr int kAltShift[] = {VK_MENU, VK_SHIFT};
+constexpr int kAltCtrlShift[] = {VK_MENU, VK_CONTROL, VK_SHIFT};
+constexpr std::span<const int> kChords[] = {kCtrl,    kShift,    kCtrlShift,
+                                            kAltCtrl, kAltShift, kAltCtrlShift};
+
+/// In the MIDI editor: the note view, the piano keys, or anywhere in its client area.
+constexpr int kEditorChildren[] = {MidiEditorWindow::kNoteViewId, MidiEditorWindow::kPianoViewId,
+                                   0};
+
+void GestureInEditor(Soak& soak)
+{
+    const std::vector<HWND__*> open = [&] {
+        std::vector<HWND__*> windows;
+        for (const MidiEditors::Editor& editor : soak.host.Get<MidiEditors>().open)
+            windows.push_back(editor.window);
+        return windows;
+    }();
+    HWND editor = soak.AnyOf(open);
+    if (!editor || !IsWindowVisible(editor))
+        return;
+    const int child = soak.AnyOf<int>(kEditorChildren);
+    HWND area = child ? GetDlgItem(editor, child) : editor;
+    const Rect bounds = child ? BoundsOf(area) : BoundsOf(editor);
+    const std::optional<Point> from = soak.Within(bounds);
+    const std::optional<Point> to = soak.Within(bounds);
+    if (!from || !to)
+        return;
+    std::optional<HeldKeys> held;
+    if (soak.OneIn(2))
+        held.emplace(soak.AnyOf<std::span<const int>>(kChords));
+    soak.AnyGesture(*from, *to);
+}
 
 const Move kMoves[] = {
     {"run one of our actions", 8,
@@ -110,13 +353,31 @@ const Move kMoves[] = {
          const int steps = 1 + soak.Below(6);
          soak.AtAnyPoint([&](Point from, Point to) { Drag(from, to, steps); }, 2);
      }},
-    {"drag with a key held", 2,
+    {"right-click or right-drag", 2,
      [](Soak& soak) {
-         // Not Alt: on its own, its release opens the main window's menu, whose loop waits for a
-         // real keyboard.
-         constexpr int kKeys[] = {VK_CONTROL, VK_SHIFT};
-         HeldKeys held{soak.AnyOf<int>(kKeys)};
-         soak.AtAnyPoint([](Point from, Point to) { Drag(from, to); }, 2);
+         const int steps = soak.Below(4);
+         soak.AtAnyPoint(
+             [&](Point from, Point to) {
+                 steps ? Drag(from, to, steps, MouseButton::Right)
+                       : Click(from, MouseButton::Right);
+             },
+             2);
+     }},
+    {"hover, press or drag with keys held", 4,
+     [](Soak& soak) {
+         const HeldKeys held{soak.AnyOf<std::span<const int>>(kChords)};
+         soak.AtAnyPoint([&](Point from, Point to) { soak.AnyGesture(from, to); }, 2);
+     }},
+    {"hover over an item with keys held", 2,
+     [](Soak& soak) {
+         Item* item = soak.AnyItem();
+         const std::optional<Point> at = item ? soak.OnAnItem(*item) : std::nullopt;
+         if (!at)
+             return;
+         MoveMouse(*at);
+         RunTicks(1);
+         const HeldKeys held{soak.AnyOf<std::span<const int>>(kChords)};
+         RunTicks(1 + soak.Below(3));
      }},
     {"turn the wheel", 1, [](Soak& soak) { TurnWheel(soak.Below(7) - 3); }},
     {"add a track", 2,
@@ -130,6 +391,96 @@ const Move kMoves[] = {
              AddAudioItem(*track, soak.Below(20), 0.5 + soak.Below(4)).Select();
              soak.project().Changed();
          }
+     }},
+    {"add a MIDI item", 1,
+     [](Soak& soak) {
+         if (Track* track = soak.AnyTrack()) {
+             const int pitch = 48 + soak.Below(24);
+             AddMidiItem(*track, soak.Below(20), 1 + soak.Below(4),
+                         {{.start = 0, .end = 480, .pitch = pitch},
+                          {.start = 960, .end = 1920, .pitch = pitch + 4}});
+             soak.project().Changed();
+         }
+     }},
+    {"delete a track", 1,
+     [](Soak& soak) {
+         if (Track* track = soak.AnyTrack()) {
+             soak.project().RemoveTrack(*track);
+             soak.project().Changed();
+         }
+     }},
+    {"delete an item", 1,
+     [](Soak& soak) {
+         if (Item* item = soak.AnyItem()) {
+             item->track->RemoveItem(*item);
+             soak.project().Changed();
+         }
+     }},
+    {"delete the item under the pointer or being dragged", 2,
+     [](Soak& soak) {
+         Item* item = soak.AnyItem();
+         const std::optional<Point> at = item ? soak.OnAnItem(*item) : std::nullopt;
+         if (!at)
+             return;
+         const bool dragging = soak.OneIn(2);
+         MoveMouse(*at);
+         if (dragging) {
+             PressMouse();
+             MoveMouse(soak.InsideArrange({at->x + 12, at->y + 3}));
+         }
+         RunTicks(1);
+         if (soak.OneIn(4))
+             soak.project().RemoveTrack(*item->track);
+         else
+             item->track->RemoveItem(*item);
+         soak.project().Changed();
+         RunTicks(1);
+         MoveMouse(soak.InsideArrange({at->x + 30, at->y + 6}));
+         if (dragging)
+             ReleaseMouse();
+     }},
+    {"arm a track for recording", 1,
+     [](Soak& soak) {
+         if (Track* track = soak.AnyTrack()) {
+             track->recordArmed = track->recordArmed ? 0 : 1;
+             soak.project().Changed();
+         }
+     }},
+    {"record for a while", 1,
+     [](Soak& soak) {
+         soak.host.commands.Run(kRecord);
+         soak.Wait(0.05 * (1 + soak.Below(10)));
+         soak.host.commands.Run(kStop);
+     }},
+    {"switch to another project tab", 2,
+     [](Soak& soak) {
+         ProjectTabs& tabs = soak.host.Projects();
+         if (ProjectTab* tab = tabs.At(soak.Below(tabs.Count())))
+             tabs.Activate(tab->project);
+     }},
+    {"open a MIDI editor", 1,
+     [](Soak& soak) {
+         if (Take* take = soak.AnyMidiTake())
+             soak.OpenMidiEditor(*take);
+     }},
+    {"gesture in a MIDI editor", 3, GestureInEditor},
+    {"click in a window of ours", 2,
+     [](Soak& soak) {
+         if (HWND window = soak.AnyOpenWindow()) {
+             if (const std::optional<Point> at = soak.Within(ClientAreaOf(window)))
+                 Click(*at, soak.OneIn(4) ? MouseButton::Right : MouseButton::Left);
+         }
+     }},
+    {"close a window of ours or an editor", 2,
+     [](Soak& soak) {
+         if (HWND window = soak.AnyOpenWindow())
+             soak.OneIn(2) ? SendMessageW(window, WM_COMMAND, kCancel, 0)
+                           : SendMessageW(window, WM_CLOSE, 0, 0);
+     }},
+    {"show or hide a host window", 1,
+     [](Soak& soak) {
+         const auto window = static_cast<ToolWindow>(soak.Below(6));
+         soak.windows().ShowToolWindow(window, !soak.windows().IsToolWindowOpen(window));
      }},
     {"import a set", 1, [](Soak& soak) { soak.Open(SourcePath("examples/first_set.als")); }},
 };
@@ -145,9 +496,11 @@ TEST_F(Soak, ARandomUserBreaksNothing)
     std::discrete_distribution<std::size_t> pick{weights.begin(), weights.end()};
 
     StartExtension();
+    HangWatch watch{seed};
     std::deque<const char*> recent;
     for (int step = 0; step < steps; ++step) {
         const Move& move = kMoves[pick(random)];
+        watch.Begin(step, move.name);
         recent.push_back(move.name);
         if (recent.size() > 8)
             recent.pop_front();
