@@ -485,6 +485,9 @@ const Move kMoves[] = {
     {"import a set", 1, [](Soak& soak) { soak.Open(SourcePath("examples/first_set.als")); }},
 };
 
+/// A long run says how far it has got.
+constexpr int kStepsBetweenReports = 5000;
+
 TEST_F(Soak, ARandomUserBreaksNothing)
 {
     const int seed = FromEnvironment("ORVIK_SOAK_SEED", 1);
@@ -499,6 +502,8 @@ TEST_F(Soak, ARandomUserBreaksNothing)
     HangWatch watch{seed};
     std::deque<const char*> recent;
     for (int step = 0; step < steps; ++step) {
+        if (step > 0 && step % kStepsBetweenReports == 0)
+            std::fprintf(stderr, "Step %d of %d\n", step, steps);
         const Move& move = kMoves[pick(random)];
         watch.Begin(step, move.name);
         recent.push_back(move.name);
