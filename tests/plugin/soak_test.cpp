@@ -225,6 +225,17 @@ public:
             gesture(*first, *second);
     }
 
+    /// A right-drag ends in the client area of the window that it began in. The window that the
+    /// button went down in gets the release, and where that is its caption, Windows opens the
+    /// window's system menu, whose loop waits for a real mouse. Elsewhere it ends where it began.
+    static void DragSafely(Point from, Point to, int steps, MouseButton button)
+    {
+        HWND root = GetAncestor(WindowFromPoint({from.x, from.y}), GA_ROOT);
+        const bool isInside =
+            SendMessageW(root, WM_NCHITTEST, 0, MAKELPARAM(to.x, to.y)) == HTCLIENT;
+        Drag(from, button != MouseButton::Right || isInside ? to : from, steps, button);
+    }
+
     /// Hovers or presses, clicks or drags with the left or the right button.
     void AnyGesture(Point from, Point to)
     {
@@ -232,7 +243,7 @@ public:
         switch (Below(4)) {
         case 0: MoveMouse(from); break;
         case 1: Click(from, button); break;
-        case 2: Drag(from, to, 1 + Below(6), button); break;
+        case 2: DragSafely(from, to, 1 + Below(6), button); break;
         default:
             MoveMouse(from);
             PressMouse(button);
@@ -358,7 +369,7 @@ const Move kMoves[] = {
          const int steps = soak.Below(4);
          soak.AtAnyPoint(
              [&](Point from, Point to) {
-                 steps ? Drag(from, to, steps, MouseButton::Right)
+                 steps ? Soak::DragSafely(from, to, steps, MouseButton::Right)
                        : Click(from, MouseButton::Right);
              },
              2);
