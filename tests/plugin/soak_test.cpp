@@ -4,17 +4,15 @@
 #include "model/project/take.h"
 #include "model/rules.h"
 #include "tests/support/dll_test.h"
+#include "tests/support/hang_watch.h"
 #include "tests/support/paths.h"
 
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <mutex>
 #include <random>
-#include <thread>
 
 #include <commctrl.h>
 
@@ -32,96 +30,6 @@ int FromEnvironment(const char* name, int fallback)
     const char* value = std::getenv(name);
     return value && *value ? std::atoi(value) : fallback;
 }
-
-/// A step that never ends waits in a loop that no test can reach, so the process is ended from
-/// another thread, with what repeats the run.
-class HangWatch {
-public:
-    static constexpr auto kLongestStep = std::chrono::seconds{60};
-
-    explicit HangWatch(int seed) : seed_{seed}, thread_{[this] { Watch(); }}
-    {
-        DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &main_, 0,
-                        FALSE, DUPLICATE_SAME_ACCESS);
-    }
-
-    ~HangWatch()
-    {
-        {
-            const std::scoped_lock lock{mutex_};
-            done_ = true;
-        }
-        wake_.notify_one();
-        thread_.join();
-        CloseHandle(main_);
-    }
-
-    HangWatch(const HangWatch&) = delete;
-    HangWatch& operator=(const HangWatch&) = delete;
-
-    /// `move` must outlive the step.
-    void Begin(int step, const char* move)
-    {
-        move_ = move;
-        step_ = step;
-    }
-
-private:
-    void PrintStack()
-    {
-        SuspendThread(main_);
-        CONTEXT context{.ContextFlags = CONTEXT_FULL};
-        GetThreadContext(main_, &context);
-        for (int frame = 0; frame < 64 && context.Rip; ++frame) {
-            HMODULE module = nullptr;
-            GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                                   GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                               reinterpret_cast<LPCWSTR>(context.Rip), &module);
-            wchar_t name[MAX_PATH]{};
-            GetModuleFileNameW(module, name, MAX_PATH);
-            std::fprintf(
-                stderr, "  %ls+0x%llx\n", name,
-                static_cast<unsigned long long>(context.Rip - reinterpret_cast<DWORD64>(module)));
-            DWORD64 base = 0;
-            RUNTIME_FUNCTION* function = RtlLookupFunctionEntry(context.Rip, &base, nullptr);
-            if (!function) {
-                context.Rip = *reinterpret_cast<DWORD64*>(context.Rsp);
-                context.Rsp += 8;
-                continue;
-            }
-            void* handlerData = nullptr;
-            DWORD64 establisher = 0;
-            RtlVirtualUnwind(0, base, context.Rip, function, &context, &handlerData, &establisher,
-                             nullptr);
-        }
-    }
-
-    void Watch()
-    {
-        std::unique_lock lock{mutex_};
-        int lastStep = -1;
-        while (!wake_.wait_for(lock, kLongestStep, [this] { return done_; })) {
-            const int step = step_;
-            if (step == lastStep) {
-                std::fprintf(stderr, "With seed %d, step %d (%s) never ended.\n", seed_, step,
-                             move_.load());
-                PrintStack();
-                std::fflush(stderr);
-                std::_Exit(3);
-            }
-            lastStep = step;
-        }
-    }
-
-    const int seed_;
-    HANDLE main_ = nullptr;
-    std::atomic<int> step_{-1};
-    std::atomic<const char*> move_{""};
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    bool done_ = false;
-    std::thread thread_;
-};
 
 class Soak : public DllTest {
 public:
@@ -510,7 +418,7 @@ TEST_F(Soak, ARandomUserBreaksNothing)
     std::discrete_distribution<std::size_t> pick{weights.begin(), weights.end()};
 
     StartExtension();
-    HangWatch watch{seed};
+    HangWatch watch{fmt::format("With seed {}", seed)};
     std::deque<const char*> recent;
     for (int step = 0; step < steps; ++step) {
         if (step > 0 && step % kStepsBetweenReports == 0)
