@@ -4,6 +4,7 @@
 #include "base/numbers.h"
 #include "core/host/host_windows.h"
 #include "core/host/scroll_bars.h"
+#include "midi_editor/editor_commands.h"
 #include "platform/reaper/functions.h"
 #include "project/geometry/time_axis.h"
 
@@ -11,9 +12,6 @@
 
 namespace orvik {
 namespace {
-
-/// The MIDI editor's command that zooms to the selected notes' items.
-constexpr int kZoomToContentCommand = 40468;
 
 int ScrollPosition(ScrollBar bar)
 {
@@ -91,7 +89,7 @@ void InvalidateWholeWindow(HWND window)
 void ReframeMidiEditor()
 {
     if (HWND__* editor = reaper::MIDIEditor_GetActive())
-        reaper::MIDIEditor_OnCommand(editor, kZoomToContentCommand);
+        RunInEditor(editor, MidiEditorCommand::Reframe);
 }
 
 } // namespace orvik

@@ -15,6 +15,7 @@
 #include "core/host/host_windows.h"
 #include "core/host/theme_metrics.h"
 #include "core/settings.h"
+#include "midi_editor/editor_commands.h"
 #include "midi_editor/notes_view.h"
 #include "platform/reaper/boundary.h"
 #include "platform/reaper/commands.h"
@@ -38,9 +39,6 @@ using Zone = ArrangeZone;
 
 /// Run once the hooks are in; what it does is the host's.
 constexpr int kArrangeReadyCommand = 25384;
-constexpr int kMidiEditorSection = 32060;
-/// Of the MIDI editor: the option that Alt switches for the length of a drag.
-constexpr int kMidiAltOption = 1014;
 constexpr int kRightPressReach = 8;
 
 /// Everything that the arrange view's handling keeps between messages.
@@ -258,7 +256,7 @@ bool IsHintWanted(Zone zone, int keys)
 
 void RunMidiAltOption()
 {
-    reaper::MIDIEditor_OnCommand(reaper::MIDIEditor_GetActive(), kMidiAltOption);
+    RunInEditor(reaper::MIDIEditor_GetActive(), MidiEditorCommand::AltDragOption);
 }
 
 int TranslateArrangeKey(const tagMSG& message)
@@ -276,7 +274,8 @@ int TranslateArrangeKey(const tagMSG& message)
     }
     if (message.wParam != VK_MENU)
         return 0;
-    const int option = reaper::GetToggleCommandStateEx(kMidiEditorSection, kMidiAltOption);
+    const int option = reaper::GetToggleCommandStateEx(
+        reaper::kMidiEditorSection, static_cast<int>(MidiEditorCommand::AltDragOption));
     if (message.message == WM_SYSKEYDOWN) {
         if (keys == kLeftAlt && g_MidiNotePressKeys == kLeft && option == 1)
             RunMidiAltOption();

@@ -41,12 +41,14 @@ void PaintOverTakeItems(gfx::Canvas& canvas, const EnvelopeModel& model, const R
     }
 }
 
-/// Over the razor areas that hold a span of the envelope, or the items of its take.
+/// Over the razor areas that hold a span of the envelope, or the items of its take. The envelope
+/// becomes the hint's once its model is found.
 void PaintOverAreas(gfx::Canvas& canvas, TrackEnvelope* envelope)
 {
     for (const RazorArea& area : g_RazorCache) {
         if (IsTakeEnvelope(envelope)) {
             if (EnvelopeModel* model = FindRegisteredEnvelopeModel(envelope)) {
+                g_HintEnvelope = envelope;
                 model->SetSegmentMode(false);
                 PaintOverTakeItems(canvas, *model, area);
             }
@@ -58,6 +60,7 @@ void PaintOverAreas(gfx::Canvas& canvas, TrackEnvelope* envelope)
                                        : nullptr;
             if (!model)
                 continue;
+            g_HintEnvelope = envelope;
             model->SetSegmentMode(false);
             model->PaintDragOverlay(canvas, area.Time());
         }
@@ -105,6 +108,10 @@ void PaintEnvelopeHoverHint(gfx::Canvas& canvas)
         PaintOverAreas(canvas, underPointer);
         return;
     }
+    // A press with Shift names the envelope that a drag will move, even when no hover without a key
+    // did.
+    if (IsValid(underPointer))
+        g_HintEnvelope = underPointer;
     if (EnvelopeModel* hovered = FindRegisteredEnvelopeModel(underPointer)) {
         hovered->BeginSegmentDrag();
         hovered->SetSegmentMode(true);

@@ -1,6 +1,7 @@
 #include "arrange/razor_commands.h"
 
 #include "arrange/arrange_state.h"
+#include "core/host/host_windows.h"
 #include "core/settings.h"
 #include "platform/reaper/commands.h"
 #include "platform/reaper/functions.h"
@@ -29,7 +30,6 @@ namespace {
 
 constexpr const char* kSection = "Orvik";
 constexpr const char* kReverseSelectionKey = "IsReverseSel";
-constexpr int kMidiEditorViewId = 1001;
 constexpr double kLeastAreaSeconds = 0.0001;
 constexpr int kWaitForAreaMilliseconds = 50;
 
@@ -54,7 +54,7 @@ bool HasMidiEditorFocus()
     if (!editor)
         return false;
     HWND focus = GetFocus();
-    return focus == editor || focus == GetDlgItem(editor, kMidiEditorViewId);
+    return focus == editor || focus == GetDlgItem(editor, kMidiNoteViewId);
 }
 
 /// The host applies a razor text at once, but may show it to readers a little later.

@@ -48,7 +48,7 @@ void ConvertLiveSet(ImportState& state)
 
 void FinishConversion(ImportState& state)
 {
-    ImportMasterPlugins(state);
+    ImportMasterTrackAutomation(state);
     ImportLocators(ChildAt(state.set.Contents(), "Locators", "Locators"));
     // The conversion's report was printed before these plug-ins were tried.
     PrintImportReport(state);

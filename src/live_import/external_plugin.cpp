@@ -89,9 +89,9 @@ void ShowHiddenMaster(MediaTrack* track)
 
 int AddByName(const DeviceTarget& target, std::string_view name, int fx)
 {
-    return name.empty()
-               ? kNoIndex
-               : reaper::TrackFX_AddByName(target.track, std::string{name}.c_str(), false, fx);
+    return name.empty() ? kNoIndex
+                        : reaper::TrackFX_AddByName(target.track, std::string{name}.c_str(),
+                                                    /*recordInputChain=*/false, fx);
 }
 
 void ImportParameterAutomation(const DeviceTarget& target, int fx, pugi::xml_node device)
@@ -182,10 +182,8 @@ void LoadExternalPlugin(const DeviceTarget& target, pugi::xml_node device)
         target.state.Log("\nCould not load plugin {}. Live names: {}, {}", FxNumber(), plugin.name,
                          plugin.fileName);
         if (const std::optional<DeviceIdParts> id = ParseDeviceId(DeviceId(device))) {
-            const std::vector<InstalledPlugin>& installed = InstalledPlugins(target.state);
-            const auto found = std::ranges::find(installed, id->id, &InstalledPlugin::uniqueId);
-            if (found != installed.end()) {
-                plugin.fileName = found->displayName;
+            if (const auto found = FindInstalledPluginById(target.state, id->id)) {
+                plugin.fileName = found->first;
                 target.state.Log("\n INFO: PlugName empty. Trying By ID: {}", plugin.fileName);
                 added = AddByName(target, plugin.fileName, fx);
             }

@@ -20,7 +20,7 @@ pugi::xml_node NextInside(pugi::xml_node root, pugi::xml_node node)
 
 } // namespace
 
-void ImportMasterPlugins(ImportState& state)
+void ImportMasterTrackAutomation(ImportState& state)
 {
     const pugi::xml_node master = state.set.MasterTrack();
     MediaTrack* track = reaper::GetMasterTrack(nullptr);

@@ -100,10 +100,11 @@ void InsertController(MediaItem_Take* take, double tick, const MidiMessage& mess
 {
     constexpr int kLinearShape = 1;
     constexpr int kBezierShape = 5;
+    constexpr int kFromFirstEvent = -1;
 
     reaper::MIDI_InsertCC(take, /*selected=*/true, /*muted=*/false, tick, message.status, kChannel,
                           message.data1, message.data2);
-    const int index = reaper::MIDI_EnumSelCC(take, -1);
+    const int index = reaper::MIDI_EnumSelCC(take, kFromFirstEvent);
     if (index < 0)
         return;
     reaper::MIDI_SetCCShape(take, index, tension ? kBezierShape : kLinearShape,

@@ -6,6 +6,7 @@
 #include "base/trace.h"
 #include "platform/reaper/functions.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace orvik::live {
@@ -109,6 +110,16 @@ const std::vector<InstalledPlugin>& InstalledPlugins(ImportState& state)
     if (!state.installedPlugins)
         state.installedPlugins = ScanInstalledPlugins();
     return *state.installedPlugins;
+}
+
+std::optional<std::pair<std::string, std::string>>
+FindInstalledPluginById(ImportState& state, std::string_view uniqueId)
+{
+    const std::vector<InstalledPlugin>& installed = InstalledPlugins(state);
+    const auto found = std::ranges::find(installed, uniqueId, &InstalledPlugin::uniqueId);
+    if (found == installed.end())
+        return std::nullopt;
+    return std::pair{found->displayName, found->fileName};
 }
 
 } // namespace orvik::live

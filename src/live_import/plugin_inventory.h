@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace orvik::live {
@@ -23,5 +25,9 @@ std::string_view PluginFormatFromFileName(std::string_view fileName);
 
 /// The installed plug-ins, read on first use in an import.
 const std::vector<InstalledPlugin>& InstalledPlugins(ImportState& state);
+
+/// The display name and the file name of the first installed plug-in with that id.
+std::optional<std::pair<std::string, std::string>>
+FindInstalledPluginById(ImportState& state, std::string_view uniqueId);
 
 } // namespace orvik::live

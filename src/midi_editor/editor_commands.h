@@ -11,20 +11,19 @@ namespace orvik {
 
 enum class MidiEditorCommand : int {
     CloseWindow = 2,
+    /// The option that Alt switches for the length of a drag.
+    AltDragOption = 1014,
     EndPianoDrag = 39449,
     StartPianoDrag = 39457,
     SetupToggleOn = 40045,
     ZoomIn = 40111,
     ZoomOut = 40112,
     BeforeNoteSelection = 40214,
-    FinishSetup = 40468,
+    Reframe = 40468,
     SetupToggleOff = 40481,
     AfterNoteClick = 40671,
     AfterNoteSelection = 40745,
 };
-
-/// Main-section command run after a plain click in the note area that did not move.
-constexpr int kNoteAreaClickCommand = 40635;
 
 inline void RunInEditor(HWND editor, MidiEditorCommand command)
 {

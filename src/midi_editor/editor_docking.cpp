@@ -9,8 +9,6 @@
 namespace orvik {
 namespace {
 
-constexpr int kDockerItemId = 1160;
-
 /// Windows taken out of the first docker, to be docked again. Validated before use.
 std::vector<HWND> g_UndockedWindows;
 
@@ -32,7 +30,7 @@ bool FirstDockerHoldsOnlyMidiEditor()
     if (!docker)
         return false;
     const HWND editor = reaper::MIDIEditor_GetActive();
-    const HWND item = GetDlgItem(docker, kDockerItemId);
+    const HWND item = GetDlgItem(docker, kDockerTabsId);
     bool onlyEditor = true;
     ForEachChild(docker, [&](HWND child) { onlyEditor &= child == editor || child == item; });
     return onlyEditor;
@@ -41,7 +39,7 @@ bool FirstDockerHoldsOnlyMidiEditor()
 void UndockFromFirstDocker()
 {
     const HWND docker = FindDockerByIndex(0);
-    const HWND item = docker ? GetDlgItem(docker, kDockerItemId) : nullptr;
+    const HWND item = docker ? GetDlgItem(docker, kDockerTabsId) : nullptr;
     ForEachChild(docker, [&](HWND child) {
         if (child == item)
             return;

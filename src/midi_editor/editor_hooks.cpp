@@ -27,7 +27,6 @@
 namespace orvik {
 namespace {
 
-constexpr int kPianoViewId = 1003;
 constexpr int kFullHeightChildId = 1002;
 constexpr int kOutOfSight = -3000;
 
@@ -41,7 +40,7 @@ constexpr int kHiddenChildIds[] = {1143, 1140, 1141, 1142, 1144, 1139};
 /// The editor's commands that would bring in a grid of the host's own: the take's grid goes to the
 /// editor before the host runs them.
 constexpr WPARAM kCommandsThatTakeTheTakeGrid[] = {
-    1011, 1012, 40466, static_cast<WPARAM>(MidiEditorCommand::FinishSetup), 40725, 40726,
+    1011, 1012, 40466, static_cast<WPARAM>(MidiEditorCommand::Reframe), 40725, 40726,
 };
 
 /// Every window that has one of our procedures. A window is never subclassed twice, so an editor
@@ -240,7 +239,7 @@ void HookEditor(HWND editor)
         Hook(GetDlgItem(editor, id), "a MIDI editor's edge control",
              [editor](WindowMessage& message) { return EdgeControlProcedure(editor, message); });
     Hook(editor, "a MIDI editor", EditorProcedure);
-    Hook(GetDlgItem(editor, kPianoViewId), "a MIDI editor's keyboard",
+    Hook(GetDlgItem(editor, kMidiPianoViewId), "a MIDI editor's keyboard",
          [editor](WindowMessage& message) { return PianoViewProcedure(editor, message); });
     Hook(FindMidiNotesView(editor), "a MIDI editor's note view",
          [editor](WindowMessage& message) { return NotesViewProcedure(editor, message); });
@@ -274,7 +273,7 @@ void RunSetupCommands(HWND editor)
     if (reaper::GetToggleCommandStateEx(kSection,
                                         static_cast<int>(MidiEditorCommand::SetupToggleOff)) == 1)
         RunInEditor(editor, MidiEditorCommand::SetupToggleOff);
-    RunInEditor(editor, MidiEditorCommand::FinishSetup);
+    RunInEditor(editor, MidiEditorCommand::Reframe);
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 #include "midi_editor/notes_view.h"
 
 #include "base/numbers.h"
+#include "core/host/host_windows.h"
 #include "core/host/theme_metrics.h"
 #include "midi_editor/editor_commands.h"
 #include "midi_editor/editor_hooks.h"
 #include "midi_editor/editor_layout.h"
 #include "midi_editor/hit_test.h"
 #include "midi_editor/midi_tools.h"
+#include "platform/reaper/commands.h"
 #include "platform/reaper/functions.h"
 #include "platform/reaper/host_state.h"
 #include "platform/win32/input.h"
@@ -23,7 +25,6 @@
 namespace orvik {
 namespace {
 
-constexpr int kPianoViewId = 1003;
 constexpr int kLeftButtonAlone = 1;
 constexpr double kCcClickSeconds = 0.5;
 
@@ -160,7 +161,8 @@ LRESULT OnLeftRelease(WindowMessage& message)
 {
     if (ClickOnEvent()) {
         g_MidiNotePressKeys = 0;
-        return message.Forward();
+        message.Forward();
+        return 0;
     }
     if (g_PianoDragActive)
         ShowCursor(TRUE);
@@ -171,7 +173,7 @@ LRESULT OnLeftRelease(WindowMessage& message)
 
     constexpr int kStillClickPixels = 3;
     if (g_NotesPressX != -1 && std::abs(g_NotesPressX - message.Point().x) < kStillClickPixels)
-        reaper::Main_OnCommand(kNoteAreaClickCommand, 0);
+        RunCommand(HostCommand::RemoveTimeSelection);
     g_MidiNotePressKeys = 0;
     CheckMidiEditorGridChange();
     return message.Forward();
@@ -185,7 +187,7 @@ void ContinuePianoDrag(HWND editor, POINT move)
     g_PianoDragLastPoint = move;
     if (std::abs(dx) <= std::abs(dy))
         return;
-    const std::optional<RECT> keyboard = WndGetWindowRect(GetDlgItem(editor, kPianoViewId));
+    const std::optional<RECT> keyboard = WndGetWindowRect(GetDlgItem(editor, kMidiPianoViewId));
     const std::optional<POINT> cursor = WndGetCursorPos();
     if (keyboard && cursor) {
         if (cursor->x <= keyboard->left)

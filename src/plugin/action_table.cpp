@@ -27,6 +27,7 @@
 #include "windows/settings_window.h"
 #include "windows/toolbar_menu.h"
 #include "windows/track_notes_window.h"
+#include "workspace/browser_panel.h"
 #include "workspace/browser_splitter.h"
 #include "workspace/virtual_keyboard.h"
 
@@ -36,7 +37,6 @@ namespace {
 constexpr const char* kSampleToggleId = "EXAMPLE_ACTION_02";
 constexpr const char* kSampleSection = "simple_extension";
 constexpr const char* kSampleKey = "toggleaction_state";
-constexpr int kMediaExplorerSearchId = 1015;
 
 void FlipSampleToggle(action_entry& action)
 {

@@ -79,12 +79,12 @@ void RunSteps()
     if (g_ProjectJustLoaded || IsRendering())
         return;
 
-    ApplyGodModeStep();
     RunAdaptiveGridStep();
     if (FocusWindowChanged())
         RouteKeysByFocus();
     RestyleHookedWindows();
     AdjustDockerToMidiEditor();
+    ApplyGodModeStep();
     AutoGridForMidiItemStep();
     InstallMidiEditorHooks();
     SimulateDockerClicksStep();

@@ -90,7 +90,7 @@ void ExportRecords()
 
 HCURSOR Orvik_Mouse_LoadCursor(int cursorNumber)
 {
-    return LoadCursorById(cursorNumber & 0xFFFF);
+    return LoadCursorById(cursorNumber);
 }
 
 HCURSOR Orvik_Mouse_LoadCursorFromFile(const char* pathAndFileName, bool* forceNewLoadOptional)

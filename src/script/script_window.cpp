@@ -32,7 +32,7 @@ std::shared_ptr<WinControl> MakeControl(DialogWindow& window, std::string_view t
         curve->SortNodes();
         auto envelope = std::make_shared<EnvelopeControl>(window);
         envelope->AddEnvelope(std::move(curve));
-        envelope->SetIntProperty(2, 0);
+        envelope->SetIntProperty(EnvelopeControl::kNotifyWhileDraggingProperty, 0);
         control = envelope;
     } else if (type == "ZoomScrollBar") {
         control = std::make_shared<ZoomScrollBar>(window);

@@ -71,7 +71,7 @@ bool HasText(HWND window)
     return GetWindowTextLengthW(window) > 0;
 }
 
-BOOL CALLBACK ApplyToChild(HWND child, LPARAM) noexcept
+BOOL CALLBACK ApplyUiFontToChildProc(HWND child, LPARAM) noexcept
 {
     Guarded("the list font", [&] { ApplyListFont(child); });
     return TRUE;
@@ -128,7 +128,7 @@ void ApplyListFontToWindowTree(HWND window)
     if (!IsWindow(window))
         return;
     ApplyListFont(window);
-    EnumChildWindows(window, ApplyToChild, 0);
+    EnumChildWindows(window, ApplyUiFontToChildProc, 0);
 }
 
 void MakeControlFontBold(HWND control)

@@ -185,7 +185,8 @@ INT_PTR CALLBACK DialogWindow::DialogWindowProc(HWND window, UINT message, WPARA
             return true;
         }
         if (message == WM_INITDIALOG) {
-            reinterpret_cast<DialogWindow*>(lParam)->Attach(window);
+            if (auto* const created = reinterpret_cast<DialogWindow*>(lParam))
+                created->Attach(window);
             return true;
         }
         const auto entry = g_WindowsByHwnd.find(window);

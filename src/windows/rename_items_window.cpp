@@ -2,15 +2,17 @@
 
 #include "base/numbers.h"
 #include "core/host/theme_metrics.h"
+#include "platform/reaper/functions.h"
 #include "platform/reaper/handles.h"
 #include "platform/reaper/host_state.h"
 #include "platform/reaper/properties.h"
 #include "platform/reaper/ranges.h"
 #include "platform/win32/screen_dpi.h"
+#include "platform/win32/window_geometry.h"
 #include "project/geometry/arrange_rects.h"
 #include "project/geometry/time_axis.h"
 #include "ui/controls/line_edit.h"
-#include "windows/placement.h"
+#include "ui/dialog_window.h"
 
 namespace orvik {
 namespace {
@@ -79,9 +81,15 @@ HWND OpenRenameItemsWindow(HWND parent)
 
     const auto window = OpenWindow<RenameItemsWin>(parent, std::move(takes));
     g_RenameWindow = window;
+    // Centred by half its unscaled size, scaled before it is rounded. The arrange view moves it
+    // onto the item as it paints.
     const double scale = GetDpiScale();
-    CentreOnMainWindow(
-        *window, {TruncToInt(kUnscaledWindow.cx * scale), TruncToInt(kUnscaledWindow.cy * scale)});
+    const SIZE main = GetWindowSize(reaper::GetMainHwnd());
+    const int mainCentreX = main.cx / 2;
+    const int mainCentreY = main.cy / 2;
+    window->SetSize(TruncToInt(kUnscaledWindow.cx * scale), TruncToInt(kUnscaledWindow.cy * scale));
+    window->SetPosition(TruncToInt(mainCentreX - scale * kUnscaledWindow.cx * 0.5),
+                        TruncToInt(mainCentreY - scale * kUnscaledWindow.cy * 0.5));
     return window->Handle();
 }
 

@@ -32,7 +32,7 @@ public:
         edit.SetBounds({kMargin, static_cast<int>(width) - 2 * kMargin, kMargin,
                         static_cast<int>(height) - 2 * kMargin});
         edit.onTextChanged = [this](const std::string& text) { OnTrackNotesChanged(text); };
-        edit.onFocusLost = [this, &edit] { OnTrackNotesChanged(edit.GetText()); };
+        edit.onFocusLost = [this, &edit] { OnTrackNotesFocusLost(edit); };
         edit.SelectAll();
         CentreOnMainWindow(*this, Scaled(kUnscaledWindow));
     }
@@ -43,6 +43,8 @@ private:
         if (IsValid(m_project) && IsValid(m_track, m_project))
             SetText(m_track, kNotesKey, text);
     }
+
+    void OnTrackNotesFocusLost(const WinLineEdit& edit) { OnTrackNotesChanged(edit.GetText()); }
 
     ReaProject* m_project = ActiveProject();
     MediaTrack* m_track;

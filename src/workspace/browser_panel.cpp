@@ -37,24 +37,22 @@ constexpr int kShowMediaExplorer = 50124;
 constexpr int kShowFxBrowser = 40271;
 constexpr WPARAM kExplorerLayoutCommand = 42190;
 constexpr WPARAM kExplorerSearchCommand = 42125;
-constexpr WPARAM kDockWindow = 40269;
-constexpr int kDockerTabsId = 1160;
 
 constexpr int kMediaTreeId = 1000;
 constexpr int kMediaListId = 1001;
 constexpr int kMediaPathId = 1008;
-constexpr int kSearchId = 1015;
 constexpr int kFxListId = 1071;
 constexpr int kFxTreeId = 1176;
-constexpr int kFxFilterId = 1139;
 constexpr int kFxFilterLabelId = 1138;
-constexpr int kSearchChanged = CBN_EDITCHANGE;
+
+/// A combo box of the media explorer took the focus: the clear button may lie below it now.
+constexpr WORD kComboGotFocus = CBN_SETFOCUS;
 
 /// The effect browser's own search and buttons, which the shared search replaces.
-constexpr int kHiddenFxControls[] = {kFxFilterLabelId, kFxFilterId, 1, 2, 3};
+constexpr int kHiddenFxControls[] = {kFxFilterLabelId, kFxBrowserFilterId, 1, 2, 3};
 
 /// The media explorer's tool row, moved to the top.
-constexpr int kExplorerToolbarControls[] = {1451, 1004, 40018, kSearchId};
+constexpr int kExplorerToolbarControls[] = {1451, 1004, 40018, kMediaExplorerSearchId};
 
 constexpr UINT kKeepZOrder = SWP_NOZORDER | SWP_NOOWNERZORDER;
 
@@ -148,7 +146,7 @@ void ShareSearch()
     ShowSearchClearButton(!text.empty());
     InvalidateRect(Panel().search, nullptr, TRUE);
     WriteWindowText(Panel().fxFilter, text);
-    SendMessageW(Panel().fxBrowser, WM_COMMAND, MAKEWPARAM(kFxFilterId, kSearchChanged),
+    SendMessageW(Panel().fxBrowser, WM_COMMAND, MAKEWPARAM(kFxBrowserFilterId, kSearchTextChanged),
                  reinterpret_cast<LPARAM>(Panel().fxBrowser));
 }
 
@@ -173,9 +171,10 @@ LRESULT MediaExplorerPanelProc(WindowMessage& message)
     case WM_COMMAND:
         if (IsCloseRequest(message))
             return 0;
-        if (HIWORD(message.wParam) == 3)
+        if (HIWORD(message.wParam) == kComboGotFocus)
             RaiseSearchClearButton();
-        if (LOWORD(message.wParam) == kSearchId && HIWORD(message.wParam) == kSearchChanged)
+        if (LOWORD(message.wParam) == kMediaExplorerSearchId &&
+            HIWORD(message.wParam) == kSearchTextChanged)
             ShareSearch();
         break;
     default:
@@ -311,6 +310,10 @@ void PlaceMediaTree(HWND, WINDOWPOS& position)
     }
 }
 
+constexpr auto FxTreePaneProc = PlacedPaneProc<PlaceFxTree>;
+constexpr auto FxListPaneProc = PlacedPaneProc<PlaceFxList>;
+constexpr auto MeTreePaneProc = PlacedPaneProc<PlaceMediaTree, /*passOn=*/true>;
+
 LRESULT MeListPaneProc(WindowMessage& message)
 {
     const BrowserPanelWindows& panel = Panel();
@@ -388,7 +391,7 @@ void ReopenBrowsers()
     for (const HWND browser : {WaitForWindow(kWindowTimeout, FindMediaExplorerWindow),
                                WaitForWindow(kWindowTimeout, FindFxBrowserWindow)}) {
         if (browser && GetParent(browser) == g_MainWindow)
-            SendMessageW(browser, WM_COMMAND, kDockWindow, 0);
+            SendMessageW(browser, WM_COMMAND, kDockWindowCommand, 0);
     }
 }
 
@@ -410,8 +413,9 @@ void FindPanelWindows()
     panel.mediaTree = ChildTitledOr(panel.mediaExplorer, "Tree1", kMediaTreeId);
     panel.fxList = panel.fxBrowser ? GetDlgItem(panel.fxBrowser, kFxListId) : nullptr;
     panel.fxTree = panel.fxBrowser ? GetDlgItem(panel.fxBrowser, kFxTreeId) : nullptr;
-    panel.search = panel.mediaExplorer ? GetDlgItem(panel.mediaExplorer, kSearchId) : nullptr;
-    panel.fxFilter = panel.fxBrowser ? GetDlgItem(panel.fxBrowser, kFxFilterId) : nullptr;
+    panel.search =
+        panel.mediaExplorer ? GetDlgItem(panel.mediaExplorer, kMediaExplorerSearchId) : nullptr;
+    panel.fxFilter = panel.fxBrowser ? GetDlgItem(panel.fxBrowser, kFxBrowserFilterId) : nullptr;
 
     const std::pair<HWND, const char*> reports[] = {
         {panel.mediaExplorer, "no me_hwnd"}, {panel.fxBrowser, "no fx_hwnd"},
@@ -443,9 +447,9 @@ void ShowPanelWindows()
 void HookPanelWindows()
 {
     const BrowserPanelWindows& panel = Panel();
-    Hook(kFxTree, panel.fxTree, "the effect tree", PlacedPaneProc<PlaceFxTree>);
-    Hook(kFxList, panel.fxList, "the effect list", PlacedPaneProc<PlaceFxList>);
-    Hook(kMediaTree, panel.mediaTree, "the media tree", PlacedPaneProc<PlaceMediaTree, true>);
+    Hook(kFxTree, panel.fxTree, "the effect tree", FxTreePaneProc);
+    Hook(kFxList, panel.fxList, "the effect list", FxListPaneProc);
+    Hook(kMediaTree, panel.mediaTree, "the media tree", MeTreePaneProc);
     Hook(kSearch, panel.search, "the media search", SearchComboProc);
     Hook(kMediaList, panel.mediaList, "the media list", MeListPaneProc);
     Hook(kExplorer, panel.mediaExplorer, "the media explorer", MediaExplorerPanelProc);

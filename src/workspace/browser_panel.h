@@ -25,6 +25,12 @@ struct BrowserPanelWindows {
 
 inline BrowserPanelWindows g_BrowserPanel;
 
+/// The media explorer's search box, and the effect browser's filter that follows it.
+inline constexpr int kMediaExplorerSearchId = 1015;
+inline constexpr int kFxBrowserFilterId = 1139;
+/// What either tells its browser when its text was changed.
+inline constexpr WORD kSearchTextChanged = CBN_EDITCHANGE;
+
 /// Once at start-up: docks and subclasses both browsers, and reports on the console each window
 /// that it could not find.
 void SetUpBrowserPanel();

@@ -27,7 +27,6 @@ constexpr const char* kStateKey = "toggleaction_state";
 constexpr int kOpenState = 6;
 constexpr int kClosedWidth = 6;
 constexpr int kSnapWidth = 100;
-constexpr int kDockerTabsId = 1160;
 
 UntilUnload<Subclass> g_BrowserDockSubclass;
 bool g_DockSplitterArmed = false;

@@ -83,8 +83,22 @@ void RaiseToTop(HWND window)
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
-/// Clicked, a copy hands over to the real tree in the other browser.
-LRESULT MirrorProc(WindowMessage& message, bool isFxTree)
+/// The real trees take the scroll positions of their copies.
+void SyncFxBrowserScroll()
+{
+    SyncScrollPosition(TreeOf(g_FxTreeWindow), g_BrowserPanel.fxTree);
+}
+
+void SyncMediaExplorerScroll()
+{
+    SyncScrollPosition(TreeOf(g_MeTreeWindow), g_BrowserPanel.mediaTree);
+}
+
+/// Clicked, a copy hands over to the real tree in the other browser: `refreshOther` brings the
+/// other copy up to date, `syncScroll` scrolls the real tree as this copy is, and `browser` comes
+/// to the front.
+LRESULT MirrorProc(WindowMessage& message, void (*refreshOther)(), void (*syncScroll)(),
+                   HWND browser)
 {
     if (message.id == WM_WINDOWPOSCHANGING) {
         const HWND tree = GetDlgItem(message.window, WinTreeView::kId);
@@ -96,27 +110,30 @@ LRESULT MirrorProc(WindowMessage& message, bool isFxTree)
     if (message.id != WM_MOUSEACTIVATE || HIWORD(message.lParam) != WM_LBUTTONDOWN)
         return message.Forward();
 
-    const BrowserPanelWindows& panel = g_BrowserPanel;
     const RefreshHold freeze;
-    if (isFxTree) {
-        MirrorMediaExplorerTree();
-        SyncScrollPosition(TreeOf(g_FxTreeWindow), panel.fxTree);
-        RaiseToTop(panel.fxBrowser);
-    } else {
-        MirrorFxBrowserTree();
-        SyncScrollPosition(TreeOf(g_MeTreeWindow), panel.mediaTree);
-        RaiseToTop(panel.mediaExplorer);
-    }
+    refreshOther();
+    syncScroll();
+    RaiseToTop(browser);
     return 0;
 }
 
-void HookMirror(Mirror& mirror, bool isFxTree)
+LRESULT FxTreeWindowProc(WindowMessage& message)
+{
+    return MirrorProc(message, MirrorMediaExplorerTree, SyncFxBrowserScroll,
+                      g_BrowserPanel.fxBrowser);
+}
+
+LRESULT MeTreeWindowProc(WindowMessage& message)
+{
+    return MirrorProc(message, MirrorFxBrowserTree, SyncMediaExplorerScroll,
+                      g_BrowserPanel.mediaExplorer);
+}
+
+void HookMirror(Mirror& mirror, Subclass::Handler procedure)
 {
     const HWND window = WindowOf(mirror);
     if (window && (!mirror.subclass || mirror.subclass->Window() != window))
-        mirror.subclass.Emplace(
-            window, "a browser's tree copy",
-            [isFxTree](WindowMessage& message) { return MirrorProc(message, isFxTree); });
+        mirror.subclass.Emplace(window, "a browser's tree copy", std::move(procedure));
 }
 
 } // namespace
@@ -174,8 +191,8 @@ void MirrorBrowserTrees()
         OpenMediaTreeWindow(panel.fxBrowser);
         MirrorMediaExplorerTree();
     }
-    HookMirror(g_FxTreeWindow, /*isFxTree=*/true);
-    HookMirror(g_MeTreeWindow, /*isFxTree=*/false);
+    HookMirror(g_FxTreeWindow, FxTreeWindowProc);
+    HookMirror(g_MeTreeWindow, MeTreeWindowProc);
 }
 
 } // namespace orvik

@@ -21,7 +21,6 @@
 namespace orvik {
 namespace {
 
-constexpr int kDockerTabsId = 1160;
 constexpr int kRulerId = 1005;
 constexpr int kCornerId = 1259;
 constexpr int kShowMixer = 40078;
@@ -131,32 +130,27 @@ LRESULT DockerWndProc(WindowMessage& message)
 }
 
 /// A show of its own, or the host's, is taken back before it happens.
-LRESULT CornerProc(WindowMessage& message)
+LRESULT MainChild1259Proc(WindowMessage& message)
 {
     if (message.id == WM_WINDOWPOSCHANGING)
         reinterpret_cast<WINDOWPOS*>(message.lParam)->flags &= ~SWP_SHOWWINDOW;
     return message.Forward();
 }
 
-HWND ArrangeViews(int index)
-{
-    switch (index) {
-    case 0: return GetArrangeWindow();
-    case 1: return MainChild(kRulerId);
-    case 2: return GetTcpDisplayWindow();
-    case 3: return FindMainToolbarWindow();
-    default: return MainChild(kCornerId);
-    }
-}
-
+/// What a docked mixer takes the place of. The corner is only ever hidden: its procedure refuses
+/// every show.
 void ShowArrangeViews(bool show)
 {
-    for (int index = 0; index < 5; ++index) {
-        if (const HWND view = ArrangeViews(index); view && !(show && index == 4))
-            ShowWindow(view, show ? SW_SHOW : SW_HIDE);
+    const int command = show ? SW_SHOW : SW_HIDE;
+    for (const HWND view : {GetArrangeWindow(), MainChild(kRulerId), GetTcpDisplayWindow(),
+                            FindMainToolbarWindow()}) {
+        if (view)
+            ShowWindow(view, command);
     }
+    if (const HWND corner = MainChild(kCornerId); corner && !show)
+        ShowWindow(corner, SW_HIDE);
     if (g_ArrangeOverlayHwnd && IsWindow(g_ArrangeOverlayHwnd))
-        ShowWindow(g_ArrangeOverlayHwnd, show ? SW_SHOW : SW_HIDE);
+        ShowWindow(g_ArrangeOverlayHwnd, command);
 }
 
 void PlaceFirstDocker(HWND docker, bool fillWindow)
@@ -209,7 +203,7 @@ void HookDockerWindows()
     HookedFirstDocker();
     if (const HWND corner = MainChild(kCornerId)) {
         ShowWindow(corner, SW_HIDE);
-        g_CornerSubclass.Emplace(corner, "the corner of the main window", CornerProc);
+        g_CornerSubclass.Emplace(corner, "the corner of the main window", MainChild1259Proc);
     }
     ToggleDockerByDockPosFlags(false);
 }

@@ -17,17 +17,14 @@ namespace {
 
 constexpr int kInnerEditId = 1001;
 constexpr int kButtonId = 3;
-constexpr int kSearchId = 1015;
-constexpr int kFxFilterId = 1139;
-constexpr int kSearchChanged = CBN_EDITCHANGE;
 
 constexpr gfx::Color kDefaultBackground = 0xFF0000FF;
 constexpr gfx::Color kDefaultCross = 0xFFFFFFFF;
 
-LRESULT ClearButtonProc(WindowMessage& message);
+LRESULT SearchClearButtonProc(WindowMessage& message);
 
-struct ClearButton {
-    ClearButton(HWND edit, HWND inner, int length)
+struct SearchClearButton {
+    SearchClearButton(HWND edit, HWND inner, int length)
         : search{edit},
           innerEdit{inner},
           side{length},
@@ -35,7 +32,7 @@ struct ClearButton {
           window{CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_TABSTOP, 0, 0, length, length,
                                  inner, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kButtonId)),
                                  g_ModuleInstance, nullptr)},
-          subclass{window.get(), "the search clear button", ClearButtonProc}
+          subclass{window.get(), "the search clear button", SearchClearButtonProc}
     {}
 
     HWND search;
@@ -46,7 +43,7 @@ struct ClearButton {
     Subclass subclass;
 };
 
-UntilUnload<ClearButton> g_SearchClearButton;
+UntilUnload<SearchClearButton> g_SearchClearButton;
 
 int Margin()
 {
@@ -54,7 +51,7 @@ int Margin()
 }
 
 /// Moves it only when it is not in its place: a move changes its frame, which repaints it.
-void LayOut(const ClearButton& button)
+void LayoutSearchClearButton(const SearchClearButton& button)
 {
     const WindowPos inner = GetWindowPosInParent(button.innerEdit);
     const int side = inner.height - 2 * Margin();
@@ -77,7 +74,7 @@ std::pair<gfx::Color, gfx::Color> Colors()
             gfx::FromNative((*theme)[ThemeColor::SearchClearCross]) | gfx::kOpaque};
 }
 
-void Paint(ClearButton& button)
+void PaintSearchClearButton(SearchClearButton& button)
 {
     PAINTSTRUCT paint{};
     const HDC target = BeginPaint(button.window.get(), &paint);
@@ -96,41 +93,43 @@ void Paint(ClearButton& button)
     EndPaint(button.window.get(), &paint);
 }
 
-void ClearSearch(const ClearButton& button)
+void ClearSearch(const SearchClearButton& button)
 {
     const BrowserPanelWindows& panel = g_BrowserPanel;
     WriteWindowText(panel.fxFilter, "");
     WriteWindowText(button.search, "");
-    SendMessageW(panel.mediaExplorer, WM_COMMAND, MAKEWPARAM(kSearchId, kSearchChanged),
+    SendMessageW(panel.mediaExplorer, WM_COMMAND,
+                 MAKEWPARAM(kMediaExplorerSearchId, kSearchTextChanged),
                  reinterpret_cast<LPARAM>(button.search));
-    SendMessageW(panel.fxBrowser, WM_COMMAND, MAKEWPARAM(kFxFilterId, kSearchChanged),
+    SendMessageW(panel.fxBrowser, WM_COMMAND, MAKEWPARAM(kFxBrowserFilterId, kSearchTextChanged),
                  reinterpret_cast<LPARAM>(panel.fxBrowser));
-    SendMessageW(panel.mediaExplorer, WM_COMMAND, MAKEWPARAM(kFxFilterId, kSearchChanged),
+    SendMessageW(panel.mediaExplorer, WM_COMMAND,
+                 MAKEWPARAM(kFxBrowserFilterId, kSearchTextChanged),
                  reinterpret_cast<LPARAM>(panel.mediaExplorer));
 }
 
-void Update(const ClearButton& button)
+void UpdateSearchClearButton(const SearchClearButton& button)
 {
     const bool hasText = GetWindowTextLengthW(button.search) > 0;
     ShowWindow(button.window.get(), hasText ? SW_SHOW : SW_HIDE);
 }
 
-LRESULT ClearButtonProc(WindowMessage& message)
+LRESULT SearchClearButtonProc(WindowMessage& message)
 {
     if (!g_SearchClearButton)
         return message.Forward();
-    ClearButton& button = *g_SearchClearButton;
+    SearchClearButton& button = *g_SearchClearButton;
     switch (message.id) {
     // Placed first: a changed frame would be erased after the painting.
     case WM_PAINT:
-        LayOut(button);
-        Paint(button);
+        LayoutSearchClearButton(button);
+        PaintSearchClearButton(button);
         return 0;
     case WM_ERASEBKGND: return 1;
-    case WM_SIZE: LayOut(button); return 0;
+    case WM_SIZE: LayoutSearchClearButton(button); return 0;
     case WM_LBUTTONDOWN:
         ClearSearch(button);
-        Update(button);
+        UpdateSearchClearButton(button);
         return 0;
     default: return message.Forward();
     }
@@ -154,9 +153,9 @@ void AddSearchClearButtons()
     if (side <= 0)
         return;
     SetWindowLongPtrW(inner, GWL_STYLE, GetWindowLongPtrW(inner, GWL_STYLE) | WS_CLIPCHILDREN);
-    ClearButton& button = g_SearchClearButton.Emplace(search, inner, side);
-    LayOut(button);
-    Update(button);
+    SearchClearButton& button = g_SearchClearButton.Emplace(search, inner, side);
+    LayoutSearchClearButton(button);
+    UpdateSearchClearButton(button);
 }
 
 void ShowSearchClearButton(bool show)

@@ -3,6 +3,7 @@
 #include "base/ini_file.h"
 #include "base/text.h"
 #include "core/host/config_variables.h"
+#include "core/host/dockers.h"
 #include "core/host/host_windows.h"
 #include "core/host/toolbar_windows.h"
 #include "core/host/wait_for_window.h"
@@ -21,9 +22,6 @@ namespace {
 constexpr int kShowFirstToolbar = 41679;
 constexpr int kShowSecondToolbar = 41680;
 constexpr int kToolbarLayoutCommand = 41606;
-
-/// Sent to a toolbar window: it docks.
-constexpr WPARAM kDockToolbar = 40269;
 
 constexpr int kEnvelopeFocusBit = 1;
 
@@ -65,7 +63,7 @@ void EmbedToolbars(HWND right, HWND left)
 {
     for (const HWND toolbar : {right, left}) {
         if (toolbar && GetParent(toolbar) == g_MainWindow)
-            SendMessageW(toolbar, WM_COMMAND, kDockToolbar, 0);
+            SendMessageW(toolbar, WM_COMMAND, kDockWindowCommand, 0);
     }
     const HWND transport = FindTransportWindow();
     if (!transport)

@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "base/until_unload.h"
+#include "core/host/dockers.h"
 #include "core/host/host_windows.h"
 #include "core/host/screen_scale.h"
 #include "core/host/theme_metrics.h"
@@ -66,7 +67,6 @@ int Truncated(double value)
 
 bool IsEmptyDocker(HWND window)
 {
-    constexpr int kDockerTabsId = 1160;
     for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         if (GetDlgCtrlID(child) != kDockerTabsId)
             return false;

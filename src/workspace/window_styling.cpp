@@ -50,7 +50,7 @@ bool IsRestyled(std::string_view name, std::string_view className)
     });
 }
 
-BOOL CALLBACK ApplyToProcessWindow(HWND window, LPARAM processId) noexcept
+BOOL CALLBACK ApplyUiFontToProcessWindowsProc(HWND window, LPARAM processId) noexcept
 {
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
@@ -67,7 +67,7 @@ void ApplyFontToHostWindows()
         return;
     DWORD processId = 0;
     GetWindowThreadProcessId(g_MainWindow, &processId);
-    EnumWindows(ApplyToProcessWindow, static_cast<LPARAM>(processId));
+    EnumWindows(ApplyUiFontToProcessWindowsProc, static_cast<LPARAM>(processId));
 }
 
 void RestyleHookedWindows()

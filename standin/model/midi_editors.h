@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ struct MidiEditors {
         MediaItem_Take* take = nullptr;
         /// The editor's settings, such as "last_clicked_cc_lane".
         std::map<std::string, int> settings;
+        /// Where the note view's scroll bars stand, horizontal then vertical.
+        std::array<int, 2> noteViewScroll{};
     };
 
     [[nodiscard]] Editor* Find(const HWND__* window)

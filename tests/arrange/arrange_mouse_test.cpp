@@ -5,6 +5,8 @@
 #include "tests/support/cursor_file.h"
 #include "tests/support/dll_test.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -26,6 +28,7 @@ struct ArrangeMouse : DllTest {
     std::vector<std::pair<double, double>> AreasOf(const Track& of) const
     {
         std::vector<std::pair<double, double>> areas;
+        areas.reserve(of.razorAreas.size());
         for (const RazorArea& area : of.razorAreas)
             areas.emplace_back(area.start, area.end);
         return areas;
@@ -175,6 +178,8 @@ TEST_F(ArrangeMouse, GodModeLiftsTheAreasWhileItsKeyIsHeld)
     AddRazorArea(track, 1.0, 2.5);
     AddRazorArea(second, 0.5, 3.0);
     WriteResourceFile("reaper-kb.ini", "KEY 1 71 _ORVIK_GMODE 0\r\n");
+    constexpr int kGodModeIcons = 0x84000;
+    host.config.Set("itemicons", 0x4001);
     StartExtension();
     const auto areasBefore = std::pair{AreasOf(track), AreasOf(second)};
 
@@ -184,11 +189,13 @@ TEST_F(ArrangeMouse, GodModeLiftsTheAreasWhileItsKeyIsHeld)
         Tick(2);
         EXPECT_TRUE(track.razorAreas.empty());
         EXPECT_TRUE(second.razorAreas.empty());
+        EXPECT_EQ(host.config.Get("itemicons"), kGodModeIcons | 1);
         RedrawWindow(ArrangeView(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         SaveScreenshot("god_mode_areas", ArrangeView());
     }
     Tick(2);
     EXPECT_EQ(std::pair(AreasOf(track), AreasOf(second)), areasBefore);
+    EXPECT_EQ(host.config.Get("itemicons"), 1) << "both of God Mode's bits end cleared";
 }
 
 TEST_F(ArrangeMouse, ATooltipShowsForTwoSeconds)
@@ -380,10 +387,23 @@ TEST_F(ArrangeMouse, AQuickClickOnAnEnvelopePointDeletesIt)
     EXPECT_DOUBLE_EQ(pan.points[1].time, 5.0);
 }
 
+TEST_F(ArrangeMouse, FilesDroppedOnTheViewLeaveNoItemSelectedAndNoArea)
+{
+    Item& item = AddAudioItem(track, 1.0, 2.0);
+    item.Select();
+    AddRazorArea(track, 0.5, 3.0);
+    StartExtension();
+    SendMessageW(ArrangeView(), WM_DROPFILES, 0, 0);
+    EXPECT_FALSE(item.selected);
+    EXPECT_TRUE(track.razorAreas.empty());
+}
+
 TEST_F(ArrangeMouse, LoadingTweaksThePreferencesThatTheZonesNeed)
 {
+    constexpr int kArrangeReadyCommand = 25384;
     host.config.Set("projshowgrid", 0x2000 | 3);
     StartExtension();
+    EXPECT_EQ(std::ranges::count(host.commands.Log(), kArrangeReadyCommand), 1);
     const int labelHeight = host.config.Get("itemlowerhalf_minheight") - 28;
     EXPECT_GT(labelHeight, 10);
     EXPECT_EQ(host.config.Get("env_ol_minh"), -41);
@@ -394,6 +414,33 @@ TEST_F(ArrangeMouse, LoadingTweaksThePreferencesThatTheZonesNeed)
     Tick(2);
     EXPECT_EQ(host.config.Get("relativeedges"), 0xC00);
     EXPECT_EQ(host.config.Get("itemlowerhalf_minheight"), 28 + labelHeight);
+}
+
+struct LaneOptionCase {
+    const char* trackLines;
+    bool on;
+};
+
+TEST_F(ArrangeMouse, ALoadedProjectSwitchesTheLaneOptionByTheTracksThatThePanelShows)
+{
+    constexpr int kOverlappingItemsInLanes = 40507;
+    StartExtension();
+    Tick(2);
+    const LaneOptionCase cases[] = {
+        {"FREEMODE 2\n", true},
+        {"FREEMODE 1\n", true},
+        {"FREEMODE 2\nSHOWINMIX 1 0.6667 0.5 0 0.5 0 0 0\n", false},
+        {"", false},
+    };
+    int number = 0;
+    for (const auto [trackLines, on] : cases) {
+        host.commands.SetToggle(kOverlappingItemsInLanes, !on);
+        const std::string text =
+            fmt::format("<REAPER_PROJECT 0.1 \"7.0\"\n<TRACK\n{}>\n>\n", trackLines);
+        Open(WriteResourceFile(fmt::format("Lanes{}.rpp", ++number), text));
+        Tick(2);
+        EXPECT_EQ(IsOn(kOverlappingItemsInLanes), on) << trackLines;
+    }
 }
 
 TEST_F(ArrangeMouse, TheBandBesideACurveShowsWhatADragWouldMove)
@@ -414,6 +461,50 @@ TEST_F(ArrangeMouse, TheBandBesideACurveShowsWhatADragWouldMove)
     RedrawWindow(ArrangeView(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     SaveScreenshot("envelope_hint", ArrangeView());
     EXPECT_NE(PixelAt({onBand.x, onBand.y + 9}), before);
+}
+
+TEST_F(ArrangeMouse, ADragShowsTheHintOfTheEnvelopeThatItMoves)
+{
+    Track& other = AddTrack(project(), "Bass");
+    Envelope& hovered = AddEnvelope(track, "<PANENV2", {{1.0, 0.0}, {3.0, 0.5}});
+    Envelope& dragged = AddEnvelope(other, "<PANENV2", {{1.0, 0.0}, {3.0, 0.5}});
+    StartExtension();
+    Tick(2);
+    const Rect view = host.layout.ClientBounds();
+    const auto onCurve = [&](Track& of, Envelope& envelope) {
+        return Point{host.layout.PointAt(of, 2.0).x,
+                     view.y + EnvelopeValueToArrangeY(envelope.Handle(), 0.25)};
+    };
+    const Point hoveredCurve = onCurve(track, hovered);
+    const Point beside{host.layout.PointAt(track, 5.0).x, hoveredCurve.y - 9};
+    MoveMouse(beside);
+    Settle();
+    const COLORREF plain = PixelAt(hoveredCurve);
+    const COLORREF plainDragged = PixelAt(onCurve(other, dragged));
+    MoveMouse({hoveredCurve.x, hoveredCurve.y - 9});
+    Settle();
+    ASSERT_NE(PixelAt(hoveredCurve), plain) << "the band shows the hint of the envelope under it";
+    MoveMouse(beside);
+    Settle();
+
+    // Shift is held before the pointer reaches the other envelope, so no hover without a key
+    // names it: the press does.
+    const HeldKeys shift{VK_SHIFT};
+    const Point start = onCurve(other, dragged);
+    MoveMouse(start);
+    PressMouse();
+    MoveMouse({start.x, start.y - 2});
+    Settle();
+    MoveMouse({start.x, start.y - 9});
+    MoveMouse({start.x, start.y - 11});
+    Settle();
+    RedrawWindow(ArrangeView(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(PixelAt(hoveredCurve), plain);
+    ASSERT_EQ(dragged.points.size(), 2U);
+    const double middle = (dragged.points[0].value + dragged.points[1].value) / 2;
+    EXPECT_NE(PixelAt({hoveredCurve.x, view.y + EnvelopeValueToArrangeY(dragged.Handle(), middle)}),
+              plainDragged);
+    ReleaseMouse();
 }
 
 TEST_F(ArrangeMouse, AltIsAlwaysEaten)

@@ -74,5 +74,27 @@ TEST_F(ImportLog, WarnsOfClipsThatCannotLoopAsTheyDid)
     EXPECT_THAT(state.log, HasSubstr("\n AudioClip: BeatItem8"));
 }
 
+TEST_F(ImportLog, RemembersEveryMidiClipThatPlaysWithAGroove)
+{
+    const auto grooved = [](double start, std::string_view id) {
+        return standin::MidiClipText(
+            start, start + 4,
+            standin::LoopText(0, 4, false) +
+                fmt::format(R"(<GrooveSettings><GrooveId Value="{}"/></GrooveSettings>)", id),
+            "");
+    };
+    const std::string clips = grooved(0, "-1") + grooved(6, "") + grooved(10, "7");
+    const std::string track =
+        standin::TrackText("MidiTrack", 1, "Keys", -1, standin::SequencerText("", clips));
+    const ImportState& state = Import(standin::LiveSetText(12, track, standin::SteadyTempo(120)));
+
+    ASSERT_EQ(state.grooveWarnings.size(), 2U) << "-1 is no groove, and an empty id is one";
+    EXPECT_EQ(state.grooveWarnings[0].grooveId, "");
+    EXPECT_DOUBLE_EQ(state.grooveWarnings[0].bar, 2.5);
+    EXPECT_EQ(state.grooveWarnings[1].grooveId, "7");
+    EXPECT_EQ(state.grooveWarnings[1].trackName, "Keys");
+    EXPECT_DOUBLE_EQ(state.grooveWarnings[1].startBeat, 10);
+}
+
 } // namespace
 } // namespace orvik::live

@@ -424,5 +424,83 @@ TEST_F(SetImport, FindsASampleInTheSetsOwnFolder)
     }
 }
 
+TEST_F(SetImport, GivesAnAudioClipItsLevelFadesPitchAndNameEvenWithoutItsSample)
+{
+    const std::string clip = AudioClipText(8, 16, R"(<Path Value="C:\Gone\Hit.wav"/>)", R"(
+<PitchCoarse Value="-2"/><PitchFine Value="50"/><Disabled Value="true"/>
+<Fades><FadeInLength Value="1"/><FadeOutLength Value="2"/><FadeInCurveSlope Value="0.3"/>
+<FadeOutCurveSlope Value="0.4"/></Fades>)");
+    const std::string track = TrackText("AudioTrack", 1, "Track", -1, SequencerText(clip, ""));
+    ASSERT_EQ(Import(LiveSetText(12, track, SteadyTempo(120))), OpenResult::Opened);
+
+    ASSERT_EQ(project().Items().size(), 1U);
+    const Item& item = *project().Items()[0];
+    const Take& take = *item.ActiveTake();
+    EXPECT_EQ(take.source, nullptr) << "Neither the sample nor the fallback exists";
+    EXPECT_EQ(take.name, "Loop");
+    EXPECT_DOUBLE_EQ(take.pitch, -1.5);
+    EXPECT_TRUE(item.muted);
+    EXPECT_DOUBLE_EQ(item.volume, 1.0);
+    EXPECT_DOUBLE_EQ(item.fadeInLength, 0.5);
+    EXPECT_DOUBLE_EQ(item.fadeOutLength, 1.0);
+    EXPECT_DOUBLE_EQ(item.fadeInCurvature, -0.3);
+    EXPECT_DOUBLE_EQ(item.fadeOutCurvature, 0.4);
+    EXPECT_EQ(item.fadeInShape, 0);
+    EXPECT_EQ(item.fadeOutShape, 0);
+}
+
+TEST_F(SetImport, TurnsClipEnvelopesIntoBendPressureAndControllers)
+{
+    const auto envelope = [](int target, std::string_view events) {
+        return fmt::format(R"(<ClipEnvelope><EnvelopeTarget><PointeeId Value="{}"/></EnvelopeTarget>
+<Automation><Events>{}</Events></Automation></ClipEnvelope>)",
+                           target, events);
+    };
+    const std::string envelopes =
+        "<Envelopes><Envelopes>" +
+        envelope(10,
+                 R"(<FloatEvent Time="-63072000" Value="8191"/><FloatEvent Time="1" Value="-8192"/>
+<FloatEvent Time="2" Value="9000"/><FloatEvent Time="2" Value="0"/>)") +
+        envelope(11, R"(<FloatEvent Time="1" Value="64.4" CurveControl1X="0.75"/>)") +
+        envelope(12, R"(<FloatEvent Time="0.5" Value="3"/>)") +
+        envelope(13, R"(<FloatEvent Time="3" Value="200"/><FloatEvent Time="6" Value="1"/>)") +
+        envelope(14, R"(<FloatEvent Time="3" Value="1"/>)") + "</Envelopes></Envelopes>";
+    std::string sequencer = SequencerText(
+        "",
+        MidiClipText(0, 4, LoopText(-1, 4, false) + "<Disabled Value=\"true\"/>" + envelopes, ""));
+    sequencer.replace(sequencer.find("<MainSequencer>") + 15, 0, R"(<MidiControllers>
+<ControllerTargets.0 Id="10"/><ControllerTargets.1 Id="11"/><ControllerTargets.2 Id="12"/>
+<ControllerTargets.9 Id="13"/><ControllerTargets Id="14"/></MidiControllers>)");
+    const std::string track = TrackText("MidiTrack", 1, "Track", -1, sequencer);
+    ASSERT_EQ(Import(LiveSetText(12, track, SteadyTempo(120))), OpenResult::Opened);
+
+    ASSERT_EQ(project().Items().size(), 1U);
+    const Item& item = *project().Items()[0];
+    EXPECT_TRUE(item.muted);
+    EXPECT_EQ(item.color, (255 | 80 << 8) | kCustomColorFlag)
+        << "A loop that starts before the clip cannot be kept";
+    struct Event {
+        double tick;
+        int message;
+        int data1;
+        int data2;
+        int shape;
+        double tension;
+        bool operator==(const Event&) const = default;
+    };
+    std::vector<Event> events;
+    for (const MidiController& controller : item.ActiveTake()->Midi()->controllers) {
+        EXPECT_FALSE(controller.selected);
+        events.push_back({controller.position, controller.message, controller.data1,
+                          controller.data2, controller.shape, controller.tension});
+    }
+    // Bank select has no counterpart, a controller past the clip's end is left out, and one that
+    // shares the tick of the one before it moves a tick on.
+    EXPECT_THAT(events, testing::UnorderedElementsAre(
+                            Event{0, 0xE0, 127, 127, 1, 0}, Event{960, 0xE0, 0, 0, 1, 0},
+                            Event{1920, 0xE0, 127, 127, 1, 0}, Event{1921, 0xE0, 0, 64, 1, 0},
+                            Event{960, 0xD0, 64, 0, 5, 0.5}, Event{2880, 0xB0, 7, 127, 1, 0}));
+}
+
 } // namespace
 } // namespace standin

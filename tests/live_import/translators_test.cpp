@@ -1,3 +1,4 @@
+#include "live_import/effect_placement.h"
 #include "tests/live_import/live_set_test.h"
 
 #include <fmt/format.h>
@@ -7,6 +8,9 @@
 namespace standin {
 namespace {
 
+using testing::DoubleEq;
+using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 using Translators = LiveSetTest;
 
@@ -85,6 +89,49 @@ TEST_F(Translators, ConvertTheStaticValues)
     }
 }
 
+TEST_F(Translators, NameEachEffectInTheLogAsTheyAddIt)
+{
+    struct Case {
+        std::string device;
+        std::string_view line;
+    };
+    const Case cases[] = {
+        {"<Compressor2/>",
+         ": Adding ReaComp as substitute for Compressor; NOTE: EXPANSION mode not supported "
+         "(verification: plugin 0 is \"VST: ReaComp (Cockos)\")"},
+        {"<Gate/>", ": Adding ReaGate as substitute for Gate (verification: plugin 0 is \"VST: "
+                    "ReaGate (Cockos)\")"},
+        {"<Limiter/>", ": Adding ReaLimit as substitute for Limiter (verification: plugin 0 is "
+                       "\"VST: ReaLimit (Cockos)\")"},
+        {"<Reverb/>", ": Adding ReaVerbate as substitute for Reverb (verification: plugin 0 is "
+                      "\"VST: ReaVerbate (Cockos)\")"},
+        {Device("MidiPitcher", {LiveParam("On", "false")}),
+         " (verification: plugin 0 is \"VSTi: ReaControlMIDI (Cockos)\") BYPASSED"},
+        {"<Echo/>", ": Adding ReaDelay as substitute for Echo (verification: plugin 0 is \"VST: "
+                    "ReaDelay (Cockos)\")"},
+        {"<OriginalSimpler/>",
+         ": Adding ReaSamplOmatic5000 as substitute for OriginalSimpler "
+         "(verification: plugin 0 is \"VSTi: ReaSamplOmatic5000 (Cockos)\")"
+         "\nERROR: Could not find essential nodes (MultiSamplePart, Envelope, "
+         "Globals) in OriginalSimpler XML. Aborting conversion."},
+        {"<MultiSampler/>", ": Adding ReaSamplOmatic5000 as substitute for MultiSampler "
+                            "(verification: plugin 0 is \"VSTi: ReaSamplOmatic5000 (Cockos)\")"
+                            "\nERROR: Could not find essential nodes (MultiSamplePart, Envelope, "
+                            "Globals) in MultiSampler XML. Aborting conversion."},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.device);
+        const int number = orvik::live::FxNumber();
+        ImportDevices(test.device);
+        EXPECT_THAT(Pending().log, HasSubstr(fmt::format("\n        FX {}{}", number, test.line)));
+    }
+    const int number = orvik::live::FxNumber();
+    ImportDevices("<Eq8/>");
+    EXPECT_THAT(
+        Pending().log,
+        HasSubstr(fmt::format("\n FX{}: Add ReaEQ (for EQ8) (OK: VST: ReaEQ (Cockos))", number)));
+}
+
 TEST_F(Translators, ConvertAutomationAsTheyConvertTheValue)
 {
     const std::string events =
@@ -111,7 +158,6 @@ TEST_F(Translators, ConvertAutomationAsTheyConvertTheValue)
         return values;
     };
     using testing::DoubleNear;
-    using testing::ElementsAre;
     EXPECT_THAT(points(6), ElementsAre(DoubleNear(-6.0206, 1e-4), DoubleNear(0, 1e-9)));
     EXPECT_THAT(points(8), ElementsAre(DoubleNear(-25, 1e-9)));
     EXPECT_THAT(points(1), ElementsAre(DoubleNear(150, 1e-9)));
@@ -156,11 +202,15 @@ TEST_F(Translators, WriteTheEqualiserBandByBand)
 {
     const std::string band = R"(<Bands.0><ParameterA>)" + LiveParam("IsOn", "true") +
                              LiveParam("Mode", "3") + LiveParam("Freq", "1000") +
-                             LiveParam("Gain", "6") + LiveParam("Q", "0.71") +
+                             LiveParam("Gain", "6", "8") + LiveParam("Q", "0.71") +
                              R"(</ParameterA></Bands.0><Bands.1><ParameterA>)" +
                              LiveParam("IsOn", "false") + R"(</ParameterA></Bands.1>)";
-    const std::string envelope = LiveEnvelope(
-        "7", R"(<FloatEvent Time="-63072000" Value="1000"/><FloatEvent Time="4" Value="30000"/>)");
+    const std::string envelope =
+        LiveEnvelope(
+            "7",
+            R"(<FloatEvent Time="-63072000" Value="1000"/><FloatEvent Time="4" Value="30000"/>)") +
+        LiveEnvelope("8",
+                     R"(<FloatEvent Time="-63072000" Value="0"/><FloatEvent Time="4" Value="6"/>)");
     std::string bands = band;
     bands.replace(bands.find(R"(<Freq><Manual Value="1000"/><AutomationTarget Id="")"),
                   std::string_view{R"(<Freq><Manual Value="1000"/><AutomationTarget Id="")"}.size(),
@@ -180,6 +230,12 @@ TEST_F(Translators, WriteTheEqualiserBandByBand)
     EXPECT_NEAR(20 * std::pow(1000.0, frequency->points[0].value), 1000, 0.01);
     EXPECT_NEAR(20 * std::pow(1000.0, frequency->points[1].value), 20000, 0.01)
         << "24 kHz is past the top of the plug-in's range";
+    // The band's gain parameter holds unity at a quarter of its range.
+    const Envelope* gain = eq.FindParameterEnvelope(1);
+    ASSERT_TRUE(gain);
+    EXPECT_THAT(gain->points,
+                ElementsAre(Field(&EnvelopePoint::value, DoubleEq(0.25)),
+                            Field(&EnvelopePoint::value, DoubleEq(std::pow(10.0, 0.3) * 0.25))));
 }
 
 TEST_F(Translators, ListenToAnotherTrackThroughChannels3And4)

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include <windowsx.h>
 
 namespace standin {
@@ -324,6 +326,56 @@ TEST_F(MidiEditorTest, AGridChosenInTheEditorIsKeptWithEachTakeAndComesBackOnReo
         EXPECT_DOUBLE_EQ(EditorGridOf(TakeOf(*item)), quarters);
         DestroyWindow(editor.Handle());
         Tick();
+    }
+}
+
+TEST_F(MidiEditorTest, AnotherSelectedItemReframesTheOpenEditorWhenNoKeyIsHeld)
+{
+    constexpr int kReframe = 40468;
+    Item& first = AddMidiItem(track, 1, 2);
+    Item& second = AddMidiItem(track, 4, 2);
+    Item& third = AddMidiItem(track, 7, 2);
+    Open(first);
+    Tick(2);
+    const auto reframes = [&] {
+        return std::ranges::count(host.commands.Log(Section::MidiEditor), kReframe);
+    };
+    const auto before = reframes();
+
+    second.Select();
+    Tick();
+    EXPECT_EQ(reframes(), before + 1);
+    {
+        const HeldKeys shift{VK_SHIFT};
+        third.Select();
+        Tick();
+    }
+    Tick();
+    EXPECT_EQ(reframes(), before + 1) << "a change seen while a key is held reframes nothing";
+}
+
+struct EditorScrollCase {
+    const char* action;
+    int bar;
+    double pageShare;
+};
+
+TEST_F(MidiEditorTest, TheSmoothScrollsEaseTheActiveEditorsNoteView)
+{
+    constexpr int kForwards = 127;
+    MidiEditorWindow& editor = Open(AddMidiItem(track, 1, 2));
+    MidiEditors::Editor& state = *host.Get<MidiEditors>().Find(editor.Handle());
+    const Rect notes = ClientAreaOf(editor.Child(MidiEditorWindow::kNoteViewId));
+    for (const auto [action, bar, pageShare] :
+         {EditorScrollCase{"ORVIK_MHSCROL", 0, 0.05}, EditorScrollCase{"ORVIK_MVSCROL", 1, 0.1}}) {
+        state.noteViewScroll = {1000, 1000};
+        host.commands.RunNamed(action, kForwards);
+        Tick(16);
+        const int page = bar == 0 ? notes.width : notes.height;
+        EXPECT_EQ(state.noteViewScroll[bar],
+                  1000 + static_cast<int>(std::floor(page * pageShare + 0.5)))
+            << action;
+        EXPECT_EQ(state.noteViewScroll[1 - bar], 1000) << action;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tests/support/dll_test.h"
 
+#include <functional>
 #include <ranges>
 
 namespace standin {
@@ -8,6 +9,20 @@ namespace {
 constexpr int kDuplicateItems = 41295;
 constexpr int kAutoCrossfades = 40041;
 constexpr int kOverlappingItemsInLanes = 40507;
+constexpr int kRenderProject = 40015;
+
+using MenuHook = void (*)(const char* menuId, void* menu, int stage);
+
+/// As the host does when it builds the menu of a right click on the arrange view, and shows it.
+void ShowArrangeContextMenu(Host& host)
+{
+    HMENU menu = CreatePopupMenu();
+    for (const int stage : {0, 1}) {
+        host.registrations.ForEach<MenuHook>(
+            "hookcustommenu", [&](MenuHook hook) { hook("Ruler/arrange context", menu, stage); });
+    }
+    DestroyMenu(menu);
+}
 
 struct RazorCommandsTest : DllTest {
     RazorCommandsTest() { StartExtension(); }
@@ -33,6 +48,38 @@ TEST_F(RazorCommandsTest, TimeSelectionAndAllTracksSpanEveryArea)
     EXPECT_THAT(first.razorAreas, testing::ElementsAre(RazorArea{.start = 2, .end = 4}, spanning));
     EXPECT_THAT(second.razorAreas, testing::ElementsAre(spanning));
     EXPECT_THAT(third.razorAreas, testing::ElementsAre(RazorArea{.start = 1, .end = 3}, spanning));
+}
+
+TEST_F(RazorCommandsTest, SelectingTheItemsInTheAreasAddsThemToTheSelection)
+{
+    Item& inside = AddAudioItem(first, 2, 2);
+    Item& outside = AddAudioItem(second, 6, 1);
+    Item& selectedBefore = AddAudioItem(third, 0, 1);
+    selectedBefore.Select();
+    AddRazorArea(first, 1.5, 3);
+    project().Changed();
+
+    RunAction("ORVIK_SEL_ITEMS_IN_RE");
+    EXPECT_TRUE(inside.selected);
+    EXPECT_FALSE(outside.selected);
+    EXPECT_TRUE(selectedBefore.selected);
+}
+
+TEST_F(RazorCommandsTest, RenderingAndTheArrangeMenuTakeTheTimeSelectionFromTheAreas)
+{
+    AddRazorArea(first, 2, 4);
+    AddRazorArea(third, 1, 3);
+    project().Changed();
+    const std::function<void()> triggers[] = {
+        [&] { host.commands.Run(kRenderProject); },
+        [&] { ShowArrangeContextMenu(host); },
+    };
+    for (const auto& trigger : triggers) {
+        project().timeSelection = {7, 8};
+        trigger();
+        EXPECT_EQ(project().timeSelection.start, 1);
+        EXPECT_EQ(project().timeSelection.end, 4);
+    }
 }
 
 TEST_F(RazorCommandsTest, WithoutAreasTheCommandsChangeNothing)
@@ -91,6 +138,27 @@ TEST_F(RazorCommandsTest, DuplicatingLeavesOnlyTheCopiesSelected)
     project().Changed();
     RunCommand(kDuplicateItems);
     EXPECT_TRUE(SelectedItems().empty());
+}
+
+TEST_F(RazorCommandsTest, PastingTurnsCrossfadesOffForItsLengthAndLeavesTheCopySelected)
+{
+    constexpr int kCopyItems = 40698;
+    constexpr int kPaste = 42398;
+    constexpr int kTrimBehindItems = 40930;
+    host.commands.SetToggle(kAutoCrossfades, true);
+    Item& original = AddAudioItem(first, 0, 1);
+    original.Select();
+    RunCommand(kCopyItems);
+    project().editCursor = 5;
+    host.commands.ClearLog();
+
+    RunCommand(kPaste);
+    EXPECT_THAT(host.commands.Log(),
+                testing::ElementsAre(kAutoCrossfades, kPaste, kTrimBehindItems, kAutoCrossfades));
+    const auto selected = SelectedItems();
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_NE(selected.front(), &original);
+    EXPECT_TRUE(IsOn(kAutoCrossfades));
 }
 
 TEST_F(RazorCommandsTest, WithOverlappingItemsInLanesASelectionSurvives)

@@ -60,6 +60,35 @@ TEST_F(TrackPanelTest, ASoloOnASelectedTrackSolosTheWholeSelection)
     EXPECT_EQ(tracks[2]->solo, 0);
 }
 
+TEST_F(TrackPanelTest, ArmingATrackDisarmsTheOthersUnlessAKeyIsHeld)
+{
+    tracks[0]->recordArmed = 1;
+    project().Changed();
+    ClickOn(*tracks[1], "tcp.recarm");
+    EXPECT_EQ(tracks[1]->recordArmed, 1);
+    EXPECT_EQ(tracks[0]->recordArmed, 0);
+    {
+        const HeldKeys ctrl{VK_CONTROL};
+        ClickOn(*tracks[2], "tcp.recarm");
+    }
+    EXPECT_EQ(tracks[2]->recordArmed, 1);
+    EXPECT_EQ(tracks[1]->recordArmed, 1);
+}
+
+TEST_F(TrackPanelTest, GrabbingTheVolumeFaderShowsItsEnvelopeAndHidesTheOthers)
+{
+    Envelope& volume = AddEnvelope(*tracks[0], "<VOLENV2", {{0.0, 1.0}});
+    Envelope& pan = AddEnvelope(*tracks[0], "<PANENV2", {{0.0, 0.0}});
+    volume.visible = false;
+    pan.inOwnLane = false;
+    project().Changed();
+    Settle();
+    ASSERT_TRUE(pan.visible);
+    ClickOn(*tracks[0], "tcp.volume");
+    EXPECT_TRUE(volume.visible);
+    EXPECT_FALSE(pan.visible);
+}
+
 TEST_F(TrackPanelTest, FolderCompactCyclesAndHeldKeysCompactOnce)
 {
     Track& folder = *tracks[0];

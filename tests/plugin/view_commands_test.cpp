@@ -2,10 +2,12 @@
 #include "tests/support/dll_test.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace standin {
 namespace {
 
+constexpr int kCursorLeftOnePixel = 40104;
 constexpr int kCursorRightOnePixel = 40105;
 constexpr int kItemsContext = 1;
 constexpr int kRightwards = 127;
@@ -14,6 +16,7 @@ struct ViewCommandsTest : DllTest {
     ViewCommandsTest() { StartExtension(); }
 
     int HorizontalPosition() { return host.layout.Scroll(Axis::Horizontal).position; }
+    int VerticalPosition() { return host.layout.Scroll(Axis::Vertical).position; }
 };
 
 TEST_F(ViewCommandsTest, ScrollToCursorPutsTheCursorAtATenthOfTheView)
@@ -29,6 +32,52 @@ TEST_F(ViewCommandsTest, TheTenPixelNudgeIsTwelveSteps)
 {
     RunAction("ORVIK_CRS_10R");
     EXPECT_EQ(std::ranges::count(host.commands.Log(), kCursorRightOnePixel), 12);
+}
+
+TEST_F(ViewCommandsTest, TheLeftNudgeMovesTheCursorTwelvePixelsBack)
+{
+    project().editCursor = 5;
+    RunAction("ORVIK_CRS_10L");
+    EXPECT_EQ(std::ranges::count(host.commands.Log(), kCursorLeftOnePixel), 12);
+    EXPECT_NEAR(project().editCursor, 5 - 12 / host.layout.PixelsPerSecond(), 1e-9);
+}
+
+TEST_F(ViewCommandsTest, ScrollToTopAndBottomReachTheEndsOfTheTrackList)
+{
+    for (int i = 0; i < 20; ++i)
+        AddTrack(project());
+    project().Changed();
+    const ScrollBar bar = host.layout.Scroll(Axis::Vertical);
+    ASSERT_GT(bar.maximum - bar.page, 0);
+    host.layout.ScrollTo(Axis::Vertical, (bar.maximum - bar.page) / 2);
+
+    RunAction("ORVIK_SCR_B");
+    EXPECT_EQ(VerticalPosition(), bar.maximum - bar.page);
+    RunAction("ORVIK_SCR_T");
+    EXPECT_EQ(VerticalPosition(), 0);
+}
+
+struct VerticalScrollCase {
+    int value;
+    int direction;
+};
+
+TEST_F(ViewCommandsTest, AVerticalRequestMovesATenthOfAPageDownOrUpTheTracks)
+{
+    for (int i = 0; i < 40; ++i)
+        AddTrack(project());
+    project().Changed();
+    // Up the list for the low half of an action's values, down it for the high half.
+    for (const auto [value, direction] :
+         {VerticalScrollCase{kRightwards, +1}, VerticalScrollCase{97, -1}}) {
+        host.layout.ScrollTo(Axis::Vertical, 1000);
+        const int page = host.layout.Scroll(Axis::Vertical).page;
+        host.commands.RunNamed("ORVIK_VSCROLL", value);
+        Tick(16);
+        EXPECT_EQ(VerticalPosition(),
+                  1000 + direction * static_cast<int>(std::floor(page * 0.1 + 0.5)))
+            << "value " << value;
+    }
 }
 
 TEST_F(ViewCommandsTest, ASmoothScrollEasesToItsEnd)
@@ -69,6 +118,7 @@ TEST_F(ViewCommandsTest, SmartZoomFillsTheViewWithTheAreaAndPutsTheViewBack)
 {
     ResizeArrange(1000 + Display::kScrollBarSize, 520);
     std::vector<Track*> tracks;
+    tracks.reserve(6);
     for (int i = 0; i < 6; ++i)
         tracks.push_back(&AddTrack(project()));
     tracks[0]->heightOverride = 150;

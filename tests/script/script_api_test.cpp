@@ -33,6 +33,20 @@ TEST_F(ScriptFunctions, EachIsRegisteredUnderThreeKeys)
     EXPECT_EQ(std::string(definition, expected.size()), expected);
 }
 
+TEST_F(ScriptFunctions, ARefusedExportIsReportedAndLoadingGoesOn)
+{
+    host.registrations.Refuse("APIdef_Orvik_RazorEditToAllTracks");
+    EXPECT_EQ(LoadExtension(), 1);
+
+    ASSERT_EQ(host.boxes.Shown().size(), 1U);
+    EXPECT_EQ(host.boxes.Shown()[0].title, "Orvik extension error");
+    EXPECT_EQ(host.boxes.Shown()[0].text, "Could not register Exported Funcs");
+    // The walk ends with the function that was refused; the table was registered before it.
+    EXPECT_NE(host.registrations.Find("APIvararg_Orvik_RazorEditToAllTracks"), nullptr);
+    EXPECT_EQ(host.registrations.Find("API_Orvik_DeleteGhostEnv"), nullptr);
+    EXPECT_NE(host.registrations.Find("APIvararg_Orvik_Window_GetForeground"), nullptr);
+}
+
 TEST_F(ScriptFunctions, WindowsAndCursorsComeFromWindows)
 {
     StartExtension();
@@ -47,6 +61,9 @@ TEST_F(ScriptFunctions, WindowsAndCursorsComeFromWindows)
     void* arrow = CallScript<void*>("Orvik_Mouse_LoadCursor", 32512);
     EXPECT_EQ(arrow, static_cast<void*>(LoadCursorW(nullptr, IDC_ARROW)));
     EXPECT_EQ(CallScript<void*>("Orvik_Mouse_LoadCursor", 31999), nullptr);
+    // The number decides where the cursor is looked for; its low 16 bits name it there.
+    EXPECT_EQ(CallScript<void*>("Orvik_Mouse_LoadCursor", 32512 + 65536), arrow);
+    EXPECT_EQ(CallScript<void*>("Orvik_Mouse_LoadCursor", 32512 - 65536), nullptr);
     CallScript("Orvik_Mouse_SetCursor", arrow);
     EXPECT_EQ(static_cast<void*>(GetCursor()), arrow);
 }

@@ -3,6 +3,10 @@
 #include "ui/dialog_window.h"
 #include "ui/drawn/lice_control.h"
 
+#include <fmt/format.h>
+
+#include <cstdint>
+
 namespace orvik {
 namespace {
 
@@ -121,6 +125,19 @@ TEST_F(DrawnControlTest, LosesItsWindowWithTheDialog)
     EXPECT_EQ(control.Handle(), nullptr);
     control.SetBounds({.width = 10, .height = 10});
     control.Repaint();
+}
+
+TEST_F(DrawnControlTest, SaysWhichControlGotNoWindow)
+{
+    DestroyWindow(window.Handle());
+    host.console.clear();
+    RecordingControl& orphan = window.Add<RecordingControl>();
+
+    EXPECT_EQ(orphan.Handle(), nullptr);
+    EXPECT_EQ(host.console, fmt::format("Failed to create window for LiceControl {:016X}\n",
+                                        reinterpret_cast<std::uintptr_t>(&orphan)));
+    orphan.SetSize(10, 10);
+    EXPECT_EQ(orphan.GetBounds(), ControlBounds{});
 }
 
 } // namespace

@@ -264,6 +264,26 @@ TEST_F(ToolWindowsTest, AToolbarBecomesAMenuThatFollowsTogglesAndTheSelection)
     EXPECT_EQ(menus().Shown().size(), 2U);
 }
 
+TEST_F(ToolWindowsTest, EachToolbarActionShowsItsOwnToolbar)
+{
+    WriteResourceFile("reaper-menu.ini", "[Main toolbar]\r\nitem_0=40001 Main\r\n"
+                                         "[Floating toolbar 1]\r\nitem_0=40001 First\r\n"
+                                         "[Floating toolbar 16]\r\nitem_0=40001 Last\r\n"
+                                         "[Floating MIDI toolbar 1]\r\nitem_0=40001 First MIDI\r\n"
+                                         "[Floating MIDI toolbar 8]\r\nitem_0=40001 Last MIDI\r\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {"ORVIK_OPEN_MT_AS_MENU", "Main"},          {"ORVIK_OPEN_T1_AS_MENU", "First"},
+        {"ORVIK_OPEN_T16_AS_MENU", "Last"},         {"ORVIK_OPEN_MID_T1_AS_MENU", "First MIDI"},
+        {"ORVIK_OPEN_MID_T8_AS_MENU", "Last MIDI"},
+    };
+    for (const auto& [action, entry] : cases) {
+        const std::size_t shown = menus().Shown().size();
+        RunAction(action);
+        ASSERT_EQ(menus().Shown().size(), shown + 1) << action;
+        EXPECT_EQ(menus().Shown().back().front().path, entry) << action;
+    }
+}
+
 TEST_F(ToolWindowsTest, AudioAndMidiScriptsAskForASelectionOfTheirKindOnly)
 {
     WriteResourceFile("reaper-menu.ini", "[Floating toolbar 4]\r\n"

@@ -155,11 +155,14 @@ TEST_F(BrowserPanel, TheToggleCollapsesThePanelAndReopensItAfterARestart)
     EXPECT_EQ(StoredState(), "6");
     EXPECT_TRUE(IsOn("ORVIK_TOGGLE_BROWSER"));
 
-    // Already open, a search leaves the width alone.
+    // Already open, a search leaves the width alone, and the user can type at once.
     const int reopened = DockWidth();
+    SetFocus(ArrangeView());
     RunAction("ORVIK_SEARCH_BROWSER");
     Settle();
     EXPECT_EQ(DockWidth(), reopened);
+    const HWND search = GetDlgItem(Explorer(), kSearchId);
+    EXPECT_TRUE(GetFocus() == search || IsChild(search, GetFocus()));
 }
 
 TEST_F(BrowserPanel, TheSplitterSnapsShutBelow80PixelsAndOpenPast100)

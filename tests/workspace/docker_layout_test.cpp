@@ -1,6 +1,9 @@
 #include "model/midi_editors.h"
+#include "model/project/take.h"
 #include "tests/support/dll_test.h"
 #include "tests/support/plain_windows.h"
+
+#include <vector>
 
 namespace orvik {
 namespace {
@@ -31,12 +34,6 @@ protected:
     }
 
     HWND Mixer() { return standin::WindowTitled("Mixer"); }
-
-    void Settle(int ticks = 3)
-    {
-        for (int i = 0; i < ticks; ++i)
-            Tick();
-    }
 };
 
 TEST_F(DockerLayout, TheDockerTakesHalfTheHeightForAMidiEditorAndAThirdForOthers)
@@ -46,12 +43,12 @@ TEST_F(DockerLayout, TheDockerTakesHalfTheHeightForAMidiEditorAndAThirdForOthers
     const int mainHeight = HeightOf(MainWindow());
 
     host.Get<standin::MidiEditors>().active = DockNew("MIDI editor");
-    Settle();
+    Tick(3);
     EXPECT_EQ(HeightOf(Docker().Handle()), mainHeight / 2 + 1);
 
     DestroyWindow(host.Get<standin::MidiEditors>().active);
     DockNew("Region/Marker Manager");
-    Settle();
+    Tick(3);
     EXPECT_EQ(HeightOf(Docker().Handle()), mainHeight / 3 + 1);
 }
 
@@ -62,11 +59,51 @@ TEST_F(DockerLayout, AHeldKeyDelaysTheResize)
     {
         const standin::HeldKeys shift{VK_SHIFT};
         DockNew("Region/Marker Manager");
-        Settle();
+        Tick(3);
         EXPECT_EQ(HeightOf(Docker().Handle()), 120);
     }
-    Settle();
+    Tick(3);
     EXPECT_NE(HeightOf(Docker().Handle()), 120);
+}
+
+TEST_F(DockerLayout, AnEditorsFirstHookWigglesTheDockerAndANewHeightNudgesIt)
+{
+    struct Press {
+        UINT message;
+        standin::Point at;
+        bool operator==(const Press&) const = default;
+    };
+    const auto presses = [this] {
+        std::vector<Press> seen;
+        for (const standin::InputMessage& input : Docker().ReceivedInput())
+            seen.push_back({input.message, input.position});
+        Docker().ClearReceivedInput();
+        return seen;
+    };
+    frame().AddDocker(0, DockSide::Bottom, 120);
+    StartExtension();
+    DockNew("Region/Marker Manager");
+    Tick(3);
+    presses();
+
+    // Floating, the editor leaves what the docker shows alone.
+    standin::Item& item = standin::AddMidiItem(standin::AddTrack(project()), 0.0, 1.0);
+    OpenMidiEditor(*item.takes.front());
+    Tick();
+    const std::vector<Press> wiggle = {
+        {WM_LBUTTONDOWN, {20, 1}}, {WM_MOUSEMOVE, {20, 1}},  {WM_LBUTTONUP, {20, 1}},
+        {WM_LBUTTONDOWN, {20, 1}}, {WM_MOUSEMOVE, {20, -1}}, {WM_LBUTTONUP, {20, 1}},
+    };
+    EXPECT_EQ(presses(), wiggle);
+    Tick(3);
+    presses();
+
+    SetWindowPos(Docker().Handle(), nullptr, 0, 0, standin::BoundsOf(Docker().Handle()).width, 150,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    Tick(3);
+    EXPECT_EQ(presses(), (std::vector<Press>{{WM_LBUTTONDOWN, {1, 1}}, {WM_LBUTTONUP, {1, 1}}}));
+    Tick(3);
+    EXPECT_TRUE(presses().empty()) << "Once for each new height";
 }
 
 TEST_F(DockerLayout, ADockedMixerFillsTheWindowUntilItCloses)
@@ -75,7 +112,7 @@ TEST_F(DockerLayout, ADockedMixerFillsTheWindowUntilItCloses)
     StartExtension();
     RunCommand(kShowMixer);
     Docker().Dock(Mixer());
-    Settle();
+    Tick(3);
 
     EXPECT_FALSE(IsWindowVisible(ArrangeView()));
     EXPECT_FALSE(IsWindowVisible(frame().trackPanel.Handle()));
@@ -88,7 +125,7 @@ TEST_F(DockerLayout, ADockedMixerFillsTheWindowUntilItCloses)
     SaveScreenshot("docked_mixer");
 
     RunCommand(kShowMixer);
-    Settle();
+    Tick(3);
     EXPECT_TRUE(IsWindowVisible(ArrangeView()));
     EXPECT_TRUE(IsWindowVisible(frame().ruler.Handle()));
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(MainWindow(), kCornerId)));
@@ -101,7 +138,7 @@ TEST_F(DockerLayout, AMixerInAnotherDockerChangesNothing)
     StartExtension();
     RunCommand(kShowMixer);
     left.Dock(Mixer());
-    Settle();
+    Tick(3);
 
     EXPECT_TRUE(IsWindowVisible(ArrangeView()));
     EXPECT_EQ(HeightOf(Docker().Handle()), 120);
@@ -111,7 +148,7 @@ TEST_F(DockerLayout, WithoutDockersNothingHappensAndTheCornerStaysHidden)
 {
     StartExtension();
     RunCommand(kShowMixer);
-    Settle();
+    Tick(3);
 
     EXPECT_TRUE(IsWindowVisible(ArrangeView()));
     const HWND corner = GetDlgItem(MainWindow(), kCornerId);

@@ -1,9 +1,11 @@
+#include "base/paths.h"
 #include "gui/tool_windows.h"
 #include "model/ini_file.h"
 #include "tests/support/dll_test.h"
 #include "workspace/virtual_keyboard.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace orvik {
@@ -107,6 +109,27 @@ TEST_F(HostEnvironment, OctaveActionsStepTheKeyboardWithinItsRange)
     RunCommand(kShowVirtualKeyboard);
     ASSERT_FALSE(Keyboard());
     RunAction("ORVIK_VKB_OCTAVE_UP");
+}
+
+TEST_F(HostEnvironment, TheRefreshActionRendersTheThemesIconsAgainOnTheNextTick)
+{
+    const std::filesystem::path theme =
+        WriteResourceFile("ColorThemes/Plain/Plain.ReaperTheme", "[REAPER]\nui_img=images\n");
+    WriteResourceFile("ColorThemes/Plain/images/svg/play.svg",
+                      R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
+    host.theme.file = PathToUtf8(theme);
+    const std::filesystem::path icon = theme.parent_path() / "images" / "play.png";
+    StartExtension();
+    Tick();
+    ASSERT_TRUE(std::filesystem::exists(icon)) << "A scale seen for the first time renders them";
+    const int loads = host.theme.loadCount;
+
+    std::filesystem::remove(icon);
+    RunAction("ORVIK_RFRESHSVG");
+    EXPECT_FALSE(std::filesystem::exists(icon));
+    Tick();
+    EXPECT_TRUE(std::filesystem::exists(icon));
+    EXPECT_EQ(host.theme.loadCount, loads + 1);
 }
 
 TEST(OctaveText, StaysInRangeAndIgnoresWhatIsNoNote)

@@ -14,8 +14,6 @@
 namespace orvik {
 namespace {
 
-constexpr int kMidiEditorViewId = 1001;
-
 constexpr int kSmoothScrollResolution = 15;
 constexpr int kSmoothScrollFrames = 60;
 constexpr double kSmoothScrollHFactor = 0.05;
@@ -103,7 +101,7 @@ void DropOlderOf(ScrollStates& states, const Direction& dropOnTie, const Directi
 HWND MidiEditorView()
 {
     HWND__* editor = reaper::MIDIEditor_GetActive();
-    return editor ? GetDlgItem(editor, kMidiEditorViewId) : nullptr;
+    return editor ? GetDlgItem(editor, kMidiNoteViewId) : nullptr;
 }
 
 bool IsMidiEditorView(HWND window)

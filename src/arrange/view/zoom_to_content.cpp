@@ -5,6 +5,7 @@
 #include "core/host/config_variables.h"
 #include "core/host/host_windows.h"
 #include "core/host/scroll_bars.h"
+#include "platform/reaper/commands.h"
 #include "platform/reaper/functions.h"
 #include "platform/reaper/properties.h"
 #include "project/geometry/vertical_zoom.h"
@@ -19,8 +20,6 @@
 
 namespace orvik {
 namespace {
-
-constexpr int kToggleMasterTrack = 40075;
 
 constexpr double kLeastVerticalZoom = 0.0;
 constexpr double kGreatestVerticalZoom = 40.0;
@@ -93,7 +92,7 @@ void SetTrackVisibilityFlags(MediaTrack* track, int flags)
     const int id = reaper::CSurf_TrackToID(track, false);
     if (id == 0) {
         if ((current & kShownInTrackPanel) != (flags & kShownInTrackPanel))
-            reaper::Main_OnCommand(kToggleMasterTrack, 0);
+            RunCommand(HostCommand::ToggleMasterTrackVisible);
     } else if (id > 0 && current != flags) {
         SetNumber(track, "B_SHOWINTCP", (flags & kShownInTrackPanel) != 0 ? 1 : 0);
         SetNumber(track, "B_SHOWINMIXER", (flags & kShownInMixer) != 0 ? 1 : 0);

@@ -15,6 +15,12 @@ HWND FindDockerByIndex(int index);
 /// Whether a docker that was found before still is that one: cheaper than finding it again.
 bool IsDockerOfIndex(HWND docker, int index);
 
+/// The tab strip in every docker. Its other children are the windows that it holds.
+inline constexpr int kDockerTabsId = 1160;
+
+/// A host window that can dock docks when it is sent this command.
+inline constexpr WPARAM kDockWindowCommand = 40269;
+
 /// The answers of `DockGetPosition`.
 enum class DockPosition { Bottom = 0, Left = 1, Top = 2, Right = 3, Floating = 4 };
 

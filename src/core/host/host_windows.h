@@ -26,6 +26,10 @@ inline constexpr const char* kTransportGridTitle = "GridComboBox";
 
 HWND FindTransportGridWindow();
 
+/// A MIDI editor's note view and keyboard, by their control ids.
+inline constexpr int kMidiNoteViewId = 1001;
+inline constexpr int kMidiPianoViewId = 1003;
+
 /// Null too when `editor` is no MIDI editor.
 HWND FindMidiNotesView(HWND editor);
 HWND FindMidiPianoView(HWND editor);

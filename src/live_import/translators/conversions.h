@@ -69,6 +69,12 @@ inline double EqGainToReaEq(double decibels)
 {
     return DecibelsToGain(decibels);
 }
+/// The equaliser sets a band's gain as a factor, but its parameter, which an envelope drives, spans
+/// four times unity.
+inline double EqGainToReaEqParameter(double decibels)
+{
+    return DecibelsToGain(decibels) * 0.25;
+}
 inline double EqQToReaEq(double q)
 {
     return 0.15 / std::max(q, 0.1);

@@ -299,30 +299,52 @@ double Limited(double value)
     return std::max(std::min(value, 1.0), 0.0);
 }
 
+/// The plug-in's parameters: its wet and dry levels, then ten for each line, of which the stereo
+/// width is not written.
+constexpr int kWetLevel = 0;
+constexpr int kDryLevel = 1;
+constexpr int kParamsPerTap = 10;
+enum TapParam : int {
+    kTapEnabled = 2,
+    kTapTimeLength = 3,
+    kTapMusicalLength = 4,
+    kTapFeedback = 5,
+    kTapLowPass = 6,
+    kTapHighPass = 7,
+    kTapResolution = 8,
+    kTapVolume = 10,
+    kTapPan = 11,
+};
+
+/// What the parameters span.
+constexpr double kLongestEighths = 256.0;
+constexpr double kLongestMs = 10000.0;
+constexpr double kHighestHz = 20000.0;
+
 void WriteTaps(MediaTrack* track, int fx, const std::vector<DelayTap>& taps)
 {
     const auto set = [&](int parameter, double value) {
         if (std::isfinite(value))
             reaper::TrackFX_SetParam(track, fx, parameter, value);
     };
-    set(0, 1.0);
-    set(1, 0.0);
+    set(kWetLevel, 1.0);
+    set(kDryLevel, 0.0);
     for (int i = 0; i < static_cast<int>(taps.size()); ++i) {
         const DelayTap& tap = taps[i];
-        const int b = 10 * i;
-        set(b + 2, tap.enabled ? 1.0 : 0.0);
+        const int b = kParamsPerTap * i;
+        set(b + kTapEnabled, tap.enabled ? 1.0 : 0.0);
         if (!tap.enabled)
             continue;
         if (tap.synced)
-            set(b + 4, Limited(tap.lengthEighths * 0.00390625));
+            set(b + kTapMusicalLength, Limited(tap.lengthEighths / kLongestEighths));
         else
-            set(b + 3, Limited(tap.timeMs / 10000.0));
-        set(b + 5, Limited(tap.feedback * 0.5));
-        set(b + 6, Limited(tap.lowPassHz / 20000.0));
-        set(b + 7, Limited(tap.highPassHz / 20000.0));
-        set(b + 8, 1.0);
-        set(b + 10, Limited(tap.volume * 0.5));
-        set(b + 11, Limited(tap.pan));
+            set(b + kTapTimeLength, Limited(tap.timeMs / kLongestMs));
+        set(b + kTapFeedback, Limited(tap.feedback * 0.5));
+        set(b + kTapLowPass, Limited(tap.lowPassHz / kHighestHz));
+        set(b + kTapHighPass, Limited(tap.highPassHz / kHighestHz));
+        set(b + kTapResolution, 1.0);
+        set(b + kTapVolume, Limited(tap.volume * 0.5));
+        set(b + kTapPan, Limited(tap.pan));
     }
 }
 

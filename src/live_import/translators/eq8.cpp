@@ -89,7 +89,7 @@ void ImportBand(const DeviceTarget& target, int fx, int band, pugi::xml_node par
           [track, fx, band](double hertz) {
               return FindNormalizedFrequency(track, fx, band * kParamsPerBand, hertz);
           }}},
-        {"Gain", BandParam::Gain, {"ReaEQ-Gain", EqGainToReaEq}},
+        {"Gain", BandParam::Gain, {"ReaEQ-Gain", EqGainToReaEqParameter}},
         {"Q", BandParam::Q, {"Eq8_to_ReaEQ-Q", EqQToReaEq}},
     };
     for (const BandMapping& mapping : mappings) {

@@ -6,7 +6,6 @@ namespace orvik::live {
 namespace {
 
 const Substitute kReaControlMidi{.plugin = "ReaControlMIDI (Cockos)",
-                                 .announcement = "ReaControlMIDI as substitute for MidiPitcher",
                                  .failure =
                                      "\nWARNING: Could not load ReaControlMIDI (Cockos) plugin."};
 

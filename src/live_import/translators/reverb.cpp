@@ -50,7 +50,8 @@ void ImportMix(const DeviceTarget& target, int fx, pugi::xml_node device)
     reaper::TrackFX_SetParam(target.track, fx, kWetLevel,
                              DecibelsToGain(20.0 * std::log10(sum) - 16.0));
     reaper::TrackFX_SetParam(target.track, fx, kDryLevel, 0.0);
-    SetAndAutomate(target, {fx, kDirectLevel}, *direct, device.child("MixDirect"), {"", nullptr});
+    SetAndAutomate(target, {fx, kDirectLevel}, *direct, device.child("MixDirect"),
+                   {"AbletonMixToReaperWet", nullptr});
 }
 
 void ImportDampening(const DeviceTarget& target, int fx, pugi::xml_node device)

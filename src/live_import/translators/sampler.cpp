@@ -178,8 +178,7 @@ private:
                            return DecibelsToGain(decibels + velDb + partDb);
                        }}),
             Automated("Pan", m_volumeAndPan, "Panorama",
-                      {"Simpl_to_Rs5k_Pan", [](double pan) { return (pan + 1.0) * 0.5; }},
-                      SetAs::Normalized),
+                      {"", [](double pan) { return (pan + 1.0) * 0.5; }}, SetAs::Normalized),
         };
     }
 
@@ -198,10 +197,10 @@ private:
                                       : std::nullopt},
             {"Loop (requires note-offs)", reading.isLooped ? 1.0 : 0.0},
             Automated("Loop start offset", m_loop, "LoopLength",
-                      {"Simpl_to_Rs5k_LoopStart",
+                      {"Simpl_to_Rs5k_Offset",
                        [lengthMs](double length) { return (1.0 - length) / 30000.0 * lengthMs; }}),
             Automated("Crossfade loop length", m_loop, "LoopFade",
-                      {"Simpl_to_Rs5k_LoopFade",
+                      {"Simpl_to_Rs5k_Xfade",
                        [lengthMs](double fade) { return fade / 1000.0 * (lengthMs * 0.5); }}),
         };
     }

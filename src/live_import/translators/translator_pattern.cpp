@@ -24,7 +24,9 @@ void SetParameter(MediaTrack* track, FxParameter host, double value, SetAs setAs
 
 std::optional<PlacedEffect> AddSubstitute(const DeviceTarget& target, const Substitute& substitute)
 {
-    target.state.Log("\n        FX {}: Adding {}", FxNumber(), substitute.announcement);
+    target.state.Log("\n        FX {}", FxNumber());
+    if (!substitute.announcement.empty())
+        target.state.Log(": Adding {}", substitute.announcement);
     const std::optional<PlacedEffect> placed = PlaceEffect(target, substitute.plugin);
     const std::string name = placed ? EffectName(target.track, placed->fx) : "";
     if (name.empty()) {

@@ -33,7 +33,7 @@ struct ParamMapping {
 /// A plug-in that stands in for a Live device, and what the log says about it.
 struct Substitute {
     std::string_view plugin;
-    /// Follows "Adding ".
+    /// Follows "Adding "; without one the log names only the effect's number.
     std::string_view announcement;
     std::string_view failure;
 };

@@ -41,7 +41,8 @@ std::optional<POINT> WndGetCursorPos();
 /// Since the user last touched the mouse or the keyboard, in any program. Zero when unknown.
 std::chrono::milliseconds GetUserIdleTime();
 
-/// One of the system's cursors, or below their numbers one of the host program's. Never freed.
+/// One of the system's cursors, or below their numbers one of the host program's, by the low 16
+/// bits of `id`. Never freed.
 HCURSOR LoadCursorById(int id);
 
 } // namespace orvik

@@ -120,9 +120,9 @@ void EnvelopeControl::SetFloatProperty(int which, double value)
 int EnvelopeControl::GetIntProperty(int which) const
 {
     switch (which) {
-    case 0: return static_cast<int>(m_envelopes.size());
-    case 1: return m_activeIndex;
-    case 2: return notifyWhileDragging ? 1 : 0;
+    case kEnvelopeCountProperty: return static_cast<int>(m_envelopes.size());
+    case kActiveIndexProperty: return m_activeIndex;
+    case kNotifyWhileDraggingProperty: return notifyWhileDragging ? 1 : 0;
     default: break;
     }
     if (InRange(which, kFirstNodeCount)) {
@@ -138,11 +138,11 @@ int EnvelopeControl::GetIntProperty(int which) const
 
 void EnvelopeControl::SetIntProperty(int which, int value)
 {
-    if (which == 2) {
+    if (which == kNotifyWhileDraggingProperty) {
         notifyWhileDragging = value != 0;
         return;
     }
-    if (which == 1 && value >= 0 && value < static_cast<int>(m_envelopes.size()))
+    if (which == kActiveIndexProperty && value >= 0 && value < static_cast<int>(m_envelopes.size()))
         m_activeIndex = value;
     if (InRange(which, kFirstColour)) {
         if (const auto envelope = GetEnvelope(which - kFirstColour))

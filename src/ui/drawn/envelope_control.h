@@ -50,8 +50,13 @@ public:
     double GetFloatProperty(int which) const override;
     void SetFloatProperty(int which, double value) override;
 
-    /// 0 the envelope count, 1 the active index, 2 `notifyWhileDragging`, 100.. node counts,
-    /// 200.. colours.
+    enum IntProperty : int {
+        kEnvelopeCountProperty = 0,
+        kActiveIndexProperty = 1,
+        kNotifyWhileDraggingProperty = 2,
+    };
+
+    /// An `IntProperty`, or 100.. node counts and 200.. colours.
     int GetIntProperty(int which) const override;
     /// 200.. take a native colour.
     void SetIntProperty(int which, int value) override;

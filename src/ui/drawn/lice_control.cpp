@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -159,8 +160,9 @@ LiceControl::LiceControl(DialogWindow& parent) : WinControl{parent}
 {
     const HWND window = CreatePlainChildWindow(parent.Handle(), WindowProc, 0);
     if (!window) {
-        PrintToConsole(fmt::format("Failed to create window for LiceControl {}\n",
-                                   static_cast<const void*>(this)));
+        // The address as the C library's "%p" writes it on Windows.
+        PrintToConsole(fmt::format("Failed to create window for LiceControl {:016X}\n",
+                                   reinterpret_cast<std::uintptr_t>(this)));
         return;
     }
     SetHandle(window);
