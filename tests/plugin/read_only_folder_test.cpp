@@ -2,6 +2,8 @@
 #include "base/paths.h"
 #include "gui/read_only_folders.h"
 #include "model/ini_file.h"
+#include "model/midi_editors.h"
+#include "tests/live_import/set_texts.h"
 #include "tests/support/dll_test.h"
 
 #include <cctype>
@@ -38,6 +40,7 @@ std::map<fs::path, std::string> FilesBelow(const fs::path& folder)
 class ReadOnlyResources : public DllTest {
 public:
     using DllTest::host;
+    using DllTest::Open;
     using DllTest::project;
     using DllTest::ReadyBrowserPanelDocking;
     using DllTest::RunAction;
@@ -45,6 +48,7 @@ public:
     using DllTest::StartExtension;
     using DllTest::Tick;
     using DllTest::Wait;
+    using DllTest::windows;
     using DllTest::WriteResourceFile;
 
     /// A theme with its own item images and one icon to render, as the extension's theme has.
@@ -142,6 +146,45 @@ const Case kCases[] = {
      },
      [](ReadOnlyResources& test) { test.RunAction("ORVIK_DLRI"); },
      [](ReadOnlyResources& test) { EXPECT_TRUE(test.track.items.empty()); }},
+    {"a helper effect for an import",
+     [](ReadOnlyResources& test) {
+         test.ReadyBrowserPanelDocking();
+         test.StartExtension();
+         test.WriteResourceFile(
+             "Sets/Saturated.als",
+             LiveSetText(12,
+                         TrackText("AudioTrack", 10, "Bus", -1,
+                                   "<DeviceChain><Devices><Saturator/></Devices></DeviceChain>"),
+                         SteadyTempo(120)));
+     },
+     [](ReadOnlyResources& test) {
+         EXPECT_EQ(test.Open(test.host.resources.Path() / "Sets" / "Saturated.als"),
+                   OpenResult::Opened);
+     },
+     [](ReadOnlyResources& test) {
+         // With no placeholder to keep its place, the device is left out, and not listed.
+         ASSERT_EQ(test.project().TrackCount(), 1);
+         EXPECT_EQ(test.project().Tracks().front()->effects.Count(), 0);
+         EXPECT_THAT(test.host.console, Not(HasSubstr("Saturator")));
+     }},
+    {"the MIDI editor's toolbar height",
+     [](ReadOnlyResources& test) {
+         IniFile ini{test.host.resources.IniPath()};
+         ini.Set("REAPER", "dockermode1", "1");
+         ini.Set("midiedit", "toolbar_h", "40");
+         ini.Save(test.host.resources.IniPath());
+         Item& clip = AddMidiItem(test.track, 0, 2);
+         test.project().Changed();
+         test.StartExtension();
+         test.windows().OpenMidiEditor(clip.takes.front()->Handle()).docked = true;
+         test.Tick();
+     },
+     [](ReadOnlyResources& test) {
+         SendMessageW(test.host.Get<MidiEditors>().active, WM_COMMAND, 2, 0);
+     },
+     [](ReadOnlyResources& test) {
+         EXPECT_TRUE(IsWindowVisible(test.host.Get<MidiEditors>().active));
+     }},
 };
 
 class EachWrite : public ReadOnlyResources, public testing::WithParamInterface<Case> {};
