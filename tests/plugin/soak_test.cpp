@@ -182,11 +182,7 @@ public:
         return found;
     }
 
-    HWND AnyOpenWindow()
-    {
-        const std::vector<HWND> open = OpenWindows();
-        return open.empty() ? nullptr : open[Below(static_cast<int>(open.size()))];
-    }
+    HWND AnyOpenWindow() { return AnyOf(OpenWindows()); }
 
 protected:
     std::mt19937 random;
