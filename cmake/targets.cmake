@@ -71,15 +71,12 @@ function(orvik_library name)
     link_folder_library(${name} ${name}_portable ${arg_USES} ${arg_WINDOWS_LINKS})
 endfunction()
 
-# orvik_tests(FOLDER [PORTABLE file...] [WINDOWS file...] [LINKS library...] [TIMEOUT seconds])
+# orvik_tests(FOLDER [PORTABLE file...] [WINDOWS file...] [LINKS library...])
 #
 # Makes the program FOLDER_tests. CTest runs each of its tests in a process of its own, under the
-# name FOLDER/Suite.Test, and fails one that takes longer than TIMEOUT (120 seconds by default).
+# name FOLDER/Suite.Test.
 function(orvik_tests folder)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "PORTABLE;WINDOWS;LINKS")
-    if(NOT arg_TIMEOUT)
-        set(arg_TIMEOUT 120)
-    endif()
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PORTABLE;WINDOWS;LINKS")
     set(sources ${arg_PORTABLE})
     if(WIN32)
         list(APPEND sources ${arg_WINDOWS})
@@ -98,5 +95,5 @@ function(orvik_tests folder)
     endif()
     gtest_discover_tests(${name}
         TEST_PREFIX ${folder}/ NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-        PROPERTIES TIMEOUT ${arg_TIMEOUT})
+        PROPERTIES TIMEOUT 120)
 endfunction()
