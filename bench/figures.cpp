@@ -1,197 +1,77 @@
-#include "api/function_lookup.h"
-#include "base/until_unload.h"
-#include "core/chunks/patcher.h"
-#include "gui/extension.h"
-#include "gui/host_windows.h"
+#include "bench/figures.h"
+
 #include "gui/input.h"
-#include "gui/outside_paths.h"
 #include "gui/wide.h"
-#include "live_import/import_hook.h"
-#include "live_import/live_set.h"
-#include "live_import/set_file.h"
-#include "model/files.h"
-#include "model/host.h"
-#include "model/project/builders.h"
-#include "model/project_files.h"
 #include "model/rules.h"
-#include "model/state_context.h"
-#include "platform/reaper/functions.h"
-#include "tests/live_import/set_texts.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <optional>
-#include <sstream>
+#include <string>
+#include <vector>
 
-// The figures that Orvik promises, each the ratio of two measurements taken in the same run, or a
-// time that is only reported. The least time of the repetitions counts, as the machine may be busy.
+#include <fcntl.h>
+#include <io.h>
+
+// The figures that Orvik promises, each the ratio of two measurements taken in the same run, a
+// count, or a time that is only reported. The least of the repetitions counts, as the machine may
+// be busy.
 
 namespace {
 
 using namespace standin;
-using Clock = std::chrono::steady_clock;
 
-// --- Import: unpacking and parsing a set is the least that any import must pay. ---
-
-/// Clips of sixteen notes each, and as many tempo points.
-std::string GzippedSet(int clips)
-{
-    std::string midi;
-    std::string tempo = R"(<FloatEvent Time="-63072000" Value="120"/>)";
-    for (int i = 0; i < clips; ++i) {
-        std::string notes;
-        for (int note = 0; note < 16; ++note)
-            notes += NoteText(note * 0.25);
-        midi += MidiClipText(i * 4, i * 4 + 4, LoopText(0, 4, false), KeyTrackText(60, notes));
-        tempo += fmt::format(R"(<FloatEvent Time="{}" Value="{}"/>)", i * 4 + 1, 100 + i % 50);
-    }
-    return Gzip(LiveSetText(12, TrackText("MidiTrack", 1, "Track", -1, SequencerText("", midi)),
-                            MainTrackText(tempo, kFourFour)));
-}
-
-std::string Unpack(const std::string& gzipped)
-{
-    std::istringstream stream{gzipped};
-    return orvik::live::ReadSetText(stream).value();
-}
-
-void ImportFloor(benchmark::State& state)
-{
-    const std::string set = GzippedSet(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        const orvik::live::LiveSet parsed{Unpack(set)};
-        benchmark::DoNotOptimize(parsed.IsWellFormed());
-    }
-}
-
-/// Without the time spent inside the host's functions, which is not ours to make shorter.
-void Import(benchmark::State& state)
-{
-    const std::string set = GzippedSet(static_cast<int>(state.range(0)));
-    const TemporaryFolder resources;
-    Host host{resources.Path()};
-    reaper::LoadHostFunctions(LookUpFunction);
-    const std::string path = (resources.Path() / "Set.als").string();
-    host.calls.MeasureTime(true);
-    for (auto _ : state) {
-        if (!OpenProjectText(host, "<REAPER_PROJECT 0.1\n>\n", ""))
-            state.SkipWithError("cannot open an empty project");
-        const Clock::time_point start = Clock::now();
-        const Clock::duration inHost = host.calls.TimeInsideHost();
-        StateContext context;
-        if (orvik::live::LoadLiveSetText(Unpack(set), path, context) != orvik::live::kLoaded)
-            state.SkipWithError("the set was not imported");
-        orvik::live::RunDeferredImportSteps();
-        const Clock::duration spent = Clock::now() - start - (host.calls.TimeInsideHost() - inHost);
-        state.SetIterationTime(std::chrono::duration<double>(spent).count());
-    }
-    orvik::DropInstalledObjects();
-}
-
-constexpr int kClips = 200;
-BENCHMARK(ImportFloor)->Arg(kClips)->Arg(2 * kClips);
-BENCHMARK(Import)->Arg(kClips)->Arg(2 * kClips)->UseManualTime();
-
-// --- Chunks: a patch walks the text once and writes it once. ---
-
-std::string LargeChunk()
-{
-    std::string chunk = "<TRACK\nNAME Bass\nVOLPAN 1 0 -1 -1 1\n<VOLENV2\nACT 1 -1\n";
-    while (chunk.size() < 10'000'000)
-        chunk += "PT 12.125 0.5 0 0 1 0 0.25\n";
-    return chunk + ">\n>\n";
-}
-
-void CopyChunk(benchmark::State& state)
-{
-    const std::string chunk = LargeChunk();
-    for (auto _ : state) {
-        std::string copy = chunk;
-        benchmark::DoNotOptimize(copy.data());
-    }
-}
-
-void PatchChunkLine(benchmark::State& state)
-{
-    std::string chunk = LargeChunk();
-    for (auto _ : state) {
-        orvik::ChunkParserPatcher patcher{chunk};
-        patcher.SetToken({.depth = 1, .parent = "TRACK", .keyword = "NAME"}, 1, "Drums");
-        patcher.Commit();
-    }
-}
-
-BENCHMARK(CopyChunk)->Unit(benchmark::kMillisecond);
-BENCHMARK(PatchChunkLine)->Unit(benchmark::kMillisecond);
-
-// --- The DLL in the stand-in host. ---
-
-/// A host with the DLL loaded and its start-up run, on a project of that many tracks with ten
-/// items each.
-class LoadedHost {
+/// The host has no console, so what the product writes to the standard streams goes nowhere while
+/// this lives. It waits in large buffers, and then goes to Wine's own null device: each write to a
+/// stream that is not a console costs a round trip to Wine's server, which the host would not pay.
+class NoStandardStreams {
 public:
-    explicit LoadedHost(int tracks)
+    NoStandardStreams()
     {
-        for (int track = 0; track < tracks; ++track) {
-            Track& added = AddTrack(host.ActiveProject(), fmt::format("Track {}", track));
-            for (int item = 0; item < 10; ++item)
-                AddAudioItem(added, item * 3.0, 2.0);
+        std::fflush(nullptr);
+        int nowhere = _open("Z:\\dev\\null", _O_WRONLY);
+        if (nowhere < 0)
+            nowhere = _open("NUL", _O_WRONLY);
+        for (int stream = 0; stream < 2; ++stream) {
+            saved_[stream] = _dup(kDescriptors[stream]);
+            _dup2(nowhere, kDescriptors[stream]);
+            buffers_[stream].resize(kBufferBytes);
+            std::setvbuf(Stream(stream), buffers_[stream].data(), _IOFBF, kBufferBytes);
         }
-        host.ActiveProject().Changed();
+        _close(nowhere);
     }
 
-    bool Load() { return extension.Load(MakePluginRecord(host)) == 1; }
+    ~NoStandardStreams()
+    {
+        std::fflush(nullptr);
+        for (int stream = 0; stream < 2; ++stream) {
+            std::setvbuf(Stream(stream), nullptr, stream == 0 ? _IOFBF : _IONBF, BUFSIZ);
+            _dup2(saved_[stream], kDescriptors[stream]);
+            _close(saved_[stream]);
+        }
+    }
 
-    const TemporaryFolder resources;
-    Host host{resources.Path()};
-    HostWindows windows{host};
-    Extension extension{PathFromEnvironment("ORVIK_DLL")};
+    NoStandardStreams(const NoStandardStreams&) = delete;
+    NoStandardStreams& operator=(const NoStandardStreams&) = delete;
+
+private:
+    static constexpr std::size_t kBufferBytes = 64 << 20;
+    /// Standard output and standard error.
+    static constexpr int kDescriptors[] = {1, 2};
+
+    static std::FILE* Stream(int index) { return index == 0 ? stdout : stderr; }
+
+    int saved_[2] = {};
+    std::vector<char> buffers_[2];
 };
 
-void IdleTick(benchmark::State& state)
-{
-    LoadedHost loaded{static_cast<int>(state.range(0))};
-    if (!loaded.Load())
-        state.SkipWithError("the DLL refused to load");
-    for (int tick = 0; tick < 10 * Host::kSettlingTicks; ++tick)
-        loaded.host.Tick();
-    const std::uint64_t callsBefore = loaded.host.calls.Count();
-    for (auto _ : state)
-        loaded.host.Tick();
-    state.counters["host calls"] =
-        benchmark::Counter(static_cast<double>(loaded.host.calls.Count() - callsBefore),
-                           benchmark::Counter::kAvgIterations);
-}
-
-BENCHMARK(IdleTick)->Arg(10)->Arg(1000);
-
-void LoadAndFirstTick(benchmark::State& state)
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        {
-            LoadedHost loaded{10};
-            state.ResumeTiming();
-            const bool loads = loaded.Load();
-            loaded.host.Tick();
-            state.PauseTiming();
-            if (!loads)
-                state.SkipWithError("the DLL refused to load");
-        }
-        state.ResumeTiming();
-    }
-}
-
-BENCHMARK(LoadAndFirstTick)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-// --- The table. ---
-
-/// Keeps the least time of each benchmark's repetitions, and prints nothing itself.
-class LeastTimes : public benchmark::BenchmarkReporter {
+/// Keeps the least time of each benchmark's repetitions, and the least of each of its counters,
+/// and prints nothing itself.
+class LeastValues : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context&) override { return true; }
 
@@ -201,76 +81,107 @@ public:
             if (run.run_type != Run::RT_Iteration || run.error_occurred)
                 continue;
             const std::string name = run.benchmark_name();
-            const double seconds =
-                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            auto [found, isNew] = least_.try_emplace(name, seconds);
-            if (!isNew)
-                found->second = std::min(found->second, seconds);
+            Keep(name, run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit));
             for (const auto& [counter, value] : run.counters)
-                counters_[name + " " + counter] = value;
+                Keep(fmt::format("{} {}", name, counter), value);
         }
     }
 
-    /// A benchmark's time, or one of its counters after a blank.
+    /// A benchmark's time in seconds, or one of its counters after a blank.
     std::optional<double> Value(const std::string& name) const
     {
-        for (const auto* values : {&least_, &counters_}) {
-            if (const auto found = values->find(name); found != values->end())
-                return found->second;
-        }
-        return std::nullopt;
+        const auto found = least_.find(name);
+        return found == least_.end() ? std::nullopt : std::optional{found->second};
     }
 
 private:
+    void Keep(const std::string& name, double value)
+    {
+        auto [found, isNew] = least_.try_emplace(name, value);
+        if (!isNew)
+            found->second = std::min(found->second, value);
+    }
+
     std::map<std::string, double> least_;
-    std::map<std::string, double> counters_;
 };
 
 struct Figure {
-    const char* what;
+    std::string what;
     std::string measured;
-    /// Nothing for a time that is only reported, in milliseconds.
+    /// What it is divided by; empty for a count or a time, which `scale` turns to its unit.
     std::string base;
-    double goal = 0;
+    std::optional<double> goal;
+    double scale = 1;
 };
 
-int PrintFigures(const LeastTimes& times, bool check)
+std::vector<Figure> Figures(const std::string& importedSet)
 {
+    const auto least = [](const std::string& benchmark) {
+        return benchmark + "/manual_time " + kLeastSeconds;
+    };
+    const auto peak = [](const std::string& benchmark) {
+        return benchmark + "/manual_time " + kPeakBytes;
+    };
     const std::string clips = std::to_string(kClips);
     const std::string twice = std::to_string(2 * kClips);
-    const Figure figures[] = {
-        {"import, own time / inflating and parsing in place", "Import/" + clips + "/manual_time",
-         "ImportFloor/" + clips, 1.3},
-        {"import with twice the clips, notes, tempo points", "Import/" + twice + "/manual_time",
-         "Import/" + clips + "/manual_time", 2.2},
-        {"idle tick, 1,000 tracks and 10,000 items / 10 tracks", "IdleTick/1000", "IdleTick/10",
-         1.1},
-        {"idle tick, host calls, 1,000 tracks / 10 tracks", "IdleTick/1000 host calls",
-         "IdleTick/10 host calls", 1},
+    const std::string set = importedSet == clips ? "made-up, " + clips + " clips" : importedSet;
+    return {
+        {"import, own time / inflating and parsing in place (" + set + ")",
+         least("Import/" + importedSet), least("ImportFloor/" + importedSet), 1.3},
+        {"import, peak memory / the same floor (" + set + ")", peak("Import/" + importedSet),
+         peak("ImportFloor/" + importedSet), 1.2},
+        {"import of " + clips + " clips of notes only, own time / floor", least("Import/" + clips),
+         least("ImportFloor/" + clips)},
+        {"import with twice the clips, notes, tempo points", least("Import/" + twice),
+         least("Import/" + clips), 2.2},
+        {"inflating and parsing twice the clips, beside it", least("ImportFloor/" + twice),
+         least("ImportFloor/" + clips)},
+        {"idle tick, 1,000 tracks and 10,000 items / 10 tracks", least("IdleTick/1000"),
+         least("IdleTick/10"), 1.1},
+        {"idle tick, host calls, 1,000 tracks / 10 tracks", "IdleTick/1000/manual_time host calls",
+         "IdleTick/10/manual_time host calls", 1},
+        {"idle tick, allocations by the DLL, 1,000 tracks", "IdleTick/1000/manual_time allocations",
+         "", 0},
+        {"idle tick, files read by the DLL, 1,000 tracks", "IdleTick/1000/manual_time file reads",
+         "", 0},
+        {"mouse move over an item, 1,000 tracks / 10 tracks", least("MouseMoveOverItem/1000"),
+         least("MouseMoveOverItem/10"), 1.2},
+        {"tick after a project change, 1,000 tracks / 500 tracks", least("TickAfterChange/1000"),
+         least("TickAfterChange/500"), 2.2},
         {"one-line patch of a 10 MB chunk / copying it", "PatchChunkLine", "CopyChunk", 10},
-        {"load and first start-up tick, in milliseconds", "LoadAndFirstTick/iterations:5", ""},
+        {"load and first start-up tick, in milliseconds", "LoadAndFirstTick/iterations:5", "",
+         std::nullopt, 1e3},
     };
+}
+
+int PrintFigures(const LeastValues& values, bool check)
+{
+    const bool hasRealSet =
+        values.Value(fmt::format("Import/{}/manual_time", kRealSet)).has_value();
     int missed = 0;
-    std::printf("%-56s %10s %8s\n", "figure", "measured", "goal");
-    for (const Figure& figure : figures) {
-        const std::optional<double> measured = times.Value(figure.measured);
+    std::printf("%-72s %10s %8s\n", "figure", "measured", "goal");
+    for (const Figure& figure : Figures(hasRealSet ? kRealSet : std::to_string(kClips))) {
+        const std::optional<double> measured = values.Value(figure.measured);
         const std::optional<double> base =
-            figure.base.empty() ? std::optional{1e-3} : times.Value(figure.base);
-        if (!measured || !base) {
-            std::printf("%-56s %10s %8s\n", figure.what, "failed", "");
+            figure.base.empty() ? std::optional{1 / figure.scale} : values.Value(figure.base);
+        if (!measured || !base || *base == 0) {
+            std::printf("%-72s %10s %8s\n", figure.what.c_str(), "failed", "");
             ++missed;
             continue;
         }
         const double value = *measured / *base;
-        if (figure.goal == 0) {
-            std::printf("%-56s %10.1f %8s\n", figure.what, value, "reported");
+        if (!figure.goal) {
+            std::printf("%-72s %10.2f %8s\n", figure.what.c_str(), value, "reported");
             continue;
         }
-        const bool holds = value <= figure.goal;
+        const bool holds = value <= *figure.goal;
         missed += !holds;
-        std::printf("%-56s %10.2f %8s%s\n", figure.what, value,
-                    fmt::format("{:g}", figure.goal).c_str(), holds ? "" : "  missed");
+        std::printf("%-72s %10.2f %8s%s\n", figure.what.c_str(), value,
+                    fmt::format("{:g}", *figure.goal).c_str(), holds ? "" : "  missed");
     }
+    if (!hasRealSet)
+        std::printf("The reference sets are not on this machine: the import's figures are those "
+                    "of the made-up set.\n");
     return check && missed ? 1 : 0;
 }
 
@@ -279,6 +190,7 @@ int PrintFigures(const LeastTimes& times, bool check)
 int wmain(int count, wchar_t** wideArguments)
 {
     std::vector<std::string> arguments;
+    arguments.reserve(count);
     for (int i = 0; i < count; ++i)
         arguments.push_back(ToUtf8(wideArguments[i]));
     bool check = false;
@@ -286,16 +198,21 @@ int wmain(int count, wchar_t** wideArguments)
         return argument == "--check" && (check = true);
     });
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size());
     for (std::string& argument : arguments)
         pointers.push_back(argument.data());
     int argumentCount = static_cast<int>(pointers.size());
 
     EnterPrivateDesktop();
     benchmark::Initialize(&argumentCount, pointers.data());
-    LeastTimes times;
-    benchmark::RunSpecifiedBenchmarks(&times);
+    AddImportFigures();
+    LeastValues values;
+    {
+        const NoStandardStreams quiet;
+        benchmark::RunSpecifiedBenchmarks(&values);
+    }
     benchmark::Shutdown();
-    int status = PrintFigures(times, check);
+    int status = PrintFigures(values, check);
     for (const std::string& rule : TakeBrokenRules()) {
         std::fprintf(stderr, "Broken rule: %s\n", rule.c_str());
         status = 1;

@@ -93,7 +93,9 @@ function(orvik_tests folder)
     if(WIN32 AND NOT ORVIK_DEBUG_TESTS)
         target_link_options(${name} PRIVATE -Wl,--strip-debug)
     endif()
+    # A test that hangs is stopped after five minutes. The longest take about 25 s alone, but all
+    # the Wine tests share one wineserver, and on a busy machine they took four times as long.
     gtest_discover_tests(${name}
         TEST_PREFIX ${folder}/ NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-        PROPERTIES TIMEOUT 120)
+        PROPERTIES TIMEOUT 300)
 endfunction()

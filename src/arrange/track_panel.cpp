@@ -13,6 +13,7 @@
 #include "platform/reaper/handles.h"
 #include "platform/reaper/properties.h"
 #include "platform/reaper/ranges.h"
+#include "platform/reaper/routing.h"
 #include "platform/win32/input.h"
 #include "platform/win32/subclass.h"
 #include "project/envelopes/auto_envelopes.h"
@@ -31,7 +32,6 @@ namespace {
 
 constexpr const char* kEnvelopeToggleId = "ORVIK_TR_ENV_TOGGLE";
 constexpr int kThingNameBytes = 32;
-constexpr int kSendCategory = 0;
 
 /// Distances from the host's send-list rectangle to where a click moves a send's fader.
 constexpr int kEmptyListOffset = -2;
@@ -111,7 +111,7 @@ LRESULT PressSendList(WindowMessage& message, const PointedThing& thing)
     const int width = numbers[2];
 
     LPARAM press = message.lParam;
-    if (reaper::GetTrackNumSends(thing.track, kSendCategory) <= 0) {
+    if (reaper::GetTrackNumSends(thing.track, reaper::kSendCategory) <= 0) {
         press = WithClientX(message.window, x + kEmptyListOffset, press);
     } else {
         if (IsBetween(static_cast<int>(thing.screen.x), x, x + width - kFaderEndMargin))

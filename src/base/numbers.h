@@ -32,7 +32,7 @@ inline double RoundTo4Decimals(double x)
 
 /// `std::clamp` for bounds that may come in either order.
 template <typename T>
-constexpr T ClampBetween(T value, T a, T b)
+constexpr T ClampToRange(T value, T a, T b)
 {
     return std::clamp(value, std::min(a, b), std::max(a, b));
 }
@@ -79,7 +79,7 @@ constexpr double MapRangeClamped(double value, double inMin, double inMax, doubl
     if (inMin == inMax)
         return value > inMin ? outMax : outMin;
     const double mapped = (outMax - outMin) * (value - inMin) / (inMax - inMin) + outMin;
-    return ClampBetween(mapped, outMin, outMax);
+    return ClampToRange(mapped, outMin, outMax);
 }
 
 constexpr bool IsIndexInRange(std::int64_t index, std::int64_t count)

@@ -4,13 +4,12 @@
 #include "live_import/xml_readers.h"
 #include "platform/reaper/functions.h"
 #include "platform/reaper/properties.h"
+#include "platform/reaper/routing.h"
 
 #include <algorithm>
 
 namespace orvik::live {
 namespace {
-
-constexpr int kSendsCategory = 0;
 
 /// Live's sends go no lower than -70 dB, which stands for off.
 constexpr double kInaudibleLevel = 0.001;
@@ -65,14 +64,14 @@ void ApplySend(ImportState& state, MediaTrack* source, const LiveSendInfo& info)
 
 void TrackSend::Set(const char* name, double value) const
 {
-    reaper::SetTrackSendInfo_Value(source, kSendsCategory, index, name, value);
+    reaper::SetTrackSendInfo_Value(source, reaper::kSendCategory, index, name, value);
 }
 
 TrackEnvelope* TrackSend::VolumeEnvelope() const
 {
     char chunkName[] = "<VOLENV";
     return static_cast<TrackEnvelope*>(
-        reaper::GetSetTrackSendInfo(source, kSendsCategory, index, "P_ENV", chunkName));
+        reaper::GetSetTrackSendInfo(source, reaper::kSendCategory, index, "P_ENV", chunkName));
 }
 
 bool CanSend(MediaTrack* source, MediaTrack* destination)

@@ -34,9 +34,9 @@ const char* ReverseNamedCommandLookup(int command)
     return Host::Current().registrations.CommandName(command);
 }
 
-void RefreshToolbar(int /*command*/)
+void RefreshToolbar(int command)
 {
-    ++Host::Current().toolbarRefreshes;
+    Host::Current().toolbarRefreshes.push_back(command);
 }
 
 void RefreshToolbar2(int /*section*/, int command)

@@ -1,6 +1,7 @@
 #include "gui/arrange_window.h"
 
 #include "gui/arrange_painter.h"
+#include "gui/menus.h"
 #include "model/host.h"
 #include "model/layout/hit_test.h"
 #include "model/project/editing.h"
@@ -18,6 +19,8 @@ constexpr int kLinePixels = 24;
 
 // A guess at the host's threshold: a press that moves less stays a click.
 constexpr int kDragThreshold = 3;
+
+constexpr int kRemoveTimeSelection = 40635;
 
 } // namespace
 
@@ -61,6 +64,9 @@ LRESULT ArrangeWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONUP:
         OnRelease(ToScreen(Handle(), {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
         return 0;
+    case WM_RBUTTONUP:
+        ShowContextMenu(ToScreen(Handle(), {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
+        return 0;
     default: return Window::HandleMessage(message, wParam, lParam);
     }
 }
@@ -86,6 +92,23 @@ void ArrangeWindow::OnScroll(Axis axis, WPARAM request) const
     case SB_THUMBTRACK: layout.ScrollTo(axis, layout.Thumb(axis).value_or(HIWORD(request))); break;
     default: break;
     }
+}
+
+// A guess: the host builds this menu afresh for each right click beside the items, and asks the
+// menu hooks about it while it builds it and again before it shows it. Only one of its entries is
+// modelled; the menu of an item is not.
+void ArrangeWindow::ShowContextMenu(Point screen) const
+{
+    if (ItemAt(host_, screen))
+        return;
+    const HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING, kRemoveTimeSelection, L"Remove time selection");
+    for (const int stage : {kMenuBeingBuilt, kMenuAboutToShow})
+        CallMenuHooks(host_.registrations, "Ruler/arrange context", menu, stage);
+    const std::optional<int> choice = host_.Get<PopupMenus>().Show(menu, {screen.x, screen.y});
+    DestroyMenu(menu);
+    if (choice)
+        host_.commands.Run(*choice);
 }
 
 void ArrangeWindow::OnPress(Point screen, WPARAM keys)

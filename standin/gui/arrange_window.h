@@ -24,6 +24,7 @@ private:
     void OnPress(Point screen, WPARAM keys);
     void OnDrag(Point screen, WPARAM keys);
     void OnRelease(Point screen);
+    void ShowContextMenu(Point screen) const;
 
     /// A press on an item, which the pointer may drag. The items move, or with Ctrl their copies.
     /// Handles, as the extension may delete the items meanwhile.

@@ -8,11 +8,6 @@
 namespace standin {
 namespace {
 
-using MenuHook = void (*)(const char* menuId, void* menu, int stage);
-
-constexpr int kMenuBeingBuilt = 0;
-constexpr int kMenuAboutToShow = 1;
-
 constexpr int kUndoCommand = 40029;
 constexpr int kPlayOrStopCommand = 40044;
 
@@ -154,8 +149,7 @@ void MainFrame::PlaceViews()
 
 void MainFrame::CallMenuHooks(int stage)
 {
-    host_.registrations.ForEach<MenuHook>(
-        "hookcustommenu", [&](MenuHook hook) { hook("Main extensions", extensionsMenu_, stage); });
+    standin::CallMenuHooks(host_.registrations, "Main extensions", extensionsMenu_, stage);
 }
 
 } // namespace standin

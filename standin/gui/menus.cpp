@@ -1,12 +1,15 @@
 #include "gui/menus.h"
 
 #include "gui/wide.h"
+#include "model/registrations.h"
 #include "model/rules.h"
 
 #include <algorithm>
 
 namespace standin {
 namespace {
+
+using MenuHook = void (*)(const char* menuId, void* menu, int stage);
 
 std::string LabelOf(HMENU menu, int position)
 {
@@ -37,6 +40,12 @@ void AppendEntries(std::vector<MenuEntry>& entries, HMENU menu, const std::strin
 }
 
 } // namespace
+
+void CallMenuHooks(const Registrations& registrations, const char* menuId, HMENU menu, int stage)
+{
+    registrations.ForEach<MenuHook>("hookcustommenu",
+                                    [&](MenuHook hook) { hook(menuId, menu, stage); });
+}
 
 std::vector<MenuEntry> ReadMenu(HMENU menu)
 {

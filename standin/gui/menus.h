@@ -10,6 +10,15 @@
 
 namespace standin {
 
+class Registrations;
+
+/// When the host asks the extension's menu hooks about one of its menus.
+inline constexpr int kMenuBeingBuilt = 0;
+inline constexpr int kMenuAboutToShow = 1;
+
+/// Lets the menu hooks add to a menu of the host's, named as the host names it.
+void CallMenuHooks(const Registrations& registrations, const char* menuId, HMENU menu, int stage);
+
 struct MenuEntry {
     /// The labels from the top level down, joined by " > ". A separator's label is "-".
     std::string path;

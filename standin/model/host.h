@@ -102,7 +102,8 @@ public:
 
     /// The depth of `PreventUIRefresh`.
     int refreshHolds = 0;
-    int toolbarRefreshes = 0;
+    /// The commands whose toolbar buttons were told to show their state anew, in order.
+    std::vector<int> toolbarRefreshes;
 
     /// -1 lets each track have its own automation mode.
     int automationOverride = -1;

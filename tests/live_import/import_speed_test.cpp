@@ -4,79 +4,16 @@
 #include "model/state_context.h"
 #include "tests/live_import/set_texts.h"
 #include "tests/support/host_test.h"
+#include "tests/support/memory_meter.h"
 #include "tests/support/paths.h"
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <functional>
-#include <new>
-
-#include <malloc.h>
 
 // The import's cost beside the least that any import must pay: unpacking a set into one buffer and
 // parsing it there. Time that the host spends on the import's calls is left out; its memory is not.
-// These measure and print, on a machine that may be busy: run them with
-// --gtest_also_run_disabled_tests --gtest_filter='ImportSpeed.*'.
-
-namespace {
-
-std::atomic<std::int64_t> g_BytesInUse{0};
-std::atomic<std::int64_t> g_PeakBytes{0};
-
-void* CountedAllocate(std::size_t size)
-{
-    void* block = std::malloc(size ? size : 1);
-    if (block) {
-        const std::int64_t inUse = g_BytesInUse += static_cast<std::int64_t>(_msize(block));
-        for (std::int64_t peak = g_PeakBytes;
-             inUse > peak && !g_PeakBytes.compare_exchange_weak(peak, inUse);) {
-        }
-    }
-    return block;
-}
-
-void CountedFree(void* block)
-{
-    if (block)
-        g_BytesInUse -= static_cast<std::int64_t>(_msize(block));
-    std::free(block);
-}
-
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    if (void* block = CountedAllocate(size))
-        return block;
-    throw std::bad_alloc{};
-}
-
-void* operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-
-void operator delete(void* block) noexcept
-{
-    CountedFree(block);
-}
-
-void operator delete[](void* block) noexcept
-{
-    CountedFree(block);
-}
-
-void operator delete(void* block, std::size_t) noexcept
-{
-    CountedFree(block);
-}
-
-void operator delete[](void* block, std::size_t) noexcept
-{
-    CountedFree(block);
-}
 
 namespace standin {
 namespace {
@@ -101,14 +38,13 @@ protected:
             ASSERT_TRUE(OpenProjectText(host, "<REAPER_PROJECT 0.1\n>\n", ""));
             host.calls.MeasureTime(true);
             const Clock::duration hostBefore = host.calls.TimeInsideHost();
-            const std::int64_t before = g_BytesInUse;
-            g_PeakBytes = before;
+            const MemoryPeak peak;
             const Clock::time_point start = Clock::now();
             run();
             const Clock::duration spent =
                 Clock::now() - start - (host.calls.TimeInsideHost() - hostBefore);
             least.seconds = std::min(least.seconds, std::chrono::duration<double>(spent).count());
-            least.megabytes = std::min(least.megabytes, (g_PeakBytes - before) / 1e6);
+            least.megabytes = std::min(least.megabytes, peak.Bytes() / 1e6);
             host.calls.MeasureTime(false);
         }
     }

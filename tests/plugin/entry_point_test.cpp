@@ -2,6 +2,8 @@
 #include "tests/support/dll_test.h"
 #include "tests/support/paths.h"
 
+#include <fmt/format.h>
+
 namespace standin {
 namespace {
 
@@ -88,8 +90,13 @@ TEST_F(EntryPointTest, TheSampleToggleSurvivesARestart)
     StartExtension();
     EXPECT_FALSE(IsOn("EXAMPLE_ACTION_02"));
     RunAction("EXAMPLE_ACTION_02");
+    EXPECT_EQ(host.extensionState.Get("simple_extension", "toggleaction_state"), "1");
     Restart();
     EXPECT_TRUE(IsOn("EXAMPLE_ACTION_02"));
+
+    RunAction("EXAMPLE_ACTION_02");
+    EXPECT_FALSE(IsOn("EXAMPLE_ACTION_02"));
+    EXPECT_EQ(host.extensionState.Get("simple_extension", "toggleaction_state"), "0");
 }
 
 TEST(EntryPoint, TheLibraryShowsTheVersionThatTheUpdateCheckCompares)

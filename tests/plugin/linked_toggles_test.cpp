@@ -8,6 +8,8 @@ constexpr int kPointsFollowAreas = 42459;
 constexpr int kStackOverlaps = 40507;
 constexpr int kTrimBehindAreas = 42421;
 constexpr int kTrimBehindItems = 41117;
+constexpr int kAllOverlapOptionsOff = 41120;
+constexpr int kAllOverlapOptionsOn = 41121;
 
 using LinkedTogglesTest = DllTest;
 
@@ -45,6 +47,23 @@ TEST_F(LinkedTogglesTest, EndInStepWhateverStateTheyWereIn)
                 EXPECT_EQ(IsOn(kTrimBehindAreas), IsOn(kTrimBehindItems));
                 EXPECT_NE(IsOn(kStackOverlaps), IsOn(kTrimBehindItems));
             }
+        }
+    }
+}
+
+TEST_F(LinkedTogglesTest, TheTrimCommandsSwitchAllThreeOffOrOn)
+{
+    constexpr int kOverlapToggles[] = {kStackOverlaps, kTrimBehindAreas, kTrimBehindItems};
+    const std::pair<int, bool> cases[] = {{kAllOverlapOptionsOff, false},
+                                          {kAllOverlapOptionsOn, true}};
+    StartExtension();
+    for (const auto& [command, on] : cases) {
+        for (int states = 0; states < 8; ++states) {
+            for (int i = 0; i < 3; ++i)
+                host.commands.SetToggle(kOverlapToggles[i], states >> i & 1);
+            RunCommand(command);
+            for (const int toggle : kOverlapToggles)
+                EXPECT_EQ(IsOn(toggle), on) << command << " from " << states << ": " << toggle;
         }
     }
 }

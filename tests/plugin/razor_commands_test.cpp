@@ -11,19 +11,6 @@ constexpr int kAutoCrossfades = 40041;
 constexpr int kOverlappingItemsInLanes = 40507;
 constexpr int kRenderProject = 40015;
 
-using MenuHook = void (*)(const char* menuId, void* menu, int stage);
-
-/// As the host does when it builds the menu of a right click on the arrange view, and shows it.
-void ShowArrangeContextMenu(Host& host)
-{
-    HMENU menu = CreatePopupMenu();
-    for (const int stage : {0, 1}) {
-        host.registrations.ForEach<MenuHook>(
-            "hookcustommenu", [&](MenuHook hook) { hook("Ruler/arrange context", menu, stage); });
-    }
-    DestroyMenu(menu);
-}
-
 struct RazorCommandsTest : DllTest {
     RazorCommandsTest() { StartExtension(); }
 
@@ -70,9 +57,12 @@ TEST_F(RazorCommandsTest, RenderingAndTheArrangeMenuTakeTheTimeSelectionFromTheA
     AddRazorArea(first, 2, 4);
     AddRazorArea(third, 1, 3);
     project().Changed();
+    const Rect view = host.layout.ClientBounds();
     const std::function<void()> triggers[] = {
         [&] { host.commands.Run(kRenderProject); },
-        [&] { ShowArrangeContextMenu(host); },
+        [&] {
+            Click({view.x + 10, view.Bottom() - 10}, MouseButton::Right);
+        },
     };
     for (const auto& trigger : triggers) {
         project().timeSelection = {7, 8};
@@ -80,6 +70,8 @@ TEST_F(RazorCommandsTest, RenderingAndTheArrangeMenuTakeTheTimeSelectionFromTheA
         EXPECT_EQ(project().timeSelection.start, 1);
         EXPECT_EQ(project().timeSelection.end, 4);
     }
+    EXPECT_THAT(host.commands.Log(), testing::Contains(kRenderProject)) << "the host renders too";
+    EXPECT_EQ(menus().Shown().size(), 1U);
 }
 
 TEST_F(RazorCommandsTest, WithoutAreasTheCommandsChangeNothing)

@@ -122,6 +122,56 @@ TEST_F(TrackPanelTest, AClickOnTheSendListLeavesTheAutomationModeAsItWas)
               2);
 }
 
+TEST_F(TrackPanelTest, GrabbingAFaderShowsItsEnvelopeAsAGhost)
+{
+    AddEnvelope(*tracks[2], "<PANENV2", {{.time = 0, .value = 0}, {.time = 1, .value = 0.5}});
+    Track& track = *tracks[0];
+    track.volume = 0.5;
+    track.pan = -0.25;
+    project().Changed();
+    Settle();
+
+    const struct {
+        std::string_view control;
+        std::string_view keyword;
+        double value;
+    } kFaders[] = {{"tcp.volume", "<VOLENV2", 0.5}, {"tcp.pan", "<PANENV2", -0.25}};
+    for (const auto& [control, keyword, value] : kFaders) {
+        ClickOn(track, control);
+        const Envelope* ghost = FindEnvelope(track.envelopes, keyword);
+        ASSERT_TRUE(ghost && ghost->IsPresent()) << keyword;
+        EXPECT_TRUE(ghost->visible);
+        EXPECT_FALSE(ghost->active);
+        ASSERT_EQ(ghost->points.size(), 1U);
+        EXPECT_DOUBLE_EQ(ghost->points[0].value, value);
+    }
+}
+
+TEST_F(TrackPanelTest, DraggingASendOnTheSendListGivesItAGhost)
+{
+    // An envelope must be shown somewhere, or the track envelopes switch off.
+    AddEnvelope(*tracks[2], "<PANENV2", {{.time = 0, .value = 0}, {.time = 1, .value = 0.5}});
+    Send& send = AddSend(*tracks[0], *tracks[1], 0.5);
+    tracks[0]->automationMode = 2;
+    project().Changed();
+    Settle();
+
+    MoveMouse(PanelControlBounds(host, *tracks[0], "tcp.sendlist").Center());
+    PressMouse();
+    Settle();
+    send.SetVolume(0.8);
+    ReleaseMouse();
+    Settle();
+    Tick();
+
+    const Envelope* ghost = send.EnvelopeFor("<VOLENV");
+    ASSERT_TRUE(ghost && ghost->IsPresent());
+    EXPECT_TRUE(ghost->visible);
+    EXPECT_FALSE(ghost->active);
+    EXPECT_DOUBLE_EQ(send.volume, 0.5);
+    EXPECT_EQ(tracks[0]->automationMode, 2);
+}
+
 TEST_F(TrackPanelTest, TheFolderButtonMovesEnvelopesOffTheItems)
 {
     Envelope& volume = AddEnvelope(*tracks[0], "<VOLENV2", {{0.0, 1.0}});

@@ -2,6 +2,8 @@
 #include "model/midi_editors.h"
 #include "tests/support/dll_test.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace standin {
@@ -266,21 +268,26 @@ TEST_F(ToolWindowsTest, AToolbarBecomesAMenuThatFollowsTogglesAndTheSelection)
 
 TEST_F(ToolWindowsTest, EachToolbarActionShowsItsOwnToolbar)
 {
-    WriteResourceFile("reaper-menu.ini", "[Main toolbar]\r\nitem_0=40001 Main\r\n"
-                                         "[Floating toolbar 1]\r\nitem_0=40001 First\r\n"
-                                         "[Floating toolbar 16]\r\nitem_0=40001 Last\r\n"
-                                         "[Floating MIDI toolbar 1]\r\nitem_0=40001 First MIDI\r\n"
-                                         "[Floating MIDI toolbar 8]\r\nitem_0=40001 Last MIDI\r\n");
-    const std::pair<const char*, const char*> cases[] = {
-        {"ORVIK_OPEN_MT_AS_MENU", "Main"},          {"ORVIK_OPEN_T1_AS_MENU", "First"},
-        {"ORVIK_OPEN_T16_AS_MENU", "Last"},         {"ORVIK_OPEN_MID_T1_AS_MENU", "First MIDI"},
-        {"ORVIK_OPEN_MID_T8_AS_MENU", "Last MIDI"},
-    };
-    for (const auto& [action, entry] : cases) {
+    std::vector<std::pair<std::string, std::string>> cases = {
+        {"ORVIK_OPEN_MT_AS_MENU", "Main toolbar"}};
+    for (int n = 1; n <= 16; ++n)
+        cases.emplace_back(fmt::format("ORVIK_OPEN_T{}_AS_MENU", n),
+                           fmt::format("Floating toolbar {}", n));
+    for (int n = 1; n <= 8; ++n)
+        cases.emplace_back(fmt::format("ORVIK_OPEN_MID_T{}_AS_MENU", n),
+                           fmt::format("Floating MIDI toolbar {}", n));
+    std::string toolbars;
+    for (const auto& [action, toolbar] : cases)
+        toolbars += fmt::format("[{0}]\r\nitem_0=40001 On {0}\r\n", toolbar);
+    WriteResourceFile("reaper-menu.ini", toolbars);
+
+    for (const auto& [action, toolbar] : cases) {
         const std::size_t shown = menus().Shown().size();
         RunAction(action);
         ASSERT_EQ(menus().Shown().size(), shown + 1) << action;
-        EXPECT_EQ(menus().Shown().back().front().path, entry) << action;
+        EXPECT_THAT(menus().Shown().back(),
+                    testing::ElementsAre(testing::Field(&MenuEntry::path, "On " + toolbar)))
+            << action;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/reaper/edit_scopes.h"
 #include "platform/reaper/handles.h"
 #include "platform/reaper/properties.h"
+#include "platform/reaper/routing.h"
 #include "platform/win32/input.h"
 #include "project/envelopes/envelope_creation.h"
 #include "project/envelopes/envelope_model.h"
@@ -22,8 +23,6 @@ namespace {
 constexpr int kSendVolumeCall = 0x10005;
 constexpr int kLastTouchedFxCall = 0x1000A;
 
-constexpr int kSendCategory = 0;
-constexpr int kHardwareOutputCategory = 1;
 /// What `GetTrackFromPoint` says of a point over an effect's window.
 constexpr int kOverFxWindow = 2;
 constexpr int kShowCurrentEnvelope = 40884;
@@ -149,18 +148,20 @@ const SendVolumeSnapshot* FindSendAtPress(int send)
 void PutSendBack(MediaTrack* track, int send)
 {
     if (const SendVolumeSnapshot* atPress = FindSendAtPress(send))
-        reaper::SetTrackSendInfo_Value(track, kSendCategory, send, "D_VOL", atPress->volume);
+        reaper::SetTrackSendInfo_Value(track, reaper::kSendCategory, send, "D_VOL",
+                                       atPress->volume);
 }
 
 void TouchSendVolume(MediaTrack* track, int surfaceIndex, double volume)
 {
     EnvelopeTouchRecord& touch = g_EnvelopeTouch;
     // A guess, as the stand-in has it: surfaces count the hardware outputs before the sends.
-    const int send = surfaceIndex - reaper::GetTrackNumSends(track, kHardwareOutputCategory);
+    const int send =
+        surfaceIndex - reaper::GetTrackNumSends(track, reaper::kHardwareOutputCategory);
     if (send < 0)
         return;
     auto* envelope = static_cast<TrackEnvelope*>(
-        reaper::GetSetTrackSendInfo(track, kSendCategory, send, "P_ENV:<VOLENV", nullptr));
+        reaper::GetSetTrackSendInfo(track, reaper::kSendCategory, send, "P_ENV:<VOLENV", nullptr));
 
     if (!touch.pending && touch.sendArmed) {
         const SendVolumeSnapshot* atPress = FindSendAtPress(send);
@@ -214,9 +215,9 @@ void ArmSendTouch(MediaTrack* track)
     touch.savedAutomode = GetInt(track, "I_AUTOMODE");
     SetNumber(track, "I_AUTOMODE", 0);
     touch.sendVolumes.clear();
-    for (int send = 0; send < reaper::GetTrackNumSends(track, kSendCategory); ++send)
+    for (int send = 0; send < reaper::GetTrackNumSends(track, reaper::kSendCategory); ++send)
         touch.sendVolumes.push_back(
-            {send, reaper::GetTrackSendInfo_Value(track, kSendCategory, send, "D_VOL")});
+            {send, reaper::GetTrackSendInfo_Value(track, reaper::kSendCategory, send, "D_VOL")});
 }
 
 bool CheckTrackVolPanChange(MediaTrack* track, bool volume)

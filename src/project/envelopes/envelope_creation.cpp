@@ -6,6 +6,7 @@
 #include "core/host/config_variables.h"
 #include "platform/reaper/handles.h"
 #include "platform/reaper/properties.h"
+#include "platform/reaper/routing.h"
 #include "project/envelopes/default_envelopes.h"
 #include "project/tracks/fx_chain.h"
 
@@ -18,8 +19,6 @@
 namespace orvik {
 namespace {
 
-constexpr int kSendCategory = 0;
-constexpr int kHardwareOutputCategory = 1;
 constexpr int kNoOverride = -1;
 constexpr int kBypassOverride = 5;
 
@@ -230,7 +229,7 @@ double SendValue(const LineTokens& anchor, EnvelopeType kind)
 MediaTrack* SendDestination(MediaTrack* track, int send)
 {
     return static_cast<MediaTrack*>(
-        reaper::GetSetTrackSendInfo(track, kSendCategory, send, "P_DESTTRACK", nullptr));
+        reaper::GetSetTrackSendInfo(track, reaper::kSendCategory, send, "P_DESTTRACK", nullptr));
 }
 
 } // namespace
@@ -271,7 +270,7 @@ bool CreateSendEnvelope(MediaTrack* track, int index, EnvelopeType kind)
     if (!IsValid(track) || index < 0 || kindIndex == std::ssize(kSendKinds))
         return false;
 
-    const int outputs = reaper::GetTrackNumSends(track, kHardwareOutputCategory);
+    const int outputs = reaper::GetTrackNumSends(track, reaper::kHardwareOutputCategory);
     const bool hardwareOutput = index < outputs;
     MediaTrack* owner = track;
     AnchorRule rule{

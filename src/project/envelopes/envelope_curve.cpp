@@ -48,8 +48,8 @@ Bezier MakeBezier(const Segment& segment, double tension, const ValueRange& limi
         tension > 0.0 ? CurvePoint{to.time, from.value} : CurvePoint{from.time, to.value};
     const auto pulled = [&](CurvePoint handle) {
         handle = Between(handle, corner, std::abs(tension));
-        return CurvePoint{ClampBetween(handle.time, from.time, to.time),
-                          ClampBetween(handle.value, limits.min, limits.max)};
+        return CurvePoint{ClampToRange(handle.time, from.time, to.time),
+                          ClampToRange(handle.value, limits.min, limits.max)};
     };
 
     const double quarter = (to.time - from.time) / 4.0;

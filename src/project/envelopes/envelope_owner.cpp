@@ -4,6 +4,7 @@
 #include "platform/reaper/handles.h"
 #include "platform/reaper/properties.h"
 #include "platform/reaper/ranges.h"
+#include "platform/reaper/routing.h"
 
 #include <algorithm>
 #include <string>
@@ -23,9 +24,6 @@ constexpr StandardTakeEnvelope kStandardTakeEnvelopes[] = {
     {EnvelopeType::Mute, "Mute"},
     {EnvelopeType::Pitch, "Pitch"},
 };
-
-constexpr int kSends = 0;
-constexpr int kHardwareOutputs = 1;
 
 std::string SendEnvelopeChunkName(EnvelopeType kind)
 {
@@ -124,9 +122,10 @@ std::optional<int> FindEnvelopeSendIndex(TrackEnvelope* envelope, EnvelopeType k
 {
     if (!envelope || !track)
         return std::nullopt;
-    if (const std::optional<int> send = FindInCategory(track, kSends, envelope, kind))
-        return reaper::GetTrackNumSends(track, kHardwareOutputs) + *send;
-    return FindInCategory(track, kHardwareOutputs, envelope, kind);
+    if (const std::optional<int> send =
+            FindInCategory(track, reaper::kSendCategory, envelope, kind))
+        return reaper::GetTrackNumSends(track, reaper::kHardwareOutputCategory) + *send;
+    return FindInCategory(track, reaper::kHardwareOutputCategory, envelope, kind);
 }
 
 TrackEnvelope* GetTempoMapEnvelope()

@@ -33,7 +33,7 @@ ValueRange FindFullRange(TrackEnvelope* envelope, EnvelopeType type)
 
 double EnvelopeScale::ToNormalized(double value) const
 {
-    value = ClampBetween(value, range.min, range.max);
+    value = ClampToRange(value, range.min, range.max);
     if (layout == Layout::Fader)
         return std::clamp(ShareOfWay(0.0, FaderPosition(range.max), FaderPosition(value)), 0.0,
                           1.0);
@@ -49,7 +49,7 @@ double EnvelopeScale::ToValue(double position) const
     if (layout == Layout::Fader) {
         const double amplitude =
             reaper::ScaleFromEnvelopeMode(kFaderScaled, FaderPosition(range.max) * position);
-        return ClampBetween(amplitude, range.min, range.max);
+        return ClampToRange(amplitude, range.min, range.max);
     }
     if (layout == Layout::Linear)
         return Lerp(range.min, range.max, 0.0, 1.0, position);

@@ -54,7 +54,8 @@ std::vector<int> GetSelectedPointIndicesFromChunk(TrackEnvelope* envelope)
 
 bool RemoveEnvelopeFromTrack(TrackEnvelope* envelope)
 {
-    MediaTrack* track = FindEnvelopeOwnerTrack(envelope);
+    // Only a track's own envelope: one of a take would need every item of the track written again.
+    MediaTrack* track = FindEnvelopeParentTrack(envelope);
     const std::string guid = track ? ReadGuidText(envelope) : "";
     if (guid.empty())
         return false;

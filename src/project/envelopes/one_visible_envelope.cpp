@@ -4,6 +4,7 @@
 #include "platform/reaper/handles.h"
 #include "platform/reaper/properties.h"
 #include "platform/reaper/ranges.h"
+#include "platform/reaper/routing.h"
 #include "project/envelopes/envelope_lane.h"
 #include "project/envelopes/envelope_model.h"
 #include "project/envelopes/envelope_owner.h"
@@ -17,8 +18,6 @@ namespace orvik {
 namespace {
 
 constexpr const char* kMarkKey = "P_EXT:mZ";
-constexpr int kSendCategory = 0;
-constexpr int kHardwareOutputCategory = 1;
 constexpr int kPointsOfALiveGhost = 2;
 
 bool IsToggleOn(const char* id)
@@ -48,9 +47,10 @@ void ResetSendVolume(const EnvelopeModel& model)
         return;
     MediaTrack* track = model.GetTrack();
     const std::optional<int> index = model.GetSendIndex();
-    const int send = index ? *index - reaper::GetTrackNumSends(track, kHardwareOutputCategory) : -1;
+    const int send =
+        index ? *index - reaper::GetTrackNumSends(track, reaper::kHardwareOutputCategory) : -1;
     if (send >= 0)
-        reaper::SetTrackSendInfo_Value(track, kSendCategory, send, "D_VOL", 1.0);
+        reaper::SetTrackSendInfo_Value(track, reaper::kSendCategory, send, "D_VOL", 1.0);
 }
 
 /// The user drew a second point on a ghost, which makes it a real envelope.

@@ -2,6 +2,7 @@
 
 #include "core/chunks/patcher.h"
 #include "platform/reaper/ranges.h"
+#include "platform/reaper/routing.h"
 
 #include <algorithm>
 #include <set>
@@ -11,12 +12,10 @@
 namespace orvik {
 namespace {
 
-constexpr int kSendCategory = 0;
-
 MediaTrack* DestinationOf(MediaTrack* track, int send)
 {
     return static_cast<MediaTrack*>(
-        reaper::GetSetTrackSendInfo(track, kSendCategory, send, "P_DESTTRACK", nullptr));
+        reaper::GetSetTrackSendInfo(track, reaper::kSendCategory, send, "P_DESTTRACK", nullptr));
 }
 
 /// The first two values of a VIS line say "visible" and "in its own lane".
@@ -55,7 +54,7 @@ void ShowSendVolumeEnvelopes()
     std::vector<MediaTrack*> receivers;
     for (MediaTrack* track : SelectedTracks()) {
         senderIndices.insert(reaper::CSurf_TrackToID(track, false) - 1);
-        for (int send = 0; send < reaper::GetTrackNumSends(track, kSendCategory); ++send) {
+        for (int send = 0; send < reaper::GetTrackNumSends(track, reaper::kSendCategory); ++send) {
             MediaTrack* receiver = DestinationOf(track, send);
             if (std::ranges::find(receivers, receiver) == receivers.end())
                 receivers.push_back(receiver);

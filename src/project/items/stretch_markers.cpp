@@ -21,7 +21,7 @@ bool IsStretchMarkerInsideItem(MediaItem_Take* take, int markerIndex, double pla
     const double left = RoundAwayFromZero(start * pixelsPerSecond) - 1.0;
     const double right = std::trunc((start + GetNumber(item, "D_LENGTH")) * pixelsPerSecond);
     const double marker = std::trunc((takeSeconds / playRate + start) * pixelsPerSecond);
-    return ClampBetween(marker, left, right) == marker;
+    return ClampToRange(marker, left, right) == marker;
 }
 
 double StretchRateToHandleX(double rate, int width)

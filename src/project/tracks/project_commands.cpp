@@ -6,6 +6,7 @@
 #include "platform/reaper/handles.h"
 #include "platform/reaper/properties.h"
 #include "platform/reaper/ranges.h"
+#include "platform/reaper/routing.h"
 #include "project/razor/razor_cache.h"
 
 #include <fmt/format.h>
@@ -19,8 +20,6 @@
 namespace orvik {
 namespace {
 
-constexpr int kSendCategory = 0;
-constexpr int kReceiveCategory = -1;
 constexpr int kPostFaderSend = 0;
 
 constexpr double kShortestLimitSeconds = 120.0;
@@ -35,9 +34,10 @@ bool IsSendReceiver(MediaTrack* track)
 std::unordered_set<void*> SourcesOf(MediaTrack* receiver)
 {
     std::unordered_set<void*> sources;
-    for (int index = 0; index < reaper::GetTrackNumSends(receiver, kReceiveCategory); ++index)
-        sources.insert(
-            reaper::GetSetTrackSendInfo(receiver, kReceiveCategory, index, "P_SRCTRACK", nullptr));
+    for (int index = 0; index < reaper::GetTrackNumSends(receiver, reaper::kReceiveCategory);
+         ++index)
+        sources.insert(reaper::GetSetTrackSendInfo(receiver, reaper::kReceiveCategory, index,
+                                                   "P_SRCTRACK", nullptr));
     return sources;
 }
 
@@ -73,9 +73,9 @@ void CreateMarkedSend()
             if (marked.contains(source) || sources.contains(source))
                 continue;
             const int send = reaper::CreateTrackSend(source, receiver);
-            reaper::SetTrackSendInfo_Value(source, kSendCategory, send, "I_SENDMODE",
+            reaper::SetTrackSendInfo_Value(source, reaper::kSendCategory, send, "I_SENDMODE",
                                            kPostFaderSend);
-            reaper::SetTrackSendInfo_Value(source, kSendCategory, send, "D_VOL", 0.0);
+            reaper::SetTrackSendInfo_Value(source, reaper::kSendCategory, send, "D_VOL", 0.0);
         }
     }
 }

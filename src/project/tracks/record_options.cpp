@@ -8,6 +8,7 @@
 #include "platform/reaper/commands.h"
 #include "platform/reaper/properties.h"
 #include "platform/reaper/ranges.h"
+#include "platform/reaper/routing.h"
 #include "project/envelopes/one_visible_envelope.h"
 #include "project/geometry/intervals.h"
 #include "project/items/all_items.h"
@@ -24,7 +25,6 @@ constexpr int kRecordingOff = 41746;
 constexpr int kMonitoringOn = 40340;
 constexpr int kMonitoringOff = 40879;
 constexpr int kKeptOnOption = 43152;
-constexpr int kHardwareOutputCategory = 1;
 constexpr int kRecordsInPlace = 2;
 /// What a stop asked for while stopped does instead.
 constexpr int kGoToStart = 40042;
@@ -122,7 +122,7 @@ void SetGuideTrackMute(bool mute)
 
 void SetMasterHardwareOutputMute(int number, bool mute)
 {
-    reaper::SetTrackSendInfo_Value(reaper::GetMasterTrack(nullptr), kHardwareOutputCategory,
+    reaper::SetTrackSendInfo_Value(reaper::GetMasterTrack(nullptr), reaper::kHardwareOutputCategory,
                                    number - 1, "B_MUTE", mute ? 1.0 : 0.0);
 }
 

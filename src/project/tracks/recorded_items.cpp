@@ -56,7 +56,7 @@ void DeleteRecordedItemWithMedia(MediaItem* item)
     reaper::SetMediaItemSelected(item, true);
     // The host keeps its media open.
     RunCommand(HostCommand::SetAllMediaOffline);
-    const std::string file = FileOf(reaper::GetMediaItemTake(item, -1));
+    const std::string file = FileOf(reaper::GetActiveTake(item));
     reaper::Main_OnCommand(kDeleteActiveTake, 0);
     RecycleIfUnused(file);
     RunCommand(HostCommand::SetAllMediaOnline);

@@ -4,6 +4,7 @@
 #include "platform/reaper/edit_scopes.h"
 #include "platform/reaper/handles.h"
 #include "platform/reaper/properties.h"
+#include "platform/reaper/routing.h"
 
 #include <cstdlib>
 #include <functional>
@@ -14,8 +15,6 @@ namespace orvik {
 namespace {
 
 constexpr std::uint32_t kCustomColourFlag = 0x1000000;
-constexpr int kReceiveCategory = -1;
-constexpr int kHardwareOutputCategory = 1;
 constexpr int kMidiInputFlag = 0x1000;
 constexpr const char* kHidden = "(hide)";
 constexpr const char* kIconFolder = "Data\\track_icons";
@@ -55,7 +54,7 @@ std::optional<std::string_view> FindText(MediaTrack* track, const char* name)
 
 bool HasReceive(MediaTrack* track)
 {
-    return GetSendTrack(track, kReceiveCategory, 0, 0) != nullptr;
+    return GetSendTrack(track, reaper::kReceiveCategory, 0, 0) != nullptr;
 }
 
 bool IsVcaMaster(MediaTrack* track)
@@ -83,7 +82,7 @@ std::optional<bool> MatchToken(std::string_view pattern, MediaTrack* track, int 
         {"(vca master)", [&] { return IsVcaMaster(track); }},
         {"(audio input)", [&] { return HasRecordInput(track, false); }},
         {"(audio output)",
-         [&] { return reaper::GetTrackNumSends(track, kHardwareOutputCategory) != 0; }},
+         [&] { return reaper::GetTrackNumSends(track, reaper::kHardwareOutputCategory) != 0; }},
         {"(instrument)", [&] { return reaper::TrackFX_GetInstrument(track) >= 0; }},
         {"(MIDI input)", [&] { return HasRecordInput(track, true); }},
         {"(MIDI output)", [&] { return GetInt(track, "I_MIDIHWOUT") >= 0; }},

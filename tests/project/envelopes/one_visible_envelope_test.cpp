@@ -1,3 +1,4 @@
+#include "model/actions.h"
 #include "tests/support/dll_test.h"
 
 namespace standin {
@@ -37,6 +38,13 @@ TEST_F(OneVisibleEnvelope, TheHigherIndexStaysAndTheToggleHidesAndShowsIt)
     EXPECT_TRUE(pan.visible);
     EXPECT_FALSE(volume.visible);
     EXPECT_TRUE(takeVolume.visible);
+
+    RunAction("ORVIK_TK_ENV_TOGGLE");
+    EXPECT_FALSE(takeVolume.visible);
+    EXPECT_FALSE(IsOn("ORVIK_TK_ENV_TOGGLE"));
+    EXPECT_TRUE(pan.visible);
+    RunAction("ORVIK_TK_ENV_TOGGLE");
+    EXPECT_TRUE(takeVolume.visible);
 }
 
 TEST_F(OneVisibleEnvelope, TheSelectedOneStays)
@@ -67,6 +75,20 @@ TEST_F(OneVisibleEnvelope, AGhostThatIsHiddenGoesUnlessItHoldsAnAutomationItem)
     EXPECT_TRUE(!removed || !removed->IsPresent());
 }
 
+TEST_F(OneVisibleEnvelope, AGhostOfATakeIsOnlyHidden)
+{
+    Item& item = *track.items.at(0);
+    takeVolume.active = false;
+    takeVolume.Changed();
+    StartExtension();
+    Tick();
+
+    RunAction("ORVIK_TK_ENV_TOGGLE");
+    const Envelope* hidden = FindEnvelope(item.takes.at(0)->envelopes, "<VOLENV");
+    ASSERT_TRUE(hidden && hidden->IsPresent());
+    EXPECT_FALSE(hidden->visible);
+}
+
 TEST_F(OneVisibleEnvelope, AProjectWithNothingShownSwitchesBothOff)
 {
     for (Envelope* envelope : {&volume, &pan, &takeVolume}) {
@@ -75,8 +97,12 @@ TEST_F(OneVisibleEnvelope, AProjectWithNothingShownSwitchesBothOff)
     }
     StartExtension();
     Tick();
-    EXPECT_FALSE(IsOn("ORVIK_TR_ENV_TOGGLE"));
-    EXPECT_FALSE(IsOn("ORVIK_TK_ENV_TOGGLE"));
+    for (const std::string_view toggle : {"ORVIK_TR_ENV_TOGGLE", "ORVIK_TK_ENV_TOGGLE"}) {
+        EXPECT_FALSE(IsOn(toggle));
+        const std::optional<Action> action = FindAction(host.registrations, toggle);
+        ASSERT_TRUE(action);
+        EXPECT_THAT(host.toolbarRefreshes, testing::Contains(action->id)) << toggle;
+    }
 }
 
 TEST_F(OneVisibleEnvelope, AGhostOfASendComesToLifeAndItsSendGoesToZeroDecibels)

@@ -9,6 +9,8 @@ using standin::Track;
 
 constexpr int kRecord = 1013;
 constexpr int kStop = 1016;
+constexpr int kPlay = 1007;
+constexpr int kPlayOrStop = 40044;
 
 class Recording : public standin::DllTest {
 protected:
@@ -107,11 +109,28 @@ TEST_F(Recording, AStopWithoutARecordingLeavesTheOptionsAlone)
     StartExtension();
     RunCommand(kStop);
     EXPECT_EQ(project().editCursor, 0.0);
-    RunCommand(1007);
+    RunCommand(kPlay);
     Tick();
     RunCommand(kStop);
     EXPECT_FALSE(guide.muted);
-    EXPECT_FALSE(IsOn(1007));
+    EXPECT_FALSE(IsOn(kPlay));
+}
+
+TEST_F(Recording, PlayOrStopStartsPlaybackAndStopsARecordingAsItsOwnCommandsDo)
+{
+    StartExtension();
+    RunCommand(kPlayOrStop);
+    EXPECT_TRUE(IsOn(kPlay));
+    RunCommand(kPlayOrStop);
+    EXPECT_FALSE(IsOn(kPlay));
+
+    RunCommand(kRecord);
+    Tick();
+    EXPECT_FALSE(guide.muted);
+    RunCommand(kPlayOrStop);
+    EXPECT_TRUE(guide.muted);
+    EXPECT_FALSE(IsOn(kRecord));
+    EXPECT_THAT(host.commands.Log(), testing::Not(testing::Contains(kPlayOrStop)));
 }
 
 TEST_F(Recording, TheChosenHardwareOutputOfTheMasterIsMutedWhileRecording)
@@ -128,6 +147,15 @@ TEST_F(Recording, TheChosenHardwareOutputOfTheMasterIsMutedWhileRecording)
     RunCommand(40668);
     EXPECT_FALSE(project().Master().hardwareOutputs.at(1)->muted);
     EXPECT_TRUE(guitar.items.empty());
+}
+
+TEST_F(Recording, StopAndDeleteWithoutARecordingIsTheHostsAlone)
+{
+    constexpr int kStopAndDelete = 40668;
+    StartExtension();
+    host.commands.ClearLog();
+    RunCommand(kStopAndDelete);
+    EXPECT_THAT(host.commands.Log(), testing::ElementsAre(kStopAndDelete));
 }
 
 } // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+// What the benchmarks' files share with the table of figures.
+
+namespace standin {
+
+/// In the made-up set, and twice as many in the larger one.
+inline constexpr int kClips = 500;
+
+/// A real set, imported when the reference sets are on this machine.
+inline constexpr char kRealSet[] = "live12-huge.als";
+
+/// Counters that a benchmark reports beside its time.
+inline constexpr char kLeastSeconds[] = "least seconds";
+inline constexpr char kPeakBytes[] = "peak bytes";
+
+/// The least time that one iteration took, which a busy machine moves least: a benchmark that
+/// keeps it reports it as `kLeastSeconds`.
+class LeastIteration {
+public:
+    void Add(std::chrono::steady_clock::duration spent) { least_ = std::min(least_, spent); }
+
+    void Report(benchmark::State& state) const
+    {
+        state.counters[kLeastSeconds] = std::chrono::duration<double>(least_).count();
+    }
+
+private:
+    std::chrono::steady_clock::duration least_ = std::chrono::steady_clock::duration::max();
+};
+
+void AddImportFigures();
+
+} // namespace standin

@@ -1,0 +1,169 @@
+#include "api/function_lookup.h"
+#include "base/until_unload.h"
+#include "bench/figures.h"
+#include "gui/outside_paths.h"
+#include "live_import/import_hook.h"
+#include "live_import/live_set.h"
+#include "live_import/set_file.h"
+#include "model/files.h"
+#include "model/host.h"
+#include "model/project_files.h"
+#include "model/state_context.h"
+#include "platform/reaper/functions.h"
+#include "tests/live_import/set_texts.h"
+#include "tests/support/memory_meter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+// Unpacking and parsing a set is the least that any import must pay. An import is measured without
+// the time spent inside the host's functions, which is not ours to make shorter; the host's memory
+// is counted, as the project that the import makes is in it.
+
+namespace standin {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Clips of sixteen notes each, and as many tempo points: a set of little else than notes.
+std::string GzippedSet(int clips)
+{
+    std::string midi;
+    std::string tempo = R"(<FloatEvent Time="-63072000" Value="120"/>)";
+    for (int i = 0; i < clips; ++i) {
+        std::string notes;
+        for (int note = 0; note < 16; ++note)
+            notes += NoteText(note * 0.25);
+        midi += MidiClipText(i * 4, i * 4 + 4, LoopText(0, 4, false), KeyTrackText(60, notes));
+        tempo += fmt::format(R"(<FloatEvent Time="{}" Value="{}"/>)", i * 4 + 1, 100 + i % 50);
+    }
+    return Gzip(LiveSetText(12, TrackText("MidiTrack", 1, "Track", -1, SequencerText("", midi)),
+                            MainTrackText(tempo, kFourFour)));
+}
+
+std::string Unpack(const std::string& gzipped)
+{
+    std::istringstream stream{gzipped};
+    return orvik::live::ReadSetText(stream).value();
+}
+
+/// The least time and the least peak of memory over the iterations.
+class LeastCost {
+public:
+    void Add(Clock::duration spent, std::int64_t peakBytes)
+    {
+        time_.Add(spent);
+        bytes_ = std::min(bytes_, peakBytes);
+    }
+
+    void Report(benchmark::State& state) const
+    {
+        time_.Report(state);
+        state.counters[kPeakBytes] = static_cast<double>(bytes_);
+    }
+
+private:
+    LeastIteration time_;
+    std::int64_t bytes_ = std::numeric_limits<std::int64_t>::max();
+};
+
+void ImportFloor(benchmark::State& state, const std::string& gzipped)
+{
+    LeastCost least;
+    for (auto _ : state) {
+        const MemoryPeak peak;
+        const Clock::time_point start = Clock::now();
+        const orvik::live::LiveSet parsed{Unpack(gzipped)};
+        benchmark::DoNotOptimize(parsed.IsWellFormed());
+        const Clock::duration spent = Clock::now() - start;
+        least.Add(spent, peak.Bytes());
+        state.SetIterationTime(std::chrono::duration<double>(spent).count());
+    }
+    least.Report(state);
+}
+
+/// The time that a call into the stand-in costs outside what its meter sees: reading the clock
+/// under Wine costs more than most calls do, and some of that falls before the meter starts or
+/// after it stops. An empty call shows it. It is measured once, at length, so that every import has
+/// the same taken off.
+Clock::duration UnseenTimePerHostCall(const Host& host)
+{
+    constexpr int kCalls = 1000;
+    static const Clock::duration least = [&] {
+        Clock::duration fastest = Clock::duration::max();
+        for (int round = 0; round < 200; ++round) {
+            const Clock::duration inHost = host.calls.TimeInsideHost();
+            const Clock::time_point start = Clock::now();
+            for (int call = 0; call < kCalls; ++call)
+                benchmark::DoNotOptimize(reaper::GetNumTracks());
+            fastest =
+                std::min(fastest, Clock::now() - start - (host.calls.TimeInsideHost() - inHost));
+        }
+        return fastest;
+    }();
+    return least / kCalls;
+}
+
+void Import(benchmark::State& state, const std::string& gzipped, const std::string& path)
+{
+    const TemporaryFolder resources;
+    Host host{resources.Path()};
+    reaper::LoadHostFunctions(LookUpFunction);
+    host.calls.MeasureTime(true);
+    const Clock::duration perCall = UnseenTimePerHostCall(host);
+    LeastCost least;
+    std::uint64_t callsOfImports = 0;
+    for (auto _ : state) {
+        if (!OpenProjectText(host, "<REAPER_PROJECT 0.1\n>\n", ""))
+            state.SkipWithError("cannot open an empty project");
+        const MemoryPeak peak;
+        const std::uint64_t calls = host.calls.Count();
+        const Clock::duration inHost = host.calls.TimeInsideHost();
+        const Clock::time_point start = Clock::now();
+        StateContext context;
+        if (orvik::live::LoadLiveSetText(Unpack(gzipped), path, context) != orvik::live::kLoaded)
+            state.SkipWithError("the set was not imported");
+        orvik::live::RunDeferredImportSteps();
+        const std::uint64_t callsOfImport = host.calls.Count() - calls;
+        callsOfImports += callsOfImport;
+        const Clock::duration spent = Clock::now() - start -
+                                      (host.calls.TimeInsideHost() - inHost) -
+                                      perCall * static_cast<int>(callsOfImport);
+        least.Add(spent, peak.Bytes());
+        state.SetIterationTime(std::chrono::duration<double>(spent).count());
+    }
+    least.Report(state);
+    state.counters["host calls"] =
+        benchmark::Counter(static_cast<double>(callsOfImports), benchmark::Counter::kAvgIterations);
+    state.counters["seconds unseen per host call"] = std::chrono::duration<double>(perCall).count();
+    orvik::DropInstalledObjects();
+}
+
+void AddImport(const std::string& name, const std::string& gzipped, const std::string& path)
+{
+    benchmark::RegisterBenchmark(("ImportFloor/" + name).c_str(), ImportFloor, gzipped)
+        ->UseManualTime();
+    benchmark::RegisterBenchmark(("Import/" + name).c_str(), Import, gzipped, path)
+        ->UseManualTime();
+}
+
+} // namespace
+
+void AddImportFigures()
+{
+    pugi::set_memory_management_functions(CountedAllocate, CountedFree);
+    for (const int clips : {kClips, 2 * kClips})
+        AddImport(std::to_string(clips), GzippedSet(clips), "Set.als");
+
+    const std::filesystem::path reference = PathFromEnvironment("ORVIK_REFERENCE_DIR");
+    const std::filesystem::path real = reference / "corpus" / "als" / kRealSet;
+    if (std::ifstream file{real, std::ios::binary}; !reference.empty() && file)
+        AddImport(kRealSet, std::string{std::istreambuf_iterator<char>{file}, {}}, real.string());
+}
+
+} // namespace standin
