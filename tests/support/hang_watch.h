@@ -17,6 +17,7 @@ namespace standin {
 /// waits, as module and offset (for addr2line), and exits with status 3.
 class HangWatch {
 public:
+    /// A step is caught between one and two of these after it began.
     static constexpr auto kLongestStep = std::chrono::seconds{60};
 
     /// Call on the thread to watch. `run` begins the message and says how to repeat the run.
