@@ -51,7 +51,7 @@ void NoticeRecordingStart()
 
 void ReactToProjectChange()
 {
-    const bool changed = ProjectStateChanged();
+    const bool changed = HasProjectStateChanged();
     if (changed) {
         g_RazorSyncPending = true;
         if (g_AutoLength)

@@ -27,25 +27,6 @@ Storage ResolveGlobalVar(const char* name)
     return MakeStorage(address, width);
 }
 
-template <typename T>
-std::optional<T> Load(Storage storage)
-{
-    if (storage.size() != sizeof(T))
-        return std::nullopt;
-    T value;
-    std::memcpy(&value, storage.data(), sizeof value);
-    return value;
-}
-
-template <typename T>
-bool Store(Storage storage, T value)
-{
-    if (storage.size() != sizeof value)
-        return false;
-    std::memcpy(storage.data(), &value, sizeof value);
-    return true;
-}
-
 } // namespace
 
 Storage ResolveConfigVar(const char* name)
@@ -59,24 +40,25 @@ Storage ResolveConfigVar(const char* name)
 double GetConfigDouble(const char* name, double fallback)
 {
     const Storage storage = ResolveConfigVar(name);
-    if (const std::optional<float> narrow = Load<float>(storage))
+    if (const std::optional<float> narrow = LoadConfigValue<float>(storage))
         return *narrow;
-    return Load<double>(storage).value_or(fallback);
+    return LoadConfigValue<double>(storage).value_or(fallback);
 }
 
 bool SetConfigDouble(const char* name, double value)
 {
     const Storage storage = ResolveConfigVar(name);
     const bool fitsFloat = std::abs(value) <= std::numeric_limits<float>::max();
-    return Store(storage, value) || (fitsFloat && Store(storage, static_cast<float>(value)));
+    return StoreConfigValue(storage, value) ||
+           (fitsFloat && StoreConfigValue(storage, static_cast<float>(value)));
 }
 
 std::optional<int> FindConfigInt(const char* name)
 {
     const Storage storage = ResolveConfigVar(name);
-    if (const std::optional<std::int8_t> narrow = Load<std::int8_t>(storage))
+    if (const std::optional<std::int8_t> narrow = LoadConfigValue<std::int8_t>(storage))
         return *narrow;
-    return Load<int>(storage);
+    return LoadConfigValue<int>(storage);
 }
 
 int GetConfigInt(const char* name, int fallback)
@@ -88,12 +70,14 @@ bool SetConfigInt(const char* name, int value)
 {
     const Storage storage = ResolveConfigVar(name);
     const bool fitsByte = std::in_range<std::int8_t>(value);
-    return Store(storage, value) || (fitsByte && Store(storage, static_cast<std::int8_t>(value)));
+    return StoreConfigValue(storage, value) ||
+           (fitsByte && StoreConfigValue(storage, static_cast<std::int8_t>(value)));
 }
 
 std::optional<ConfigIntPair> GetConfigIntPair(const char* name)
 {
-    const std::optional<std::uint64_t> both = Load<std::uint64_t>(ResolveConfigVar(name));
+    const std::optional<std::uint64_t> both =
+        LoadConfigValue<std::uint64_t>(ResolveConfigVar(name));
     if (!both)
         return std::nullopt;
     return ConfigIntPair{.high = static_cast<int>(*both >> 32), .low = static_cast<int>(*both)};
@@ -102,7 +86,8 @@ std::optional<ConfigIntPair> GetConfigIntPair(const char* name)
 bool SetConfigIntPair(const char* name, ConfigIntPair pair)
 {
     const std::uint64_t high = static_cast<std::uint32_t>(pair.high);
-    return Store(ResolveConfigVar(name), high << 32 | static_cast<std::uint32_t>(pair.low));
+    return StoreConfigValue(ResolveConfigVar(name),
+                            high << 32 | static_cast<std::uint32_t>(pair.low));
 }
 
 bool SetConfigString(const char* name, const char* text)

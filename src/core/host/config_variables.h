@@ -3,6 +3,7 @@
 #include "base/scope.h"
 
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <span>
 
@@ -14,6 +15,27 @@ namespace orvik {
 
 /// The variable's storage, empty when there is none. Good until the active project changes.
 std::span<std::byte> ResolveConfigVar(const char* name);
+
+/// The value of storage exactly as wide as `T`; none for storage of another width.
+template <typename T>
+std::optional<T> LoadConfigValue(std::span<const std::byte> storage)
+{
+    if (storage.size() != sizeof(T))
+        return std::nullopt;
+    T value;
+    std::memcpy(&value, storage.data(), sizeof value);
+    return value;
+}
+
+/// Stores into storage exactly as wide as `T`; false, and nothing written, for another width.
+template <typename T>
+bool StoreConfigValue(std::span<std::byte> storage, T value)
+{
+    if (storage.size() != sizeof value)
+        return false;
+    std::memcpy(storage.data(), &value, sizeof value);
+    return true;
+}
 
 /// For a double or a float.
 double GetConfigDouble(const char* name, double fallback);

@@ -4,6 +4,8 @@
 #include "core/host/config_variables.h"
 #include "platform/reaper/functions.h"
 
+#include <optional>
+
 namespace orvik {
 namespace {
 
@@ -13,9 +15,15 @@ constexpr int kFixedSpacingBit = 15;
 constexpr int kEveryToolbarButton = 0;
 constexpr double kQuartersPerWholeNote = 4.0;
 
+/// The grid flags are the host's 32-bit value; a variable of that name of another width has none.
+std::optional<int> ReadGridFlags()
+{
+    return LoadConfigValue<int>(ResolveConfigVar(kGridFlags));
+}
+
 bool IsGridFlagSet(int bit)
 {
-    return IsBitSet(GetConfigInt(kGridFlags, 0), bit);
+    return IsBitSet(ReadGridFlags().value_or(0), bit);
 }
 
 } // namespace
@@ -42,7 +50,8 @@ bool IsProjectGridSmart()
 
 void ToggleProjectGridSmart()
 {
-    SetConfigInt(kGridFlags, ToggleBit(GetConfigInt(kGridFlags, 0), kFixedSpacingBit));
+    if (const std::optional<int> flags = ReadGridFlags())
+        StoreConfigValue(ResolveConfigVar(kGridFlags), ToggleBit(*flags, kFixedSpacingBit));
     reaper::RefreshToolbar(kEveryToolbarButton);
 }
 
@@ -60,13 +69,13 @@ ScopedConfigBits SnapToVisibleGrid()
 
 void SetProjGridMin(int pixels)
 {
-    SetConfigInt("projgridmin", pixels);
+    StoreConfigValue(ResolveConfigVar("projgridmin"), pixels);
     reaper::RefreshToolbar(kEveryToolbarButton);
 }
 
 void SetProjGridDivSnap(double wholeNotes)
 {
-    SetConfigDouble("projgriddivsnap", wholeNotes * kQuartersPerWholeNote);
+    StoreConfigValue(ResolveConfigVar("projgriddivsnap"), wholeNotes * kQuartersPerWholeNote);
 }
 
 } // namespace orvik

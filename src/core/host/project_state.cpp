@@ -5,7 +5,7 @@
 
 namespace orvik {
 
-bool ProjectStateChanged()
+bool HasProjectStateChanged()
 {
     static ChangeDetector<int> changeCount;
     return changeCount.Changed(reaper::GetProjectStateChangeCount(nullptr));

@@ -11,7 +11,8 @@ bool IsTrackShownInTcp(MediaTrack* track)
     if (!track)
         return false;
     if (track == reaper::GetMasterTrack(nullptr))
-        return GetConfigInt("showmaintrack", 0) != 0 && GetInt(track, "I_WNDH") != 0;
+        return LoadConfigValue<int>(ResolveConfigVar("showmaintrack")).value_or(0) != 0 &&
+               GetInt(track, "I_WNDH") != 0;
     return GetFlag(track, "B_SHOWINTCP") && GetFlag(track, "I_WNDH");
 }
 

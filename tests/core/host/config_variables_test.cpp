@@ -7,6 +7,7 @@ namespace orvik {
 namespace {
 
 using ConfigVariablesTest = standin::HostTest;
+using standin::ConfigBlock;
 
 TEST_F(ConfigVariablesTest, AreReadAndWrittenAtTheirOwnWidth)
 {
@@ -40,6 +41,28 @@ TEST_F(ConfigVariablesTest, TheProjectsWinsOverTheGlobalOne)
     ToggleProjectGridSmart();
     EXPECT_NE(IsProjectGridSmart(), wasSmart);
     EXPECT_EQ(host.config.preferences.Get("projshowgrid"), 0);
+}
+
+TEST_F(ConfigVariablesTest, GridOptionsTouchOnlyVariablesOfTheHostsWidth)
+{
+    ConfigBlock& settings = host.Projects().Active().settings;
+    settings.Define("projgriddivsnap", 0.0);
+    SetProjGridDivSnap(0.25);
+    EXPECT_EQ(settings.Get<double>("projgriddivsnap"), 1.0);
+
+    // A byte whose every bit is set would read as -1, with the high flags set, if it were widened.
+    settings.Define("projshowgrid", std::int8_t{-1});
+    settings.Define("projgridmin", std::int8_t{3});
+    settings.Define("projgriddivsnap", 2.0F);
+    EXPECT_FALSE(IsProjShowGridBit18Set());
+    EXPECT_FALSE(IsProjShowGridBit19Set());
+    EXPECT_TRUE(IsProjectGridSmart());
+    ToggleProjectGridSmart();
+    SetProjGridMin(5);
+    SetProjGridDivSnap(0.25);
+    EXPECT_EQ(settings.Get<std::int8_t>("projshowgrid"), -1);
+    EXPECT_EQ(settings.Get<std::int8_t>("projgridmin"), 3);
+    EXPECT_EQ(settings.Get<float>("projgriddivsnap"), 2.0F);
 }
 
 } // namespace

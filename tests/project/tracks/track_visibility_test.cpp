@@ -21,6 +21,10 @@ TEST_F(TrackVisibility, AsksThePanelAndForTheMasterTheViewOption)
     host.config.Set("showmaintrack", 1);
     project().Changed();
     EXPECT_TRUE(IsTrackShownInTcp(project().Master().Handle()));
+
+    // The option is the host's 32-bit value; a variable of that name of another width is not it.
+    host.config.preferences.Define("showmaintrack", std::int8_t{1});
+    EXPECT_FALSE(IsTrackShownInTcp(project().Master().Handle()));
 }
 
 } // namespace
