@@ -33,9 +33,12 @@ TEST(FxChainTrackPatcher, ReplacesTheChainAndNothingElse)
         {"", ""},
     };
     for (const auto& [before, after] : cases) {
-        std::string text = head + before + tail;
+        std::string text = head;
+        text.append(before).append(tail);
+        std::string expected = head;
+        expected.append(after).append(tail);
         EXPECT_EQ(FXChainTrackPatcher{text}.SetFXChain("BYPASS 0"), before != after);
-        EXPECT_TRUE(text == head + after + tail) << before;
+        EXPECT_TRUE(text == expected) << before;
     }
 
     std::string unclosed = "<TRACK\n" + send + "<FXCHAIN\n<VST a\n>\n";
@@ -49,7 +52,7 @@ TEST(FxChainTrackPatcher, ReplacesTheChainAndNothingElse)
 
 TEST(LearnChannelPatcher, MovesEveryEffectOrOne)
 {
-    const auto track = [](std::string first, std::string second) {
+    const auto track = [](const std::string& first, const std::string& second) {
         return "<TRACK\n<FXCHAIN\nBYPASS 0 0\nPARMLEARN 5 " + first +
                " 0\nBYPASS 0 0 0\nPARMLEARN 2:wet " + second + " 0\n>\n>\n";
     };
