@@ -24,6 +24,7 @@ Extension::Extension(std::filesystem::path file, Prompts prompts)
     if (prompts == Prompts::Scripted)
         prompts_.emplace(library_);
     leaks_.emplace(library_);
+    writes_.emplace(library_);
 }
 
 Extension::~Extension()
@@ -35,6 +36,7 @@ Extension::~Extension()
     ReportLeftoverAudio();
     leaks_->ReportLeftovers();
     leaks_.reset();
+    writes_.reset();
     prompts_.reset();
     FreeAndCheck();
 }

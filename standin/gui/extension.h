@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/leak_watch.h"
+#include "gui/read_only_folders.h"
 #include "gui/scripted_prompts.h"
 #include "platform/reaper/records.h"
 
@@ -39,6 +40,7 @@ private:
     reaper::PluginRecord record_;
     std::optional<ScriptedPrompts> prompts_;
     std::optional<LeakWatch> leaks_;
+    std::optional<FileWriteGuard> writes_;
     bool accepted_ = false;
 };
 

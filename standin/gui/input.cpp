@@ -162,7 +162,7 @@ void ReleaseEverything()
     }
 }
 
-HeldKeys::HeldKeys(std::initializer_list<int> keys) : keys_{keys}
+HeldKeys::HeldKeys(std::span<const int> keys) : keys_{keys.begin(), keys.end()}
 {
     for (const int key : keys_)
         PressKey(key);

@@ -3,6 +3,7 @@
 #include "model/display.h"
 
 #include <initializer_list>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -52,7 +53,9 @@ void ReleaseEverything();
 /// Holds keys down for a scope.
 class HeldKeys {
 public:
-    HeldKeys(std::initializer_list<int> keys);
+    HeldKeys(std::initializer_list<int> keys) : HeldKeys{std::span{keys.begin(), keys.end()}} {}
+    /// Pressed in this order.
+    explicit HeldKeys(std::span<const int> keys);
     ~HeldKeys();
     HeldKeys(const HeldKeys&) = delete;
     HeldKeys& operator=(const HeldKeys&) = delete;

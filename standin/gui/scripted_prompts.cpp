@@ -4,6 +4,8 @@
 #include "gui/wide.h"
 #include "model/host.h"
 
+#include <commctrl.h>
+
 namespace standin {
 namespace {
 
@@ -46,5 +48,15 @@ ScriptedPrompts::ScriptedPrompts(HMODULE module)
           {module, "TrackPopupMenuEx", AnswerMenuEx},
       }
 {}
+
+HMODULE CommonControlsModule()
+{
+    // The version that the manifest asks for, whose function the program's import points to.
+    HMODULE module = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                           GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCWSTR>(&InitCommonControls), &module);
+    return module;
+}
 
 } // namespace standin

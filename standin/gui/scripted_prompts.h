@@ -14,4 +14,8 @@ private:
     ImportPatch patches_[3];
 };
 
+/// The common controls of the host's windows. Their edit fields open a menu of their own on a
+/// right-click, which their module asks Windows for.
+[[nodiscard]] HMODULE CommonControlsModule();
+
 } // namespace standin

@@ -121,6 +121,14 @@ TEST_F(Windows, BoxesAndMenusOfWindowsAreAnsweredAndRecorded)
     EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, 0, 0, 0, MainWindow(), nullptr), 0);
     EXPECT_TRUE(menus().Shown().at(0).at(1).checked);
     DestroyMenu(menu);
+
+    // The common controls' own, such as an edit field's on a right-click.
+    HWND field = CreateWindowExW(0, L"Edit", L"text", WS_CHILD | WS_VISIBLE, 10, 10, 100, 20,
+                                 ArrangeView(), nullptr, nullptr, nullptr);
+    Click(field, MouseButton::Right);
+    ASSERT_EQ(menus().Shown().size(), 3U);
+    EXPECT_FALSE(menus().Shown().back().empty());
+    DestroyWindow(field);
 }
 
 } // namespace

@@ -50,6 +50,7 @@ private:
     void CloseWindows();
 
     ScriptedPrompts prompts_{GetModuleHandleW(nullptr)};
+    ScriptedPrompts controlPrompts_{CommonControlsModule()};
     std::optional<HostWindows> windows_;
 };
 
