@@ -1,7 +1,10 @@
 #include "base/line_tokenizer.h"
 #include "core/chunks/chunk_text.h"
 #include "core/chunks/chunk_walker.h"
+#include "core/chunks/envelope_patchers.h"
+#include "core/chunks/fx_chain_patchers.h"
 #include "core/chunks/patcher.h"
+#include "core/chunks/take_patcher.h"
 #include "fuzz/fuzz_check.h"
 
 #include <array>
@@ -52,6 +55,24 @@ void CheckQuoting(std::string_view text)
         FailCheck("a quoted token reads back", {text, quoted});
 }
 
+/// The patchers that find their own places in the text: takes are cut out and put back by offset,
+/// and chains and envelopes are spliced in and out of the block tree.
+void PatchTakesAndChains(std::string text, int take, FxChainKind kind)
+{
+    TakeParserPatcher takes{text};
+    if (const auto removed = takes.RemoveTake(take))
+        (void)takes.InsertTake(take + 1, *removed);
+    (void)takes.IsEmptyTake(take);
+    if (const auto span = takes.GetTakeChunkPos(0))
+        takes.ReplaceTake(*span, "TAKE\nNAME x\n");
+    takes.Commit();
+
+    FXChainTrackPatcher{text}.SetFXChain("BYPASS 0 0 0\n", kind);
+    EnvelopeBlocksPatcher{text}.OffsetEnvelopePoints(1.5);
+    (void)EnvelopeBlocksPatcher{text}.GetTrackEnvelopes();
+    EnvelopeBlocksPatcher{text}.RemoveEnvelopes();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
@@ -96,6 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
     (void)patcher.GetChunk();
     patcher.Commit();
+
+    PatchTakesAndChains(text, token, edit % 2 == 0 ? FxChainKind::Normal : FxChainKind::Input);
 
     std::string copy = text;
     SetChunkLineByKey(copy, keyword, "2", "NAME");

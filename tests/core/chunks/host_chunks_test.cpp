@@ -96,6 +96,24 @@ TEST_F(HostChunks, ChainsTravelBetweenTracks)
     EXPECT_THAT(project().undo.Descriptions(), ElementsAre("First", "Second", "Third"));
 }
 
+TEST_F(HostChunks, ACopyPassesOverAChainOfWindowStateAlone)
+{
+    SetObjectChunk(track.Handle(), "<TRACK\nMAINSEND 1 0\n<FXCHAIN\nWNDRECT 1 2 3 4\nSHOW 0\n"
+                                   "LASTSEL 0\nDOCKED 0\n>\n>\n");
+    ASSERT_THAT(GetObjectChunk(track.Handle()), HasSubstr("WNDRECT"));
+    Track& donor = AddTrack(project());
+    AddEffect(donor, "A");
+    track.Select();
+    donor.Select();
+
+    const auto copied = CopySelectedTrackFxChain(FxChainKind::Normal);
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->trackNumber, 2);
+    EXPECT_THAT(copied->chain, HasSubstr("BYPASS"));
+    EXPECT_EQ(CopySelectedTrackFxChain(FxChainKind::Normal, 3), std::nullopt);
+    EXPECT_EQ(CopySelectedTrackFxChain(FxChainKind::Normal, -1), std::nullopt);
+}
+
 TEST_F(HostChunks, ChainsTravelToAllTakesOrTheActiveOne)
 {
     const std::string chain = MakeChain("A");

@@ -4,6 +4,7 @@
 #include "core/chunks/fx_chain_patchers.h"
 #include "core/chunks/take_patcher.h"
 #include "core/chunks/take_scanner.h"
+#include "model/state_context.h"
 
 #include <gmock/gmock.h>
 
@@ -32,9 +33,12 @@ TEST(FxChainTrackPatcher, ReplacesTheChainAndNothingElse)
         {"", ""},
     };
     for (const auto& [before, after] : cases) {
-        std::string text = head + before + tail;
+        std::string text = head;
+        text.append(before).append(tail);
+        std::string expected = head;
+        expected.append(after).append(tail);
         EXPECT_EQ(FXChainTrackPatcher{text}.SetFXChain("BYPASS 0"), before != after);
-        EXPECT_TRUE(text == head + after + tail) << before;
+        EXPECT_TRUE(text == expected) << before;
     }
 
     std::string unclosed = "<TRACK\n" + send + "<FXCHAIN\n<VST a\n>\n";
@@ -48,7 +52,7 @@ TEST(FxChainTrackPatcher, ReplacesTheChainAndNothingElse)
 
 TEST(LearnChannelPatcher, MovesEveryEffectOrOne)
 {
-    const auto track = [](std::string first, std::string second) {
+    const auto track = [](const std::string& first, const std::string& second) {
         return "<TRACK\n<FXCHAIN\nBYPASS 0 0\nPARMLEARN 5 " + first +
                " 0\nBYPASS 0 0 0\nPARMLEARN 2:wet " + second + " 0\n>\n>\n";
     };
@@ -171,6 +175,25 @@ TEST(ChunkText, EditsLinesByKeyword)
     ReplaceChunkLineByKey(text, "BB", "E\n");
     InsertBeforeBlockEnd(text, "F");
     EXPECT_EQ(text, "<A\n\nE\nC 4\nB 2\nB 3\nF\n>");
+}
+
+TEST(ChunkText, ReadsLinesOfATextAndBlocksOfAProjectBeingLoaded)
+{
+    std::size_t offset = 0;
+    EXPECT_EQ(GetNextChunkLine("A\n\nB", offset), "A");
+    EXPECT_EQ(GetNextChunkLine("A\n\nB", offset), "B");
+    EXPECT_EQ(GetNextChunkLine("A\n\nB", offset), std::nullopt);
+    offset = 0;
+    EXPECT_EQ(GetNextChunkLine("A\n\nB", offset, /*keepNewline=*/true), "A\n");
+
+    standin::StateContext project{"SHOW 0\n<VST a\nAA\n>\n>\nNEXT\n"};
+    char line[16] = {};
+    EXPECT_EQ(ReadChunkBlockFromContext("<FXCHAIN", "<ITEM", project), std::nullopt);
+    EXPECT_EQ(ReadChunkBlockFromContext("<FXCHAIN", "<FXCHAIN", project),
+              "<FXCHAIN\nSHOW 0\n<VST a\nAA\n>\n>\n");
+    ASSERT_EQ(project.GetLine(line, sizeof line), 0);
+    EXPECT_STREQ(line, "NEXT");
+    EXPECT_EQ(ReadChunkBlockFromContext("<X", "<X 1", project), "<X 1\n");
 }
 
 // Each chunk holds something that each edit looks for, but in a place where it must not be taken.
