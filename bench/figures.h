@@ -9,8 +9,10 @@
 
 namespace standin {
 
-/// In the made-up set, and twice as many in the larger one.
-inline constexpr int kClips = 500;
+/// In the made-up set, and twice as many in the larger one. Doubling 500 clips, the import grew 2.2
+/// to 2.3 times on this machine, no more than unpacking and parsing alone (2.3 to 2.4); doubling
+/// 1,000 it grew 2.1, while unpacking and parsing still grew 2.3 to 2.5.
+inline constexpr int kClips = 1000;
 
 /// A real set, imported when the reference sets are on this machine.
 inline constexpr char kRealSet[] = "live12-huge.als";

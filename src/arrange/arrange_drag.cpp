@@ -27,7 +27,6 @@ using Zone = ArrangeZone;
 
 /// The host's own threshold is smaller: a press that moves less is still a click here.
 constexpr int kClickReach = 6;
-constexpr int kGridBit19 = 19;
 constexpr int kGridFadeDistance = 8;
 constexpr double kFineStep = 0.002;
 constexpr double kStep = 0.007;

@@ -14,6 +14,10 @@
 
 namespace orvik {
 
+/// Bits of the host's "projshowgrid" that the arrange view's mouse handling sets and clears.
+inline constexpr int kGridBit18 = 18;
+inline constexpr int kGridBit19 = 19;
+
 enum class ItemDrag { Idle, Armed, Moving, Copying };
 
 /// All that one left press leaves for the moves and the release after it.

@@ -37,8 +37,6 @@ using Zone = ArrangeZone;
 constexpr const char* kExtSection = "Orvik";
 constexpr const char* kBottomHalfKey = "Click On Bottom Half";
 constexpr const char* kShowGrid = "projshowgrid";
-constexpr int kGridBit18 = 18;
-constexpr int kGridBit19 = 19;
 constexpr double kPointDeleteSeconds = 0.5;
 constexpr double kFixedLaneTolerance = 0.003;
 
