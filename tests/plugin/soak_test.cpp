@@ -9,10 +9,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <random>
+#include <string_view>
 
 #include <commctrl.h>
 
@@ -400,6 +402,9 @@ const Move kMoves[] = {
     {"import a set", 1, [](Soak& soak) { soak.Open(SourcePath("examples/first_set.als")); }},
 };
 
+/// What the boundary guard prints on the console when it catches an exception.
+constexpr std::string_view kGuardReport = "internal error";
+
 /// A long run says how far it has got.
 constexpr int kStepsBetweenReports = 5000;
 
@@ -416,6 +421,7 @@ TEST_F(Soak, ARandomUserBreaksNothing)
     StartExtension();
     HangWatch watch{fmt::format("With seed {}", seed)};
     std::deque<const char*> recent;
+    std::size_t consoleSeen = 0;
     for (int step = 0; step < steps; ++step) {
         if (step > 0 && step % kStepsBetweenReports == 0)
             std::fprintf(stderr, "Step %d of %d\n", step, steps);
@@ -428,8 +434,15 @@ TEST_F(Soak, ARandomUserBreaksNothing)
         ReleaseEverything();
 
         std::vector<std::string> problems = TakeBrokenRules();
-        if (host.console.find("internal error") != std::string::npos)
-            problems.push_back("the boundary guard caught: " + host.console);
+        // Only what the step printed: the console grows for the whole run.
+        consoleSeen = std::min(consoleSeen, host.console.size());
+        if (const std::size_t at = host.console.find(kGuardReport, consoleSeen);
+            at != std::string::npos) {
+            const std::size_t line = host.console.rfind('\n', at);
+            problems.push_back("the boundary guard caught: " +
+                               host.console.substr(line == std::string::npos ? 0 : line + 1));
+        }
+        consoleSeen = host.console.size() - std::min(host.console.size(), kGuardReport.size() - 1);
         if (!problems.empty() || HasFailure()) {
             std::string moves;
             for (const char* name : recent)
