@@ -86,5 +86,42 @@ TEST_F(SetTiming, StartsInTheTempoOfAStepAtTheFirstBeat)
     EXPECT_DOUBLE_EQ(project().markers[0].position, 2.0);
 }
 
+TEST_F(SetTiming, PlaysAMidiLoopThatStartsBeforeItsStartFromWhereLiveStarts)
+{
+    // The loop is beats 2 to 10 of the material, and playing begins two beats before it.
+    const std::string loop = LoopText(2, 10, true, -2);
+    const std::string notes = KeyTrackText(60, NoteText(1) + NoteText(3) + NoteText(7));
+    const struct {
+        double end;
+        bool matches;
+        std::vector<double> noteStarts;
+    } cases[] = {
+        {.end = 6, .matches = true, .noteStarts = {960, 3 * 960}},
+        // This one reaches the loop's end and goes back to beat 2, which one item cannot play.
+        {.end = 12, .matches = false, .noteStarts = {960, 5 * 960}},
+    };
+    StartExtension();
+    for (const auto& [end, matches, noteStarts] : cases) {
+        SCOPED_TRACE(end);
+        const std::string clips = SequencerText("", MidiClipText(0, end, loop, notes));
+        ASSERT_EQ(
+            OpenProject(
+                host, WriteResourceFile(
+                          "Loop.als", LiveSetText(12, TrackText("MidiTrack", 1, "Track", -1, clips),
+                                                  SteadyTempo(120)))),
+            OpenResult::Opened);
+
+        ASSERT_EQ(project().Items().size(), 1U);
+        const Item& item = *project().Items()[0];
+        EXPECT_FALSE(item.loopsSource);
+        EXPECT_DOUBLE_EQ(item.length, end / 2);
+        EXPECT_EQ(item.color == 0, matches);
+        std::vector<double> starts;
+        for (const MidiNote& note : item.ActiveTake()->Midi()->notes)
+            starts.push_back(note.start);
+        EXPECT_EQ(starts, noteStarts);
+    }
+}
+
 } // namespace
 } // namespace standin
