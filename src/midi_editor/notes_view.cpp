@@ -52,11 +52,6 @@ Bands ScaledBands()
     return {RoundToInt(32 * scale), RoundToInt(13 * scale), RoundToInt(30 * scale)};
 }
 
-int HeldKeys()
-{
-    return TestMouseAndModifierKeys(kAnyButtonOrModifier);
-}
-
 LPARAM WithPoint(int x, int y)
 {
     return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
@@ -102,12 +97,12 @@ LRESULT OnLeftPress(WindowMessage& message)
         return message.Forward();
     }
     if (g_MidiNotePressKeys == 0 && NoteUnderMouse())
-        g_MidiNotePressKeys = HeldKeys();
+        g_MidiNotePressKeys = ReadHeldKeys();
 
     const Bands bands = ScaledBands();
     const POINT click = message.Point();
     LPARAM lParam = message.lParam;
-    const int keys = HeldKeys();
+    const int keys = ReadHeldKeys();
     if (keys == kLeftButtonAlone && IsBetween<LONG>(cursor->y, view->top, view->top + bands.top)) {
         g_RulerDragActive = true;
         g_RulerDragLastY = click.y;
@@ -141,7 +136,7 @@ LRESULT OnLeftPress(WindowMessage& message)
 bool ClickOnEvent()
 {
     const std::optional<POINT> cursor = WndGetCursorPos();
-    if (!g_NotesPressPending || HeldKeys() != 0 || !cursor || cursor->x != g_NotesPressPoint.x ||
+    if (!g_NotesPressPending || ReadHeldKeys() != 0 || !cursor || cursor->x != g_NotesPressPoint.x ||
         cursor->y != g_NotesPressPoint.y)
         return false;
     RunInEditor(reaper::MIDIEditor_GetActive(), MidiEditorCommand::AfterNoteClick);
