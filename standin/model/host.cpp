@@ -3,6 +3,7 @@
 #include "model/rules.h"
 
 #include <atomic>
+#include <charconv>
 #include <cassert>
 
 namespace standin {
@@ -35,6 +36,13 @@ Host::~Host()
 bool Host::IsRunning()
 {
     return g_Current != nullptr;
+}
+
+double Host::VersionNumber() const
+{
+    double number = 0.0;
+    std::from_chars(version.data(), version.data() + version.size(), number);
+    return number;
 }
 
 Host& Host::Current()
