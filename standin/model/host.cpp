@@ -3,8 +3,8 @@
 #include "model/rules.h"
 
 #include <atomic>
-#include <charconv>
 #include <cassert>
+#include <charconv>
 
 namespace standin {
 namespace {

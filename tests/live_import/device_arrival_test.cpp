@@ -1,3 +1,4 @@
+#include "gui/read_only_folders.h"
 #include "gui/tool_windows.h"
 #include "model/project/effect_catalog.h"
 #include "tests/live_import/live_set_test.h"
@@ -70,8 +71,8 @@ TEST_F(DeviceArrival, HelperEffectsArriveOnHostsThatRescanAndOnThoseThatCannot)
     const std::filesystem::path set = WriteResourceFile("Sets/Pads.als", DrumPadSet());
 
     for (const Case& each : kCases) {
-        SCOPED_TRACE(fmt::format("{}, browser {}", each.version,
-                                 each.isBrowserOpen ? "open" : "closed"));
+        SCOPED_TRACE(
+            fmt::format("{}, browser {}", each.version, each.isBrowserOpen ? "open" : "closed"));
         ForgetHelperScripts();
         host.version = each.version;
         if (each.isBrowserOpen != (windows().FxBrowser() != nullptr))
@@ -96,6 +97,34 @@ TEST_F(DeviceArrival, HelperEffectsArriveOnHostsThatRescanAndOnThoseThatCannot)
                 << "The browser rescanned";
         }
     }
+}
+
+TEST_F(DeviceArrival, EveryDeviceThatFindsNoPlaceIsReported)
+{
+    std::erase_if(InstalledEffects(),
+                  [](const EffectType& type) { return type.name == "VST: ReaEQ (Cockos)"; });
+    std::string devices;
+    std::string kinds;
+    for (int i = 0; i < 30; ++i) {
+        const std::string kind =
+            fmt::format("Device{}{}", static_cast<char>('A' + i % 26), i < 26 ? "" : "Again");
+        devices += fmt::format("<{}/>", kind);
+        kinds += kind + "\n";
+    }
+    devices += "<Eq8/><StereoGain/>"
+               "<PluginDevice><PluginDesc><VstPluginInfo><PlugName Value=\"Absent Synth\"/>"
+               "</VstPluginInfo></PluginDesc></PluginDevice>";
+    StartExtension();
+    const std::filesystem::path set =
+        WriteResourceFile("Sets/Unplaced.als", LiveSetWithTrack(devices));
+    host.Get<ReadOnlyFolders>().Add(host.resources.Path() / "Effects");
+
+    ASSERT_EQ(Open(set), OpenResult::Opened);
+
+    EXPECT_EQ(project().Tracks().at(0)->effects.Count(), 0);
+    EXPECT_THAT(host.console, HasSubstr("not available. Things may not sound as desired.\n  \n"
+                                        "Absent Synth\n"));
+    EXPECT_THAT(host.console, HasSubstr("not yet supported.\n  \n" + kinds + "Eq8\nStereoGain\n"));
 }
 
 } // namespace
