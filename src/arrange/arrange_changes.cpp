@@ -4,7 +4,7 @@
 #include "base/numbers.h"
 #include "core/host/host_windows.h"
 #include "core/host/scroll_bars.h"
-#include "midi_editor/editor_commands.h"
+#include "platform/reaper/commands.h"
 #include "platform/reaper/functions.h"
 #include "project/geometry/time_axis.h"
 

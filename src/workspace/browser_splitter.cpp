@@ -119,7 +119,7 @@ LRESULT BrowserDockProc(WindowMessage& message)
     case WM_MOUSEMOVE: {
         const std::optional<RECT> rect = WndGetWindowRect(message.window);
         if (rect && Width(*rect) < kSnapWidth && g_DockSplitterArmed &&
-            TestMouseAndModifierKeys(kAnyButtonOrModifier) == kLeftButton) {
+            ReadHeldKeys() == kLeftButton) {
             SnapSplitter(message.window, *rect);
             return 0;
         }
