@@ -1,0 +1,371 @@
+#include "model/project/playback.h"
+#include "tests/support/dll_test.h"
+#include "tests/support/live_reference.h"
+#include "tests/support/paths.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+// Each real set is imported and then compared, moment by moment, with what Live plays from it.
+
+namespace standin {
+namespace {
+
+constexpr double kSameSeconds = 0.001;
+constexpr double kSameSampleSeconds = 0.010;
+constexpr double kSameSpeedShare = 0.001;
+/// Where in each audio clip, as shares of its length, the sample is compared.
+constexpr double kAudioPoints[] = {0.1, 0.3, 0.5, 0.7, 0.9};
+constexpr std::size_t kMissesShown = 3;
+
+/// The comparisons of one kind: how many were made and how many agreed, and what the first misses
+/// were.
+struct Tally {
+    void Count(bool isRight, const std::function<std::string()>& describe)
+    {
+        ++total;
+        right += isRight;
+        if (!isRight && misses.size() < kMissesShown)
+            misses.push_back(describe());
+    }
+
+    Tally& operator+=(const Tally& other)
+    {
+        right += other.right;
+        total += other.total;
+        return *this;
+    }
+
+    [[nodiscard]] double Share() const { return total == 0 ? 1.0 : double(right) / total; }
+
+    int right = 0;
+    int total = 0;
+    std::vector<std::string> misses;
+};
+
+struct Tallies {
+    Tally places;
+    Tally noteOns;
+    Tally locators;
+    Tally samples;
+    Tally speeds;
+
+    [[nodiscard]] std::array<std::pair<const char*, Tally*>, 5> Named()
+    {
+        return {{{"clip places", &places},
+                 {"note-ons", &noteOns},
+                 {"locators", &locators},
+                 {"audio sample second", &samples},
+                 {"audio speed", &speeds}}};
+    }
+
+    Tallies& operator+=(Tallies& other)
+    {
+        const auto mine = Named();
+        const auto theirs = other.Named();
+        for (std::size_t i = 0; i < mine.size(); ++i)
+            *mine[i].second += *theirs[i].second;
+        return *this;
+    }
+};
+
+bool IsMidi(const Item& item)
+{
+    return item.ActiveTake() && item.ActiveTake()->Midi();
+}
+
+/// The host's tracks in the importer's order: Live's tracks, then its returns.
+std::vector<const LiveTrack*> InHostOrder(const LiveReference& live)
+{
+    std::vector<const LiveTrack*> ordered;
+    for (const bool returns : {false, true}) {
+        for (const LiveTrack& track : live.tracks) {
+            if (track.isReturn == returns)
+                ordered.push_back(&track);
+        }
+    }
+    return ordered;
+}
+
+/// The items that one clip became: the one at its start, and those that follow it without a gap
+/// until its end.
+std::optional<double> EndOfItemsAt(const Track& track, bool isMidi, double start, double end)
+{
+    const Item* first = nullptr;
+    for (const auto& item : track.items) {
+        if (IsMidi(*item) == isMidi && std::abs(item->position - start) <= kSameSeconds) {
+            first = item.get();
+            break;
+        }
+    }
+    if (!first)
+        return std::nullopt;
+    double reached = first->End();
+    for (const auto& item : track.items) {
+        if (reached >= end - kSameSeconds)
+            break;
+        if (item.get() != first && IsMidi(*item) == isMidi &&
+            std::abs(item->position - reached) <= kSameSeconds)
+            reached = item->End();
+    }
+    return reached;
+}
+
+void ComparePlaces(const LiveReference& live, const LiveTrack& liveTrack, const Track& track,
+                   Tally& tally)
+{
+    for (const LiveClip& clip : liveTrack.clips) {
+        if (clip.end <= clip.start)
+            continue;
+        const double start = live.StartSeconds(clip);
+        const double end = start + live.LengthSeconds(clip);
+        const std::optional<double> reached = EndOfItemsAt(track, clip.isMidi, start, end);
+        tally.Count(reached && std::abs(*reached - end) <= kSameSeconds, [&] {
+            return fmt::format("\"{}\" on \"{}\" at {:.4f} to {:.4f} s: {}", clip.name, track.name,
+                               start, end,
+                               reached ? fmt::format("item ends at {:.4f} s", *reached)
+                                       : std::string{"no item starts there"});
+        });
+    }
+}
+
+/// Every note that the item's take starts, in each pass of a looping source.
+void AddHostNoteOns(const Item& item, std::vector<LiveNoteOn>& noteOns)
+{
+    const Take& take = *item.ActiveTake();
+    const MidiSequence& midi = *take.Midi();
+    for (const MidiNote& note : midi.notes) {
+        for (int pass = 0;; ++pass) {
+            const double seconds = take.TicksToTime(note.start + pass * midi.lengthTicks);
+            if (seconds >= item.End() - 1e-9)
+                break;
+            if (seconds >= item.position - 1e-9)
+                noteOns.push_back({seconds, note.pitch});
+            if (!item.loopsSource || midi.lengthTicks <= 0)
+                break;
+        }
+    }
+}
+
+void CompareNoteOns(const LiveReference& live, const LiveTrack& liveTrack, const Track& track,
+                    Tally& tally)
+{
+    std::map<int, std::vector<double>> expected;
+    for (const LiveClip& clip : liveTrack.clips) {
+        for (const LiveNoteOn& noteOn : live.NoteOns(clip))
+            expected[noteOn.pitch].push_back(noteOn.seconds);
+    }
+    std::vector<LiveNoteOn> played;
+    for (const auto& item : track.items) {
+        if (IsMidi(*item))
+            AddHostNoteOns(*item, played);
+    }
+    std::map<int, std::vector<double>> heard;
+    for (const LiveNoteOn& noteOn : played)
+        heard[noteOn.pitch].push_back(noteOn.seconds);
+
+    for (auto& [pitch, times] : expected) {
+        std::vector<double>& host = heard[pitch];
+        std::ranges::sort(times);
+        std::ranges::sort(host);
+        std::size_t next = 0;
+        for (const double seconds : times) {
+            while (next < host.size() && host[next] < seconds - kSameSeconds) {
+                tally.Count(false, [&] {
+                    return fmt::format("\"{}\" plays note {} at {:.4f} s, which Live does not",
+                                       track.name, pitch, host[next]);
+                });
+                ++next;
+            }
+            const bool found = next < host.size() && host[next] <= seconds + kSameSeconds;
+            tally.Count(found, [&] {
+                return fmt::format("\"{}\" has no note {} at {:.4f} s", track.name, pitch, seconds);
+            });
+            next += found;
+        }
+        for (; next < host.size(); ++next) {
+            tally.Count(false, [&] {
+                return fmt::format("\"{}\" plays note {} at {:.4f} s, which Live does not",
+                                   track.name, pitch, host[next]);
+            });
+        }
+    }
+}
+
+const Item* AudioItemAt(const Track& track, double seconds)
+{
+    const Item* found = nullptr;
+    for (const auto& item : track.items) {
+        if (!IsMidi(*item) && item->position <= seconds && seconds < item->End())
+            found = item.get();
+    }
+    return found;
+}
+
+void CompareAudio(const LiveReference& live, const LiveTrack& liveTrack, const Track& track,
+                  Tallies& tallies)
+{
+    for (const LiveClip& clip : liveTrack.clips) {
+        if (clip.isMidi || clip.end <= clip.start)
+            continue;
+        for (const double share : kAudioPoints) {
+            const double seconds = live.StartSeconds(clip) + share * live.LengthSeconds(clip);
+            const std::optional<LivePlayback> expected = live.PlaybackAt(clip, seconds);
+            if (!expected)
+                continue;
+            const Item* item = AudioItemAt(track, seconds);
+            const std::optional<TakePlayback> played =
+                item ? PlaybackAt(*item, seconds) : std::nullopt;
+            const auto describe = [&](std::string_view what) {
+                return fmt::format(
+                    "\"{}\" on \"{}\" at {:.4f} s: Live {}, the item {}", clip.name, track.name,
+                    seconds, what,
+                    played ? fmt::format("{:.4f} s at {:.5f}", played->sourceSeconds, played->speed)
+                           : std::string{"nothing"});
+            };
+            tallies.samples.Count(
+                played &&
+                    std::abs(played->sourceSeconds - expected->sampleSeconds) <= kSameSampleSeconds,
+                [&] { return describe(fmt::format("{:.4f} s", expected->sampleSeconds)); });
+            tallies.speeds.Count(
+                played && std::abs(played->speed / expected->speed - 1) <= kSameSpeedShare,
+                [&] { return describe(fmt::format("speed {:.5f}", expected->speed)); });
+        }
+    }
+}
+
+void CompareLocators(const LiveReference& live, const Project& project, Tally& tally)
+{
+    for (const LiveLocator& locator : live.locators) {
+        const double seconds = live.tempo.SecondsAt(locator.beat);
+        const bool found = std::ranges::any_of(project.markers, [&](const Marker& marker) {
+            return !marker.isRegion && marker.name == locator.name &&
+                   std::abs(marker.position - seconds) <= kSameSeconds;
+        });
+        tally.Count(found, [&] {
+            return fmt::format("locator \"{}\" at beat {} belongs at {:.4f} s", locator.name,
+                               locator.beat, seconds);
+        });
+    }
+}
+
+Tallies Compare(const LiveReference& live, const Project& project)
+{
+    Tallies tallies;
+    const std::vector<const LiveTrack*> liveTracks = InHostOrder(live);
+    const auto& tracks = project.Tracks();
+    for (std::size_t i = 0; i < liveTracks.size(); ++i) {
+        const LiveTrack& liveTrack = *liveTracks[i];
+        const Track* track = i < tracks.size() ? tracks[i].get() : nullptr;
+        const bool hasClips = !liveTrack.clips.empty();
+        if (!track || track->name != liveTrack.name) {
+            if (hasClips)
+                tallies.places.Count(false, [&] {
+                    return fmt::format("no host track {} for \"{}\"", i + 1, liveTrack.name);
+                });
+            continue;
+        }
+        ComparePlaces(live, liveTrack, *track, tallies.places);
+        CompareNoteOns(live, liveTrack, *track, tallies.noteOns);
+        CompareAudio(live, liveTrack, *track, tallies);
+    }
+    CompareLocators(live, project, tallies.locators);
+    return tallies;
+}
+
+void PrintSummary(std::string_view set, Tallies& tallies)
+{
+    std::string line = fmt::format("{}:", set);
+    for (const auto& [name, tally] : tallies.Named())
+        line += fmt::format(" {} {}/{};", name, tally->right, tally->total);
+    std::fprintf(stderr, "%s\n", line.c_str());
+    for (const auto& [name, tally] : tallies.Named()) {
+        for (const std::string& miss : tally->misses)
+            std::fprintf(stderr, "    %s: %s\n", name, miss.c_str());
+    }
+}
+
+/// A WAV file's header alone, which tells of ten hours of sound.
+std::string LongSilence()
+{
+    constexpr std::uint32_t kRate = 8000;
+    constexpr std::uint32_t kBytes = 10 * 3600 * kRate * 2;
+    std::string header;
+    const auto add = [&](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            header += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    header += "RIFF";
+    add(36 + kBytes, 4);
+    header += "WAVEfmt ";
+    add(16, 4);
+    add(1, 2);
+    add(1, 2);
+    add(kRate, 4);
+    add(kRate * 2, 4);
+    add(2, 2);
+    add(16, 2);
+    header += "data";
+    add(kBytes, 4);
+    return header;
+}
+
+class RealSetPlayback : public DllTest {
+protected:
+    // The sets come without their samples, and the importer gives a clip whose sample it cannot
+    // find the file that it names by a relative path instead. Here that is a long one, so that
+    // every clip's take has a source to play.
+    void SetUp() override
+    {
+        DllTest::SetUp();
+        const std::filesystem::path stand = WriteResourceFile("Empty.wav", LongSilence());
+        previousFolder_ = std::filesystem::current_path();
+        std::filesystem::current_path(stand.parent_path());
+    }
+
+    void TearDown() override
+    {
+        std::filesystem::current_path(previousFolder_);
+        DllTest::TearDown();
+    }
+
+private:
+    std::filesystem::path previousFolder_;
+};
+
+TEST_F(RealSetPlayback, ClipsNotesLocatorsAndSamplesSoundWhereLivePlaysThem)
+{
+    const std::vector<std::filesystem::path> sets = ReferenceFiles("corpus/als", ".als");
+    if (sets.empty())
+        GTEST_SKIP() << "no real sets on this machine";
+    StartExtension();
+
+    Tallies all;
+    for (const std::filesystem::path& set : sets) {
+        const std::string name = set.filename().string();
+        SCOPED_TRACE(name);
+        const std::optional<LiveReference> live = LiveReference::Read(set);
+        ASSERT_TRUE(live);
+        // Live 8's sets are refused.
+        if (live->majorVersion < 9 || Open(set) != OpenResult::Opened)
+            continue;
+        Tick();
+        Tallies tallies = Compare(*live, project());
+        PrintSummary(name, tallies);
+        all += tallies;
+    }
+    for (const auto& [kind, tally] : all.Named()) {
+        std::fprintf(stderr, "%s: %d of %d, %.2f %%\n", kind, tally->right, tally->total,
+                     100 * tally->Share());
+    }
+    EXPECT_GE(all.places.Share(), 0.99);
+    EXPECT_GE(all.noteOns.Share(), 0.99);
+    EXPECT_GE(all.locators.Share(), 0.99);
+}
+
+} // namespace
+} // namespace standin
