@@ -196,6 +196,16 @@ void CompareNoteOns(const LiveReference& live, const LiveTrack& liveTrack, const
     }
 }
 
+/// Sample seconds apart, where a loop's end and start are the same place.
+double SampleDistance(double a, double b, std::optional<double> loopSeconds)
+{
+    const double apart = std::abs(a - b);
+    if (!loopSeconds || *loopSeconds <= 0)
+        return apart;
+    const double intoLoop = std::fmod(apart, *loopSeconds);
+    return std::min(intoLoop, *loopSeconds - intoLoop);
+}
+
 const Item* AudioItemAt(const Track& track, double seconds)
 {
     const Item* found = nullptr;
@@ -229,7 +239,8 @@ void CompareAudio(const LiveReference& live, const LiveTrack& liveTrack, const T
             };
             tallies.samples.Count(
                 played &&
-                    std::abs(played->sourceSeconds - expected->sampleSeconds) <= kSameSampleSeconds,
+                    SampleDistance(played->sourceSeconds, expected->sampleSeconds,
+                                   LiveReference::LoopSampleSeconds(clip)) <= kSameSampleSeconds,
                 [&] { return describe(fmt::format("{:.4f} s", expected->sampleSeconds)); });
             tallies.speeds.Count(
                 played && std::abs(played->speed / expected->speed - 1) <= kSameSpeedShare,

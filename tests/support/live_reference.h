@@ -108,6 +108,11 @@ struct LiveReference {
     [[nodiscard]] std::optional<LivePlayback> PlaybackAt(const LiveClip& clip,
                                                          double songSeconds) const;
 
+    /// How many sample seconds one pass of a looping audio clip's loop spans: the loop's end and
+    /// its start are one moment, so sample seconds that differ by it are the same. Empty for a clip
+    /// that does not loop.
+    [[nodiscard]] static std::optional<double> LoopSampleSeconds(const LiveClip& clip);
+
     int majorVersion = 0;
     LiveTempo tempo{{}};
     std::vector<LiveTrack> tracks;
