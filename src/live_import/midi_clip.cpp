@@ -37,11 +37,11 @@ Layout LayOut(const ClipHeader& clip)
                 .loops = true};
     }
     // A loop may start playing before its own start. Until the clip reaches the loop's end, that
-    // is one stretch of its material.
+    // is one stretch of its material, which the source holds up to the loop's end.
     const double firstBeat = clip.loopStart + clip.startRelative;
     if (clip.loops && clip.startRelative < 0.0 && firstBeat >= 0.0 &&
         firstBeat + clip.Length() <= clip.loopEnd) {
-        return {.window = {firstBeat, clip.Length()}, .sourceEnd = clip.end};
+        return {.window = {firstBeat, clip.loopEnd - firstBeat}, .sourceEnd = clip.end};
     }
     return {.window = {std::max(clip.loopStart, 0.0), passLength},
             .sourceEnd = clip.end,

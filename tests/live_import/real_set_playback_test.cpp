@@ -6,8 +6,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 
 // Each real set is imported and then compared, moment by moment, with what Live plays from it.
@@ -40,7 +42,10 @@ struct Tally {
         return *this;
     }
 
-    [[nodiscard]] double Share() const { return total == 0 ? 1.0 : double(right) / total; }
+    [[nodiscard]] double Share() const
+    {
+        return total == 0 ? 1.0 : static_cast<double>(right) / total;
+    }
 
     int right = 0;
     int total = 0;

@@ -94,6 +94,7 @@ TEST_F(SetTiming, PlaysAMidiLoopThatStartsBeforeItsStartFromWhereLiveStarts)
     const struct {
         double end;
         bool matches;
+        /// Of the notes that sound, in ticks of the source.
         std::vector<double> noteStarts;
     } cases[] = {
         {.end = 6, .matches = true, .noteStarts = {960, 3 * 960}},
@@ -116,10 +117,12 @@ TEST_F(SetTiming, PlaysAMidiLoopThatStartsBeforeItsStartFromWhereLiveStarts)
         EXPECT_FALSE(item.loopsSource);
         EXPECT_DOUBLE_EQ(item.length, end / 2);
         EXPECT_EQ(item.color == 0, matches);
-        std::vector<double> starts;
-        for (const MidiNote& note : item.ActiveTake()->Midi()->notes)
-            starts.push_back(note.start);
-        EXPECT_EQ(starts, noteStarts);
+        std::vector<double> sounding;
+        for (const MidiNote& note : item.ActiveTake()->Midi()->notes) {
+            if (item.ActiveTake()->TicksToTime(note.start) < item.End())
+                sounding.push_back(note.start);
+        }
+        EXPECT_EQ(sounding, noteStarts);
     }
 }
 
