@@ -60,6 +60,7 @@ TEST_F(DeviceChains, KeepEveryDeviceInItsPlaceAndListThoseWithoutCounterpart)
     EXPECT_FALSE(placeholder.windowOpen);
     EXPECT_TRUE(std::filesystem::exists(EffectsFolder() / "Commutation" / "Blank_Fx.jsfx"));
     EXPECT_THAT(Pending().log, HasSubstr("Created script at "));
+    FinishImport();
     EXPECT_THAT(host.console, HasSubstr("\n  \nSaturator\nFilterEQ3\nAmp\n"));
 }
 
@@ -162,6 +163,7 @@ TEST_F(DeviceChains, StopNestingRacksAtAFixedDepth)
     }
     EXPECT_GT(depth, 5);
     EXPECT_LE(depth, 32);
+    FinishImport();
     EXPECT_THAT(host.console, HasSubstr("AudioEffectGroupDevice"));
 }
 
