@@ -344,12 +344,13 @@ TEST_F(SetImport, WarpsAClipInTheTempoAtItsStart)
 }
 
 std::string RoutedTrackText(int id, std::string_view name, int groupId, std::string_view input,
-                            std::string_view output, std::string_view sends = "")
+                            std::string_view output, std::string_view sends = "",
+                            std::string_view sequencer = "")
 {
     return TrackText("AudioTrack", id, name, groupId,
                      fmt::format(R"(<AudioInputRouting><Target Value="{}"/></AudioInputRouting>
-<AudioOutputRouting><Target Value="{}"/></AudioOutputRouting><Mixer><Sends>{}</Sends></Mixer>)",
-                                 input, output, sends));
+<AudioOutputRouting><Target Value="{}"/></AudioOutputRouting><Mixer><Sends>{}</Sends></Mixer>{})",
+                                 input, output, sends, sequencer));
 }
 
 std::string SendText(int id, double level)
@@ -385,6 +386,41 @@ TEST_F(SetImport, TurnsInputsFromTracksAndLevelsOfReturnsIntoSends)
     EXPECT_DOUBLE_EQ(source.sends[2]->volume, 0.5);
     for (const std::string_view name : {"Self", "FromNowhere", "FromMaster"})
         EXPECT_THAT(TrackNamed(name).receives, IsEmpty()) << name;
+}
+
+TEST_F(SetImport, MutesTheSendOfAnInputThatLiveDoesNotPlay)
+{
+    struct Case {
+        const char* name;
+        const char* sequencer;
+        bool isHeard;
+    };
+    const Case cases[] = {
+        {"In", R"(<MainSequencer><MonitoringEnum Value="0"/></MainSequencer>)", true},
+        {"AutoArmed",
+         R"(<MainSequencer><MonitoringEnum Value="1"/><Recorder><IsArmed Value="true"/></Recorder></MainSequencer>)",
+         true},
+        {"AutoUnarmed",
+         R"(<MainSequencer><MonitoringEnum Value="1"/><Recorder><IsArmed Value="false"/></Recorder></MainSequencer>)",
+         false},
+        {"OffArmed",
+         R"(<MainSequencer><MonitoringEnum Value="2"/><Recorder><IsArmed Value="true"/></Recorder></MainSequencer>)",
+         false},
+        {"Unknown", "", true},
+    };
+    std::string tracks = RoutedTrackText(1, "Source", -1, "AudioIn/External/S0", "");
+    int id = 2;
+    for (const Case& each : cases)
+        tracks += RoutedTrackText(id++, each.name, -1, "AudioIn/Track.1/TrackOut", "", "",
+                                  each.sequencer);
+    ASSERT_EQ(Import(LiveSetText(12, tracks, SteadyTempo(120))), OpenResult::Opened);
+
+    const Track& source = TrackNamed("Source");
+    ASSERT_EQ(source.sends.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(source.sends[i]->destination, &TrackNamed(cases[i].name));
+        EXPECT_EQ(source.sends[i]->muted, !cases[i].isHeard) << cases[i].name;
+    }
 }
 
 /// A Live 10 set stores a Windows path as the hex of its UTF-16 text.
