@@ -154,7 +154,10 @@ TEST_F(SetImport, GivesATrackItsFaderAndAllItsAutomation)
 <Name><EffectiveName Value="VOLPAN 2 2 2 2 2"/></Name>
 <AutomationEnvelopes><Envelopes><AutomationEnvelope>
 <EnvelopeTarget><PointeeId Value="100"/></EnvelopeTarget><Automation><Events>{}</Events></Automation>
-</AutomationEnvelope></Envelopes></AutomationEnvelopes>
+</AutomationEnvelope><AutomationEnvelope>
+<EnvelopeTarget><PointeeId Value="101"/></EnvelopeTarget><Automation><Events>
+<FloatEvent Time="-63072000" Value="-0.5"/><FloatEvent Time="4" Value="0.5"/>
+</Events></Automation></AutomationEnvelope></Envelopes></AutomationEnvelopes>
 <DeviceChain><Mixer>
 <Volume><Manual Value="0.5"/><AutomationTarget Id="100"/></Volume>
 <Pan><Manual Value="-0.25"/><AutomationTarget Id="101"/></Pan>
@@ -172,6 +175,12 @@ TEST_F(SetImport, GivesATrackItsFaderAndAllItsAutomation)
     ASSERT_NE(volume, nullptr);
     EXPECT_EQ(volume->points.size(), 1000U);
     EXPECT_DOUBLE_EQ(volume->points[999].time, 999 * 0.5);
+    // Live's pan runs from left (-1) to right (1), and its events are written as they are.
+    const Envelope* pan = FindEnvelope(imported.envelopes, "<PANENV2");
+    ASSERT_NE(pan, nullptr);
+    ASSERT_EQ(pan->points.size(), 2U);
+    EXPECT_EQ(pan->points[0].value, -0.5);
+    EXPECT_EQ(pan->points[1].value, 0.5);
 }
 
 TEST_F(SetImport, ReadsLive9AutomationInsideEachParameter)
