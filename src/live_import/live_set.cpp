@@ -24,8 +24,13 @@ int ParseMajorVersion(std::string_view text)
 {
     std::size_t runStart = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '.' && i > runStart)
-            return ParseWholeInt(text.substr(runStart, i - runStart)).value_or(kUnknownVersion);
+        if (text[i] == '.' && i > runStart) {
+            // A minus sign is kept, so that such a version is refused rather than read as another.
+            const std::size_t numberStart = runStart > 0 && text[runStart - 1] == '-' ? runStart - 1
+                                                                                       : runStart;
+            return ParseWholeInt(text.substr(numberStart, i - numberStart))
+                .value_or(kUnknownVersion);
+        }
         if (!IsDigit(text[i]))
             runStart = i + 1;
     }
