@@ -126,10 +126,16 @@ LRESULT TransportWndProc(WindowMessage& message)
             ShowTransportGridMenu();
         return 0;
     }
-    case WM_PAINT:
-        LayoutRightTransportToolbar(KeptToolbar(kRightToolbar));
-        LayoutLeftTransportToolbar(KeptToolbar(kLeftToolbar));
+    case WM_PAINT: {
+        // A toolbar of that title that floats elsewhere is the user's to place.
+        const auto embedded = [&](int number) {
+            const HWND toolbar = KeptToolbar(number);
+            return toolbar && GetParent(toolbar) == message.window ? toolbar : nullptr;
+        };
+        LayoutRightTransportToolbar(embedded(kRightToolbar));
+        LayoutLeftTransportToolbar(embedded(kLeftToolbar));
         break;
+    }
     default: break;
     }
     return message.Forward();
