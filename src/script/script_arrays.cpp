@@ -1,5 +1,6 @@
 #include "script/script_arrays.h"
 
+#include "base/numbers.h"
 #include "platform/reaper/audio_interfaces.h"
 #include "platform/reaper/functions.h"
 #include "platform/reaper/host_object.h"
@@ -18,7 +19,6 @@
 namespace orvik {
 namespace {
 
-constexpr double kTwoPi = 6.283185306;
 constexpr double kLowestRate = 1.0;
 constexpr double kHighestRate = 1000000.0;
 constexpr double kLowestFrequency = 0.0001;
