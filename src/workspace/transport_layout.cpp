@@ -26,7 +26,6 @@ namespace {
 constexpr int kLeftToolbar = 1;
 constexpr int kRightToolbar = 2;
 constexpr int kGridListId = 1;
-constexpr UINT kKeepZOrder = SWP_NOZORDER | SWP_NOOWNERZORDER;
 constexpr int kUnsetParameter = -777;
 
 UntilUnload<Subclass> g_TransportSubclass;
