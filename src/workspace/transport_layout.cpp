@@ -54,11 +54,6 @@ void KeepThemeParameter(std::string_view description, int wanted, ParameterWrite
     reaper::ThemeLayout_RefreshAll();
 }
 
-HWND KeptToolbar(int number)
-{
-    return FindToolbarWindow(number, ToolbarKind::Floating);
-}
-
 int Truncated(double value)
 {
     return static_cast<int>(value);
@@ -126,8 +121,8 @@ LRESULT TransportWndProc(WindowMessage& message)
         return 0;
     }
     case WM_PAINT:
-        LayoutRightTransportToolbar(KeptToolbar(kRightToolbar));
-        LayoutLeftTransportToolbar(KeptToolbar(kLeftToolbar));
+        LayoutRightTransportToolbar(FindFloatingToolbar(kRightToolbar));
+        LayoutLeftTransportToolbar(FindFloatingToolbar(kLeftToolbar));
         break;
     default: break;
     }
@@ -156,8 +151,8 @@ void EmbedToolbarInTransport(HWND transport, HWND toolbar, bool rightSide)
     const HWND formerFrame = GetParent(GetParent(toolbar));
     SetParent(toolbar, transport);
     if (!IsWindow(toolbar)) {
-        toolbar = WaitForWindow(kWindowTimeout, FindToolbarWindow,
-                                rightSide ? kRightToolbar : kLeftToolbar, ToolbarKind::Floating);
+        toolbar = WaitForWindow(kWindowTimeout, FindFloatingToolbar,
+                                rightSide ? kRightToolbar : kLeftToolbar);
         if (!toolbar)
             return;
         SetParent(toolbar, transport);
