@@ -24,11 +24,6 @@ constexpr int kLeastCaptureModeWithoutVertical = 3;
 
 OrvikSetProj<ArrangeState> g_ArrangeStates;
 
-int ScrollPosition(ScrollBar bar)
-{
-    return GetWindowScrollInfo(GetArrangeWindow(), bar).value_or(ScrollInfo{}).position;
-}
-
 template <typename Visit>
 void ForEachTrackEnvelope(Visit&& visit)
 {
@@ -77,7 +72,7 @@ void ArrangeState::Capture(bool horizontal, bool vertical)
     hasVertical = vertical;
     if (horizontal) {
         hzoom = reaper::GetHZoomLevel();
-        hscroll = ScrollPosition(ScrollBar::Horizontal);
+        hscroll = GetArrangeScrollPosition(ScrollBar::Horizontal);
     }
     if (!vertical)
         return;
@@ -96,7 +91,7 @@ void ArrangeState::Capture(bool horizontal, bool vertical)
         envelopeLaneHeights.push_back(model.GetLaneHeight());
         envelopeVisible.push_back(model.IsVisible() ? 1 : 0);
     });
-    vscroll = ScrollPosition(ScrollBar::Vertical);
+    vscroll = GetArrangeScrollPosition(ScrollBar::Vertical);
 }
 
 void ArrangeState::Restore()

@@ -130,10 +130,7 @@ void FitTracksVertically(int firstId, int count)
     }
 
     if (const int offset = GetInt(top, "I_TCPY"); offset != 0) {
-        const int position = GetWindowScrollInfo(GetArrangeWindow(), ScrollBar::Vertical)
-                                 .value_or(ScrollInfo{})
-                                 .position;
-        ScrollArrangeVertically(position + offset);
+        ScrollArrangeVertically(GetArrangeScrollPosition(ScrollBar::Vertical) + offset);
     }
 }
 
