@@ -115,4 +115,11 @@ TrackAtY TrackAtArrangeY(int y)
     return {.top = top, .bottom = top};
 }
 
+void SetHorizontalZoom(double pixelsPerSecond)
+{
+    constexpr int kForceSet = 1;
+    constexpr int kDefaultCentre = -1;
+    reaper::adjustZoom(pixelsPerSecond, kForceSet, false, kDefaultCentre);
+}
+
 } // namespace orvik

@@ -18,8 +18,6 @@ namespace {
 /// What `GetCursorContext` names.
 enum CursorContext : int { kTrackPanelContext = 0, kItemsContext = 1, kEnvelopesContext = 2 };
 
-constexpr int kForceSet = 1;
-constexpr int kDefaultCentre = -1;
 constexpr int kLeastCaptureModeWithoutVertical = 3;
 
 OrvikSetProj<ArrangeState> g_ArrangeStates;
@@ -101,7 +99,7 @@ void ArrangeState::Restore()
         return;
     const RefreshHold hold;
     if (hasHorizontal)
-        reaper::adjustZoom(hzoom, kForceSet, false, kDefaultCentre);
+        SetHorizontalZoom(hzoom);
     if (hasVertical) {
         SetVZoom3(vzoom);
         for (int id = 0; id <= reaper::GetNumTracks(); ++id) {
