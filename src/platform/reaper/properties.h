@@ -43,6 +43,11 @@ bool SetText(MediaItem* item, const char* name, std::string text);
 bool SetText(MediaItem_Take* take, const char* name, std::string text);
 bool SetText(TrackEnvelope* envelope, const char* name, std::string text);
 
+/// A send's or hardware output's envelope by its block name, such as "<VOLENV"; null when the
+/// host has none. `category` is one of those in "platform/reaper/routing.h".
+TrackEnvelope* GetSendEnvelope(MediaTrack* track, int category, int index,
+                               std::string_view blockName);
+
 /// The two tracks of a send or receive.
 enum SendEnd : int { kSendSource = 0, kSendDestination = 1 };
 

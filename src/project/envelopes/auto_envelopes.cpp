@@ -160,8 +160,7 @@ void TouchSendVolume(MediaTrack* track, int surfaceIndex, double volume)
         surfaceIndex - reaper::GetTrackNumSends(track, reaper::kHardwareOutputCategory);
     if (send < 0)
         return;
-    auto* envelope = static_cast<TrackEnvelope*>(
-        reaper::GetSetTrackSendInfo(track, reaper::kSendCategory, send, "P_ENV:<VOLENV", nullptr));
+    TrackEnvelope* envelope = GetSendEnvelope(track, reaper::kSendCategory, send, "<VOLENV");
 
     if (!touch.pending && touch.sendArmed) {
         const SendVolumeSnapshot* atPress = FindSendAtPress(send);
