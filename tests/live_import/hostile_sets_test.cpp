@@ -29,7 +29,7 @@ protected:
     {
         host.console.clear();
         EXPECT_EQ(ImportAndTick(bytes), OpenResult::Refused);
-        EXPECT_EQ(host.console, "ParserNot loaded");
+        EXPECT_EQ(host.console, "ParserNot loaded\n");
         ASSERT_EQ(project().TrackCount(), 1);
         EXPECT_EQ(project().TrackAt(0)->name, "Mine");
     }
@@ -56,7 +56,7 @@ TEST_F(HostileSets, RefuseWhatCannotBeReadAndLeaveTheProjectAlone)
     EXPECT_EQ(host.console, "");
 
     EXPECT_EQ(ImportAndTick(noSet), OpenResult::Refused);
-    EXPECT_EQ(host.console, "\nError: <Ableton><LiveSet> not found in XML.");
+    EXPECT_EQ(host.console, "\nError: <Ableton><LiveSet> not found in XML.\n");
     EXPECT_EQ(project().TrackAt(0)->name, "Mine");
 }
 
