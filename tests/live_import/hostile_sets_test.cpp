@@ -91,7 +91,8 @@ Velocity="100"/><MidiNoteEvent Time="1" Duration="inf" Velocity="1e99"/>)") +
     const std::string set = LiveSetText(12, TrackText("MidiTrack", 1, "Theirs", -1, clips), tempo);
     ASSERT_EQ(ImportAndTick(set), OpenResult::Opened);
 
-    EXPECT_EQ(project().tempo.BpmAt(0.0), 120.0);
+    // Live holds the only tempo that is a number from the start.
+    EXPECT_EQ(project().tempo.BpmAt(0.0), 960.0);
     EXPECT_EQ(project().tempo.BpmAt(100.0), 960.0);
     ASSERT_EQ(project().Items().size(), 1U);
     const MidiSequence& midi = *project().Items()[0]->ActiveTake()->Midi();
