@@ -13,11 +13,6 @@
 namespace orvik {
 namespace {
 
-int ScrollPosition(ScrollBar bar)
-{
-    return GetWindowScrollInfo(GetArrangeWindow(), bar).value_or(ScrollInfo{}).position;
-}
-
 double WholeZoom()
 {
     return TruncToInt(reaper::GetHZoomLevel());
@@ -58,7 +53,7 @@ bool HZoomChangedAlt()
 bool HScrollPosChanged()
 {
     static ChangeDetector<int> last;
-    return last.Changed(ScrollPosition(ScrollBar::Horizontal));
+    return last.Changed(GetArrangeScrollPosition(ScrollBar::Horizontal));
 }
 
 bool ArrangeViewStartChanged()
@@ -76,7 +71,7 @@ bool ArrangeViewEndChanged()
 bool VScrollPosChanged()
 {
     static ChangeDetector<int> last;
-    return last.Changed(ScrollPosition(ScrollBar::Vertical));
+    return last.Changed(GetArrangeScrollPosition(ScrollBar::Vertical));
 }
 
 void InvalidateWholeWindow(HWND window)
