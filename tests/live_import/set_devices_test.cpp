@@ -85,8 +85,11 @@ TEST_F(RealSetDevices, TranslateLoadOrReportEveryDevice)
         EXPECT_EQ(Pending().log.find("Could not load Rea"), std::string::npos);
         EXPECT_EQ(Pending().log.find("Could not load '"), std::string::npos);
 
+        // Each set is opened as a new project, which has no tempo markers.
         while (MediaTrack* track = reaper::GetTrack(nullptr, 0))
             reaper::DeleteTrack(track);
+        for (TempoMap& tempo = project().tempo; tempo.MarkerCount() > 0;)
+            tempo.RemoveMarker(tempo.MarkerCount() - 1);
     }
 }
 
