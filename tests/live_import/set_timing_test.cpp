@@ -14,13 +14,14 @@ struct LiveTime {
 };
 
 /// A set whose tempo is these events and whose locators lie at these beats.
-std::string SetWithLocators(std::string_view tempoEvents, std::span<const LiveTime> times)
+std::string SetWithLocators(std::string_view tempoEvents, std::span<const LiveTime> times,
+                            std::string_view signatureEvents = kFourFour)
 {
     std::string locators;
     for (const LiveTime& time : times)
         locators += fmt::format(R"(<Locator><Time Value="{}"/></Locator>)", time.beat);
     return LiveSetText(12, "",
-                       MainTrackText(tempoEvents, kFourFour) +
+                       MainTrackText(tempoEvents, signatureEvents) +
                            fmt::format("<Locators><Locators>{}</Locators></Locators>", locators));
 }
 
@@ -51,12 +52,16 @@ double SecondsIfRampsWereLinearInBeats(const TempoMap& tempo, double beat)
 
 TEST_F(SetTiming, PlaysEveryBeatOfLivesRampsWhereLiveDoesUnderEitherLawOfTheHost)
 {
-    // 120 gliding down to 60 over four beats, a step to 180, and a glide to 90 over eight more.
+    // 120 gliding down to 60 over four beats, a step to 180, and a glide to 90 over eight more; the
+    // first glide changes to 3/4 on its way.
     constexpr std::string_view kTempo = R"(<FloatEvent Time="-63072000" Value="120"/>
 <FloatEvent Time="4" Value="60"/><FloatEvent Time="4" Value="180"/><FloatEvent Time="12" Value="90"/>)";
+    constexpr std::string_view kSignatures = R"(<EnumEvent Time="-63072000" Value="201"/>
+<EnumEvent Time="1" Value="200"/>)";
     constexpr LiveTime kLive[] = {{2, 1.150728}, {4, 2.772589}, {8, 4.306893}, {16, 9.136040}};
     StartExtension();
-    ASSERT_EQ(OpenProject(host, WriteResourceFile("Ramps.als", SetWithLocators(kTempo, kLive))),
+    ASSERT_EQ(OpenProject(host, WriteResourceFile("Ramps.als",
+                                                  SetWithLocators(kTempo, kLive, kSignatures))),
               OpenResult::Opened);
     Tick();
 
@@ -68,6 +73,7 @@ TEST_F(SetTiming, PlaysEveryBeatOfLivesRampsWhereLiveDoesUnderEitherLawOfTheHost
                     kLive[i].seconds, 0.001);
     }
     EXPECT_NEAR(project().tempo.BpmAt(project().tempo.QuartersToTime(8)), 135.0, 0.135 / 2);
+    EXPECT_EQ(project().tempo.PositionAt(kLive[0].seconds).signature, (TimeSignature{3, 4}));
 }
 
 TEST_F(SetTiming, StartsInTheTempoOfAStepAtTheFirstBeat)
