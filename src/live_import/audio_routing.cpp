@@ -7,19 +7,6 @@
 namespace orvik::live {
 namespace {
 
-constexpr std::string_view kTrackInput = "AudioIn/Track.";
-
-struct TapPoint {
-    std::string_view suffix;
-    SendMode mode;
-};
-
-constexpr TapPoint kTapPoints[] = {
-    {"/PreFxOut", SendMode::PreEffects},
-    {"/PostFxOut", SendMode::PostEffects},
-    {"/TrackOut", SendMode::PostFader},
-};
-
 bool NeedsNoSend(std::string_view input)
 {
     return input.empty() || Contains(input, "AudioIn/External") || Contains(input, "AudioIn/None");

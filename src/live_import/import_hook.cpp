@@ -4,6 +4,7 @@
 #include "base/paths.h"
 #include "base/text.h"
 #include "core/console.h"
+#include "core/track_list_hold.h"
 #include "live_import/conversion.h"
 #include "live_import/import_report.h"
 #include "live_import/import_state.h"
@@ -112,6 +113,7 @@ int LoadLiveSetText(std::string xml, std::string_view setPath, ProjectStateConte
         return Fail(kNoLiveSet);
 
     // The project's text is only a frame: what is in it is built through the host's functions.
+    const TrackListHold hold;
     project.AddLine(kProjectOpening);
     state->tempoEvents = ImportTempoMap(set);
     project.AddLine(kProjectClosing);
