@@ -67,7 +67,15 @@ bool FileLookups::Exists(std::string_view path)
         return FileExists(path);
     const auto [entry, isNew] = m_known.try_emplace(PathToUtf8(absolute));
     if (isNew)
-        entry->second = FileExists(path);
+        entry->second = IsKnownFolder(PathToUtf8(absolute.parent_path())) && FileExists(path);
+    return entry->second;
+}
+
+bool FileLookups::IsKnownFolder(const std::string& path)
+{
+    const auto [entry, isNew] = m_folders.try_emplace(path);
+    if (isNew)
+        entry->second = IsFolder(path);
     return entry->second;
 }
 

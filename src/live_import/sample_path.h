@@ -32,8 +32,12 @@ public:
     bool Exists(std::string_view path);
 
 private:
+    /// The samples of a set lie in a few folders, most often on another machine.
+    bool IsKnownFolder(const std::string& path);
+
     /// By the path made absolute, as the system resolves it.
     std::unordered_map<std::string, bool> m_known;
+    std::unordered_map<std::string, bool> m_folders;
 };
 
 /// A set names its samples as they lay on its author's machine. When the file is not there, this
