@@ -1,5 +1,6 @@
 #include "script/script_arrays.h"
 
+#include "base/numbers.h"
 #include "platform/reaper/audio_interfaces.h"
 #include "platform/reaper/functions.h"
 #include "platform/reaper/host_object.h"
@@ -30,9 +31,10 @@ void ReportToScript(const std::string& message)
     reaper::ReaScriptError(message.c_str());
 }
 
+/// A rate that is not a number gets the lowest.
 double ClampRate(double rate)
 {
-    return std::max(std::min(rate, kHighestRate), kLowestRate);
+    return std::isnan(rate) ? kLowestRate : std::clamp(rate, kLowestRate, kHighestRate);
 }
 
 bool HaveSameLengths(const Orvik_Array& a, const Orvik_Array& b, const Orvik_Array& c)
@@ -153,7 +155,7 @@ void Orvik_WriteArrayToFile(Orvik_Array* array, const char* fileName, double sam
     }
     if (!fileName)
         return;
-    const auto sink = CreateFloatWavSink(fileName, 1, static_cast<int>(ClampRate(sampleRate)));
+    const auto sink = CreateFloatWavSink(fileName, 1, TruncToInt(ClampRate(sampleRate)));
     if (!sink) {
         ReportToScript("Orvik_WriteArrayToFile : could not create output file");
         return;
