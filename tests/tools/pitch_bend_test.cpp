@@ -108,5 +108,17 @@ TEST_F(PitchBendTest, TheControlImportsRendersAndChoosesAResampler)
     EXPECT_EQ(control.statusText, "Import error : Source is MIDI");
 }
 
+TEST_F(PitchBendTest, ASourceThatNamesNoKindStillImports)
+{
+    item.takes[0]->source->type.clear();
+    DialogWindow window{MainWindow(), "Bend"};
+    window.SetSize(340, 260);
+    auto& control = window.Add<PitchBendEnvelopeControl>();
+    control.SetBounds({.x = 0, .width = 300, .y = 0, .height = 200});
+    Click(control.Handle());
+    TapKey('I');
+    EXPECT_EQ(control.statusText, "Imported media OK ()");
+}
+
 } // namespace
 } // namespace orvik
