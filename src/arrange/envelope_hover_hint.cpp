@@ -26,19 +26,13 @@ bool IsLaneShown(TrackEnvelope* envelope)
     return IsValid(envelope) && GetNumber(envelope, "I_TCPY_USED") > 0;
 }
 
-/// The parts of the area that lie over the items of the model's take.
+/// The part of the area that lies over the item of the model's take.
 void PaintOverTakeItems(gfx::Canvas& canvas, const EnvelopeModel& model, const RazorArea& area)
 {
-    MediaItem_Take* take = model.GetTake();
     if (!IsLaneShown(model.GetEnvelope()))
         return;
-    for (MediaItem* item : area.items) {
-        if (!IsValid(item) || reaper::GetActiveTake(item) != take)
-            continue;
-        const TimeRange time = GetItemTimeRange(item);
-        model.PaintDragOverlay(
-            canvas, {std::max(area.startTime, time.start), std::min(area.endTime, time.end)});
-    }
+    if (const std::optional<TimeRange> range = TakeHintRange(area, model.GetTake()))
+        model.PaintDragOverlay(canvas, *range);
 }
 
 /// Over the razor areas that hold a span of the envelope, or the items of its take. The envelope
@@ -74,6 +68,15 @@ void PaintSegment(gfx::Canvas& canvas, const EnvelopeModel& model)
 }
 
 } // namespace
+
+std::optional<TimeRange> TakeHintRange(const RazorArea& area, MediaItem_Take* take)
+{
+    MediaItem* holder = IsValid(take) ? reaper::GetMediaItemTake_Item(take) : nullptr;
+    if (!holder || !area.HoldsItem(holder))
+        return std::nullopt;
+    const TimeRange time = GetItemTimeRange(holder);
+    return TimeRange{std::max(area.startTime, time.start), std::min(area.endTime, time.end)};
+}
 
 void PaintEnvelopeHoverHint(gfx::Canvas& canvas)
 {
