@@ -4,8 +4,8 @@
 #include "arrange/arrange_state.h"
 #include "platform/reaper/functions.h"
 #include "platform/reaper/handles.h"
-#include "platform/reaper/properties.h"
 #include "project/envelopes/envelope_hit_test.h"
+#include "project/envelopes/envelope_lane.h"
 #include "project/envelopes/envelope_owner.h"
 #include "project/envelopes/envelope_registry.h"
 #include "project/geometry/arrange_hit_test.h"
@@ -21,15 +21,10 @@ namespace {
 /// The envelope whose model the hint last showed. Its model is looked up again at each paint.
 TrackEnvelope* g_HintEnvelope = nullptr;
 
-bool IsLaneShown(TrackEnvelope* envelope)
-{
-    return IsValid(envelope) && GetNumber(envelope, "I_TCPY_USED") > 0;
-}
-
 /// The part of the area that lies over the item of the model's take.
 void PaintOverTakeItems(gfx::Canvas& canvas, const EnvelopeModel& model, const RazorArea& area)
 {
-    if (!IsLaneShown(model.GetEnvelope()))
+    if (!IsEnvelopeLaneShown(model.GetEnvelope()))
         return;
     if (const std::optional<TimeRange> range = TakeHintRange(area, model.GetTake()))
         model.PaintDragOverlay(canvas, *range);
@@ -49,7 +44,7 @@ void PaintOverAreas(gfx::Canvas& canvas, TrackEnvelope* envelope)
             continue;
         }
         for (const RazorEnvelopeSpan& span : area.envelopes) {
-            EnvelopeModel* model = span.envelope == envelope && IsLaneShown(envelope)
+            EnvelopeModel* model = span.envelope == envelope && IsEnvelopeLaneShown(envelope)
                                        ? FindRegisteredEnvelopeModel(envelope)
                                        : nullptr;
             if (!model)

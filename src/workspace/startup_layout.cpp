@@ -25,14 +25,9 @@ constexpr int kToolbarLayoutCommand = 41606;
 
 constexpr int kEnvelopeFocusBit = 1;
 
-HWND FindFloatingToolbar(int number)
-{
-    return FindToolbarWindow(number, ToolbarKind::Floating);
-}
-
 HWND WaitForToolbar(int number)
 {
-    return WaitForWindow(kWindowTimeout, FindToolbarWindow, number, ToolbarKind::Floating);
+    return WaitForWindow(kWindowTimeout, FindFloatingToolbar, number);
 }
 
 void WriteToolbarDockKeys()
