@@ -188,7 +188,11 @@ void LoadAndFirstTick(benchmark::State& state)
 } // namespace
 
 BENCHMARK(IdleTick)->Arg(10)->Arg(1000)->UseManualTime();
-BENCHMARK(IdleTickWithSelection)->Args({10, 1})->Args({1000, 1})->Args({1000, 1000})->UseManualTime();
+BENCHMARK(IdleTickWithSelection)
+    ->Args({10, 1})
+    ->Args({1000, 1})
+    ->Args({1000, 1000})
+    ->UseManualTime();
 BENCHMARK(MouseMoveOverItem)->Arg(10)->Arg(1000)->UseManualTime();
 BENCHMARK(TickAfterChange)->Arg(500)->Arg(1000)->UseManualTime();
 BENCHMARK(LoadAndFirstTick)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -1,4 +1,5 @@
 #include "arrange/envelope_hover_hint.h"
+
 #include "tests/support/host_test.h"
 
 #include <optional>
