@@ -5,6 +5,8 @@
 #include "tools/dynamics/dynamics_settings.h"
 #include "tools/dynamics/dynamics_window.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <numbers>
 
