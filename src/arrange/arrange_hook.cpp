@@ -51,9 +51,9 @@ struct ArrangeHook {
     {
         if (g_EnvelopeDragState == DragState::Idle)
             return;
+        g_EnvelopeDragState = DragState::Idle;
         ReleaseCapture();
         ShowCursor(TRUE);
-        g_EnvelopeDragState = DragState::Idle;
     }
 
     ArrangePress press;
@@ -216,6 +216,7 @@ LRESULT OnLiveMessage(WindowMessage& message)
         ArrangeEvent event = MakeEvent(message);
         return OnArrangeLeftRelease(press, event);
     }
+    case WM_CAPTURECHANGED: return OnArrangeCaptureLost(press, message);
     case WM_RBUTTONDOWN: return OnRightPress(message);
     case WM_RBUTTONUP: return OnRightRelease(message);
     case WM_SIZE: OnArrangeResized(g_Hook->scaleCheck); return message.Forward();

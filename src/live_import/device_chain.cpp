@@ -6,6 +6,7 @@
 #include "live_import/helper_scripts.h"
 #include "live_import/import_report.h"
 #include "live_import/translators/conversions.h"
+#include "live_import/translators/translator_pattern.h"
 #include "live_import/translators/translators.h"
 #include "live_import/xml_readers.h"
 #include "platform/reaper/functions.h"
@@ -94,6 +95,8 @@ std::optional<int> AddRackContainer(const DeviceTarget& target, pugi::xml_node r
     reaper::TrackFX_SetOpen(target.track, placed->fx, false);
     const std::string_view name = GetChildAttributeString(rack, "UserName");
     SetConfig(target.track, placed->fx, "renamed_name", name.empty() ? kind.defaultName : name);
+    // Live plays nothing of a rack that is switched off.
+    ApplyOnSwitch(target, placed->fx, rack);
     return placed->fx;
 }
 

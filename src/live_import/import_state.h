@@ -49,6 +49,9 @@ struct LiveTrackRouting {
     std::string_view audioOutput;
     /// Recorded for audio and MIDI tracks only.
     std::string_view parentGroupId = kNoGroup;
+    /// Whether Live plays what comes in: only while the track monitors, "In", or "Auto" and armed.
+    /// A track that has no monitoring in the set is taken to play it.
+    bool playsInput = true;
 };
 
 struct LiveSendInfo {

@@ -210,6 +210,8 @@ void AdjustDockerToMidiEditor()
     if (!g_DockerContentChanged || IsAnyButtonOrModifierDown())
         return;
     const HWND docker = FirstDocker();
+    if (!docker)
+        return;
     const HWND child = GetDockerVisibleChild(0);
     const HWND properties = FindItemPropertiesWindow();
     if (child == properties) {

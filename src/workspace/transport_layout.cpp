@@ -120,10 +120,16 @@ LRESULT TransportWndProc(WindowMessage& message)
             ShowTransportGridMenu();
         return 0;
     }
-    case WM_PAINT:
-        LayoutRightTransportToolbar(FindFloatingToolbar(kRightToolbar));
-        LayoutLeftTransportToolbar(FindFloatingToolbar(kLeftToolbar));
+    case WM_PAINT: {
+        // A toolbar of that title that floats elsewhere is the user's to place.
+        const auto embedded = [&](int number) {
+            const HWND toolbar = FindFloatingToolbar(number);
+            return toolbar && GetParent(toolbar) == message.window ? toolbar : nullptr;
+        };
+        LayoutRightTransportToolbar(embedded(kRightToolbar));
+        LayoutLeftTransportToolbar(embedded(kLeftToolbar));
         break;
+    }
     default: break;
     }
     return message.Forward();

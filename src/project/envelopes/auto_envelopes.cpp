@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "platform/reaper/edit_scopes.h"
 #include "platform/reaper/handles.h"
+#include "platform/reaper/host_state.h"
 #include "platform/reaper/properties.h"
 #include "platform/reaper/routing.h"
 #include "platform/win32/input.h"
@@ -237,7 +238,8 @@ bool CheckTrackVolPanChange(MediaTrack* track, bool volume)
 
 void AutoAddVolumePanEnvelope(MediaTrack* track, double value, bool volume)
 {
-    if (!g_AutoAddEnvelopes || !IsTrackEnvelopesToggleOn() ||
+    // A recording keeps the tracks as they are: nothing is created, shown or hidden meanwhile.
+    if (!g_AutoAddEnvelopes || IsRecording() || !IsTrackEnvelopesToggleOn() ||
         !CheckTrackVolPanChange(track, volume))
         return;
 
@@ -264,7 +266,7 @@ void AutoAddVolumePanEnvelope(MediaTrack* track, double value, bool volume)
 
 void AutoAddTouchedEnvelope(int call, void* parm1, void* parm2, void* parm3)
 {
-    if (!g_AutoAddEnvelopes)
+    if (!g_AutoAddEnvelopes || IsRecording())
         return;
 
     auto* track = static_cast<MediaTrack*>(parm1);
