@@ -28,7 +28,7 @@ std::string FolderOfPath(std::string_view path);
 /// to ask about.
 class FileLookups {
 public:
-    /// A file, not a folder.
+    /// As `FileExists`: false for a folder.
     bool Exists(std::string_view path);
 
 private:
