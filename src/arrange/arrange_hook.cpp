@@ -15,7 +15,6 @@
 #include "core/host/host_windows.h"
 #include "core/host/theme_metrics.h"
 #include "core/settings.h"
-#include "midi_editor/editor_commands.h"
 #include "midi_editor/notes_view.h"
 #include "platform/reaper/boundary.h"
 #include "platform/reaper/commands.h"

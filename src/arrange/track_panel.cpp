@@ -166,7 +166,7 @@ std::optional<LRESULT> OnRelease()
         g_TrackPanelPressedButton = PanelButton::None;
         return true;
     };
-    const int held = TestMouseAndModifierKeys(kAnyButtonOrModifier);
+    const int held = ReadHeldKeys();
     if (g_AutoExSolo && releases(PanelButton::Solo, "tcp.solo")) {
         if (thing.track)
             ExclusiveSoloOrArm(thing.track, GetInt(thing.track, "I_SOLO"), held, true);

@@ -137,4 +137,14 @@ std::optional<std::string> ReadStateChunk(TrackEnvelope* envelope, bool asForUnd
     return ReadGrowing(reaper::GetEnvelopeStateChunk, envelope, asForUndo);
 }
 
+MediaTrack* GetSendTrack(MediaTrack* track, int category, int index, int end)
+{
+    const char* name = end == kSendSource        ? "P_SRCTRACK"
+                       : end == kSendDestination ? "P_DESTTRACK"
+                                                 : nullptr;
+    return name ? static_cast<MediaTrack*>(
+                      reaper::GetSetTrackSendInfo(track, category, index, name, nullptr))
+                : nullptr;
+}
+
 } // namespace orvik

@@ -51,6 +51,12 @@ std::optional<reaper::Guid> GetGuid(MediaItem* item);
 TrackEnvelope* GetSendEnvelope(MediaTrack* track, int category, int index,
                                std::string_view blockName);
 
+/// The two tracks of a send or receive.
+enum SendEnd : int { kSendSource = 0, kSendDestination = 1 };
+
+/// Of the send or receive `index` in the routing list `category`; null for another `end`.
+MediaTrack* GetSendTrack(MediaTrack* track, int category, int index, int end);
+
 /// The object's whole state chunk, or nothing when the host gives none.
 std::optional<std::string> ReadStateChunk(MediaTrack* track, bool asForUndo = false);
 std::optional<std::string> ReadStateChunk(MediaItem* item, bool asForUndo = false);

@@ -52,7 +52,7 @@ bool IsTrackEnvelopesToggleOn()
 
 bool IsGesture()
 {
-    return TestMouseAndModifierKeys(kAnyButtonOrModifier) > 0;
+    return IsAnyButtonOrModifierDown();
 }
 
 int PointCount(TrackEnvelope* envelope)
