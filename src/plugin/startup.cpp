@@ -10,6 +10,7 @@
 #include "platform/reaper/commands.h"
 #include "platform/reaper/host_state.h"
 #include "plugin/command_hook.h"
+#include "project/tracks/linked_toggles.h"
 #include "theme/icon_refresh.h"
 #include "theme/item_images.h"
 #include "workspace/browser_panel.h"
@@ -33,10 +34,10 @@ bool IsHostReady()
 
 void SetEditingOptions()
 {
-    // Past the hook, whose reactions to the overlap option would set the lanes of every track.
-    // A project loaded before now has chosen that option already, and keeps its choice.
+    // Past the hook, whose reaction to the overlap option would set the lanes of every track. A
+    // project loaded before now has chosen that option already, and keeps its choice.
     const CommandHookBypass bypass;
-    SwitchCommand(HostCommand::ToggleOffsetOverlappingItems, ProjectUsesFreeMode());
+    SwitchStackingKeepingLanes(ProjectUsesFreeMode());
     SwitchCommand(HostCommand::ToggleRazorAffectsAllEnvelopes, true);
     SwitchCommand(HostCommand::ToggleEnvelopePointsMoveWithItems, true);
 }

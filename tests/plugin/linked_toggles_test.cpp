@@ -26,6 +26,7 @@ TEST_F(LinkedTogglesTest, StartUpSetsThemOnceNoBoxIsOpen)
     EnableWindow(MainWindow(), TRUE);
     Tick();
     EXPECT_FALSE(IsOn(kStackOverlaps));
+    EXPECT_TRUE(IsOn(kTrimBehindAreas) && IsOn(kTrimBehindItems));
     EXPECT_TRUE(IsOn(kPointsFollowAreas) && IsOn(kPointsFollowItems));
 }
 
@@ -74,6 +75,7 @@ TEST_F(LinkedTogglesTest, AProjectWithFixedLanesKeepsThemWhicheverWayStartUpGoes
         EXPECT_EQ(opened.TrackAt(0)->itemPlacement, item_placement::kFixedLanes);
         EXPECT_EQ(opened.TrackAt(1)->itemPlacement, item_placement::kNormal);
         EXPECT_TRUE(IsOn(kStackOverlaps)) << "the open project's choice stands";
+        EXPECT_FALSE(IsOn(kTrimBehindAreas) || IsOn(kTrimBehindItems));
         UnloadExtension();
     }
 }
