@@ -15,6 +15,7 @@ using DeviceChains = LiveSetTest;
 std::vector<std::string> ShownNames(const EffectChain& chain)
 {
     std::vector<std::string> names;
+    names.reserve(chain.effects.size());
     for (const auto& effect : chain.effects)
         names.push_back(effect->ShownName());
     return names;
