@@ -82,18 +82,23 @@ void ListUnsupported(ImportState& state, std::string_view kind)
     AppendUniqueLine(state.unsupportedDevices, kind);
 }
 
+/// The name that the user knows the rack by, in the chain and in the report.
+std::string RackName(pugi::xml_node rack, const RackKind& kind)
+{
+    std::string name = ReadName(rack.child("UserName"));
+    return name.empty() ? std::string{kind.defaultName} : name;
+}
+
 /// A rack's container, or nothing when the host refused it.
-std::optional<int> AddRackContainer(const DeviceTarget& target, pugi::xml_node rack,
-                                    const RackKind& kind)
+std::optional<int> AddRackContainer(const DeviceTarget& target, std::string_view rackName)
 {
     const std::optional<PlacedEffect> placed = PlaceEffect(target, "Container");
     if (!placed) {
-        ListUnsupported(target.state, kind.kind);
+        ListUnsupported(target.state, rackName);
         return std::nullopt;
     }
     reaper::TrackFX_SetOpen(target.track, placed->fx, false);
-    const std::string_view name = GetChildAttributeString(rack, "UserName");
-    SetConfig(target.track, placed->fx, "renamed_name", name.empty() ? kind.defaultName : name);
+    SetConfig(target.track, placed->fx, "renamed_name", rackName);
     return placed->fx;
 }
 
@@ -137,16 +142,18 @@ void AddChainMixer(const DeviceTarget& target, pugi::xml_node mixer)
 }
 
 /// A rack's chain as a parallel container, with the effects that frame its devices. False when the
-/// host refused the container; the path then points at its place again.
-bool BeginRackChain(const DeviceTarget& target, pugi::xml_node branch, const RackKind& kind)
+/// host refused the container, which leaves the rack cut there; the path then points at its place
+/// again.
+bool BeginRackChain(const DeviceTarget& target, pugi::xml_node branch, const RackKind& kind,
+                    std::string_view rackName)
 {
     const std::optional<PlacedEffect> placed = PlaceEffect(target, "Container");
     if (!placed) {
-        ListUnsupported(target.state, kind.branch);
+        ListUnsupported(target.state, rackName);
         return false;
     }
     const int fx = placed->fx;
-    const std::string_view name = GetAttributeString(ChildAt(branch, "Name", "EffectiveName"));
+    const std::string name = ReadName(ChildAt(branch, "Name", "EffectiveName"));
     SetConfig(target.track, fx, "renamed_name", name.empty() ? "Chain" : name);
     SetConfig(target.track, fx, "parallel", "2");
     const pugi::xml_node mixer = branch.child("MixerDevice");
@@ -176,6 +183,7 @@ void TranslateDevice(const DeviceTarget& target, pugi::xml_node device)
 /// holds it and those of its chains.
 struct OpenRack {
     const RackKind* kind;
+    std::string name;
     pugi::xml_node nextBranch;
     bool hasChainLevel = false;
     bool isInsideChain = false;
@@ -205,7 +213,7 @@ std::optional<pugi::xml_node> StepRack(const DeviceTarget& target, OpenRack& rac
         if (!std::exchange(rack.hasChainLevel, true))
             path.push_back(0);
         path.back() = rack.addedChains;
-        if (!BeginRackChain(target, branch, *rack.kind))
+        if (!BeginRackChain(target, branch, *rack.kind, rack.name))
             continue;
         ++rack.addedChains;
         rack.isInsideChain = true;
@@ -248,10 +256,14 @@ void ImportDeviceChain(const DeviceTarget& target, pugi::xml_node chain)
         const RackKind* rack = FindRackKind(device.name());
         if (!rack) {
             TranslateDevice(target, device);
-        } else if (openRacks >= kDeepestRack) {
-            ListUnsupported(target.state, rack->kind);
-        } else if (AddRackContainer(target, device, *rack)) {
-            steps.push_back({.rack = OpenRack{rack, device.child("Branches").child(rack->branch)}});
+            continue;
+        }
+        std::string name = RackName(device, *rack);
+        if (openRacks >= kDeepestRack) {
+            ListUnsupported(target.state, name);
+        } else if (AddRackContainer(target, name)) {
+            steps.push_back({.rack = OpenRack{rack, std::move(name),
+                                              device.child("Branches").child(rack->branch)}});
         }
     }
 }
