@@ -7,6 +7,7 @@
 #include "live_import/import_report.h"
 #include "live_import/translators/conversions.h"
 #include "live_import/translators/translators.h"
+#include "live_import/values.h"
 #include "live_import/xml_readers.h"
 #include "platform/reaper/functions.h"
 
@@ -126,12 +127,14 @@ void AddChainMixer(const DeviceTarget& target, pugi::xml_node mixer)
     if (!smoother)
         return;
     reaper::TrackFX_SetOpen(target.track, smoother->fx, false);
-    const ValueConversion toDecibels{"Rack_to_Cont_Volume", GainToDecibels};
-    const ValueConversion toPercent{"Rack_to_Cont_Pan", PercentOf};
-    const double volume =
-        ParseNumber(ReadParamManualAndTarget(mixer, "Volume").manual).value_or(1.0);
-    const double pan =
-        ParseNumber(ReadParamManualAndTarget(mixer, "Panorama").manual).value_or(0.0);
+    const ValueConversion toDecibels{"Rack_to_Cont_Volume",
+                                     [](double gain) { return GainToDecibels(kFaderGain.Clamp(gain)); }};
+    const ValueConversion toPercent{"Rack_to_Cont_Pan",
+                                    [](double pan) { return PercentOf(kPanPosition.Clamp(pan)); }};
+    const double volume = kFaderGain.Clamp(
+        ParseNumber(ReadParamManualAndTarget(mixer, "Volume").manual).value_or(1.0));
+    const double pan = kPanPosition.Clamp(
+        ParseNumber(ReadParamManualAndTarget(mixer, "Panorama").manual).value_or(0.0));
     if (volume != 1.0)
         reaper::TrackFX_SetParam(target.track, smoother->fx, 0, toDecibels(volume));
     if (pan != 0.0)
