@@ -1,5 +1,6 @@
 #include "live_import/fx_automation.h"
 
+#include "live_import/fx_lookup.h"
 #include "live_import/xml_readers.h"
 #include "platform/reaper/functions.h"
 
@@ -8,8 +9,6 @@
 
 namespace orvik::live {
 namespace {
-
-constexpr int kBypassFromEnd = 3;
 
 std::optional<AutomationPoint> ReadFxEvent(pugi::xml_node event)
 {
@@ -53,8 +52,7 @@ void ImportFxParamAutomation(const DeviceTarget& target, FxParameter host,
     target.state.Log("\n Env added: Plugin {} param {} ({}) Unit: {}", host.fx, host.parameter,
                      ParamName(target.track, host), conversion.name);
 
-    const bool isBypass =
-        host.parameter == reaper::TrackFX_GetNumParams(target.track, host.fx) - kBypassFromEnd;
+    const bool isBypass = IsBypassParam(target.track, host.fx, host.parameter);
     // A point goes no further than the parameter itself can, whatever the set's events say.
     double lowest = 0.0;
     double highest = 0.0;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <mutex>
 #include <unordered_map>
 
@@ -106,13 +107,21 @@ double Source::GetLength()
 {
     if (midi)
         return midi->LengthInQuarters() * 60 / bpm;
-    if (const Chunk* length = FindLine(lines, "LENGTH"))
-        return Tokens{length->line}.Number(1);
+    if (section)
+        return section->length;
     return format ? format->seconds : 0;
 }
 
 void Source::ReadAudio(double seconds, double sampleRate, int channels, int frames, double* target)
 {
+    if (inner && section) {
+        inner->ReadAudio(seconds + section->startPosition, sampleRate, channels, frames, target);
+        const double firstSilentFrame = std::ceil((section->length - seconds) * sampleRate);
+        const int audible = std::clamp(ToInteger(firstSilentFrame), 0, frames);
+        std::fill(target + static_cast<std::ptrdiff_t>(audible) * channels,
+                  target + static_cast<std::ptrdiff_t>(frames) * channels, 0.0);
+        return;
+    }
     if (inner) {
         inner->ReadAudio(seconds, sampleRate, channels, frames, target);
         return;

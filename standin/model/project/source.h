@@ -6,6 +6,14 @@
 
 namespace standin {
 
+/// The part of its inner source that a "SECTION" source plays. Seconds of the inner source.
+struct SectionState {
+    double length = 0;
+    double startPosition = 0;
+    /// How long the end of one pass fades into the next when the take loops.
+    double overlap = 0;
+};
+
 /// What a source's block holds, and what was learnt from its file.
 struct SourceState {
     /// "WAVE", "MIDI", "SECTION"...
@@ -20,7 +28,10 @@ struct SourceState {
     bool online = true;
     /// Whether the take's editor shows inside its item.
     bool inlineEditorOpen = false;
-    /// The block's lines, unless it is MIDI, without the block of an inner source.
+    /// Only for a "SECTION" source.
+    std::optional<SectionState> section{};
+    /// The block's lines, unless it is MIDI, without the block of an inner source. A section's lines
+    /// are written from `section`.
     Lines lines{};
 };
 

@@ -40,6 +40,14 @@ BlockFormat<Take> TakeFormat(const LineFormat<Take>& volumeFormat)
     };
 }
 
+const BlockFormat<SectionState> kSectionFormat{
+    {"LENGTH 0", {{1, &SectionState::length}}},
+    {"STARTPOS 0", {{1, &SectionState::startPosition}}},
+    {"OVERLAP 0", {{1, &SectionState::overlap}}},
+};
+
+constexpr std::string_view kSectionType = "SECTION";
+
 const BlockFormat<Take> kFirstTakeFormat = TakeFormat(kFirstVolumeFormat);
 const BlockFormat<Take> kLaterTakeFormat = TakeFormat(kLaterVolumeFormat);
 
@@ -57,6 +65,8 @@ Chunk WriteSource(const Source* source)
     if (!source)
         return Chunk{fmt::format("<SOURCE {}", kNoSource)};
     Chunk block{"<SOURCE " + source->type, source->midi ? WriteMidi(*source->midi) : source->lines};
+    if (source->section)
+        block.children = WriteLines(*source->section, kSectionFormat, std::move(block.children));
     if (source->inner)
         block.children.push_back(WriteSource(source->inner.get()));
     return block;
@@ -79,6 +89,8 @@ void ReadSource(SourcePtr& source, const Chunk* block, const Item& item)
         state.lines = block->children;
         RemoveLines(state.lines, "<SOURCE");
     }
+    if (state.type == kSectionType)
+        ReadLines(state.section.emplace(), kSectionFormat, state.lines);
     if (const Chunk* file = FindLine(state.lines, "FILE")) {
         state.file = ResolveMediaPath(Tokens{file->line}.Text(1), project);
         state.format =
