@@ -2,8 +2,8 @@
 
 #include "live_import/clip_header.h"
 #include "live_import/sample_file.h"
-#include "live_import/warp_markers.h"
 #include "live_import/values.h"
+#include "live_import/warp_markers.h"
 #include "live_import/xml_readers.h"
 #include "platform/reaper/functions.h"
 #include "platform/reaper/properties.h"

@@ -131,8 +131,8 @@ void AddChainMixer(const DeviceTarget& target, pugi::xml_node mixer)
     if (!smoother)
         return;
     reaper::TrackFX_SetOpen(target.track, smoother->fx, false);
-    const ValueConversion toDecibels{"Rack_to_Cont_Volume",
-                                     [](double gain) { return GainToDecibels(kFaderGain.Clamp(gain)); }};
+    const ValueConversion toDecibels{
+        "Rack_to_Cont_Volume", [](double gain) { return GainToDecibels(kFaderGain.Clamp(gain)); }};
     const ValueConversion toPercent{"Rack_to_Cont_Pan",
                                     [](double pan) { return PercentOf(kPanPosition.Clamp(pan)); }};
     const double volume = kFaderGain.Clamp(
@@ -180,7 +180,7 @@ bool BeginRackChain(const DeviceTarget& target, pugi::xml_node branch, const Rac
 /// refused) is still named in the report. A plug-in names itself there.
 void TranslateDevice(const DeviceTarget& target, pugi::xml_node device)
 {
-    const std::string_view kind = device.name();
+    const std::string kind = ReadElementName(device);
     const int placedBefore = target.state.containerPath.back();
     const auto found = std::ranges::find(kTranslators, kind, &DeviceTranslator::kind);
     if (found == std::end(kTranslators)) {

@@ -54,6 +54,11 @@ std::string ReadName(pugi::xml_node node, const char* attribute)
     return ToOneLineOfText(GetAttributeString(node, attribute));
 }
 
+std::string ReadElementName(pugi::xml_node node)
+{
+    return ToOneLineOfText(node.name());
+}
+
 std::optional<double> ParseNumber(std::string_view text)
 {
     const std::optional<double> number = ParseLeadingDouble(text);

@@ -37,6 +37,9 @@ std::string_view FindDescendantAttribute(pugi::xml_node node, std::string_view e
 /// text, whatever the set holds.
 std::string ReadName(pugi::xml_node node, const char* attribute = "Value");
 
+/// The element's own name, such as a device's kind, made clean text in the same way.
+std::string ReadElementName(pugi::xml_node node);
+
 /// Nothing for text that is no finite number. The result is small enough that sums and products
 /// of a few such numbers stay finite.
 std::optional<double> ParseNumber(std::string_view text);

@@ -114,7 +114,7 @@ TEST(Unicode, MakesAnyBytesOneLineOfWellFormedText)
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"aå€🎹", "aå€🎹"},
         {"x\nINJECT\r\n>", "x INJECT  >"},
-        {"tab\tbell\x07" "del\x7F", "tab bell del "},
+        {"tab\tbell\adel\177", "tab bell del "},
         {"nel\u0085ls\u2028ps\u2029", "nel ls ps "},
         {"\xC3(", "\uFFFD("},
         {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},

@@ -234,7 +234,8 @@ std::string TracksSet(int tracks)
 
 std::size_t CountControllers(Project& project)
 {
-    return project.Items().empty() ? 0 : project.Items()[0]->ActiveTake()->Midi()->controllers.size();
+    return project.Items().empty() ? 0
+                                   : project.Items()[0]->ActiveTake()->Midi()->controllers.size();
 }
 
 std::size_t CountTracks(Project& project)
@@ -301,8 +302,8 @@ std::string LoudTrack(std::string_view element, int id, int groupId, std::string
                        element, id, groupId, EnvelopeOf(id * 10, "1e308 -1e308 1"),
                        EnvelopeOf(id * 10 + 1, "1e308 -1e308 0"),
                        EnvelopeOf(id * 10 + 2, "1e308 -1e308 1"),
-                       MixerParam("Volume", kHuge, id * 10), MixerParam("Pan", "-1e308", id * 10 + 1),
-                       kHuge, id * 10 + 2, content);
+                       MixerParam("Volume", kHuge, id * 10),
+                       MixerParam("Pan", "-1e308", id * 10 + 1), kHuge, id * 10 + 2, content);
 }
 
 TEST_F(HostileSets, HoldEveryLevelToWhatLiveAllows)
@@ -368,14 +369,17 @@ TEST_F(HostileSets, MakeEveryNameOneLineOfWellFormedText)
 <AudioEffectBranch><Name><EffectiveName Value="{0}"/></Name><DeviceChain>
 <AudioToAudioDeviceChain><Devices/></AudioToAudioDeviceChain></DeviceChain></AudioEffectBranch>
 </Branches></AudioEffectGroupDevice><PluginDevice><PluginDesc><VstPluginInfo>
-<PlugName Value="{0}"/><Path Value=""/></VstPluginInfo></PluginDesc></PluginDevice></Devices>)",
+<PlugName Value="{0}"/><Path Value=""/></VstPluginInfo></PluginDesc></PluginDevice>)"
+        "<Sat\xFFurator/></Devices>",
         hostile);
     const std::string clip = AudioClipText(0, 4);
     std::string set = LiveSetText(
-        12, TrackText("AudioTrack", 1, hostile, -1,
-                      "<DeviceChain>" + devices + "</DeviceChain>" + SequencerText(clip, "")),
+        12,
+        TrackText("AudioTrack", 1, hostile, -1,
+                  "<DeviceChain>" + devices + "</DeviceChain>" + SequencerText(clip, "")),
         SteadyTempo(120));
-    set.replace(set.find(R"(<Name Value="Loop"/>)"), 20, fmt::format(R"(<Name Value="{}"/>)", hostile));
+    set.replace(set.find(R"(<Name Value="Loop"/>)"), 20,
+                fmt::format(R"(<Name Value="{}"/>)", hostile));
     host.version = "7.42/x64"; // which finds a helper script as soon as it is written
     host.console.clear();
     ASSERT_EQ(ImportAndTick(set), OpenResult::Opened);
@@ -384,11 +388,13 @@ TEST_F(HostileSets, MakeEveryNameOneLineOfWellFormedText)
     EXPECT_EQ(track.name, clean);
     ASSERT_EQ(project().Items().size(), 1U);
     EXPECT_EQ(project().Items()[0]->ActiveTake()->name, clean);
-    ASSERT_GE(track.effects.Count(), 2);
+    ASSERT_EQ(track.effects.Count(), 3);
     const Effect& rack = *track.effects.At(0);
     EXPECT_EQ(rack.ShownName(), clean);
     EXPECT_EQ(rack.contents->At(0)->ShownName(), clean);
     EXPECT_EQ(track.effects.At(1)->ShownName(), clean);
+    EXPECT_EQ(track.effects.At(2)->ShownName(), "Sat\uFFFDurator");
+    EXPECT_THAT(host.console, HasSubstr("\nSat\uFFFDurator\n"));
     EXPECT_THAT(host.console, HasSubstr("\n" + clean + "\n"));
     EXPECT_THAT(host.console, testing::Not(HasSubstr("INJECT\n")));
 }
@@ -404,8 +410,8 @@ protected:
     {
         StateContext context;
         const MemoryPeak peak;
-        const int result = orvik::live::PrepareImportHook({})->load(
-            orvik::PathToUtf8(file).c_str(), &context);
+        const int result =
+            orvik::live::PrepareImportHook({})->load(orvik::PathToUtf8(file).c_str(), &context);
         orvik::live::RunDeferredImportSteps();
         return {result, static_cast<double>(peak.Bytes()) / (1 << 20)};
     }
@@ -452,9 +458,10 @@ TEST_F(HostileSetMemory, StaysFarBelowWhatAHostCanSpare)
         SCOPED_TRACE(name);
         const auto start = std::chrono::steady_clock::now();
         const auto [loaded, megabytes] = ImportMeasured(WriteResourceFile("Set.als", file));
-        std::fprintf(stderr, "%s: %.1f MB file, peak %.0f MB, %.2f s\n", name,
-                     static_cast<double>(file.size()) / (1 << 20), megabytes,
-                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        std::fprintf(
+            stderr, "%s: %.1f MB file, peak %.0f MB, %.2f s\n", name,
+            static_cast<double>(file.size()) / (1 << 20), megabytes,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         EXPECT_EQ(loaded, result);
         EXPECT_LT(megabytes, kMostMegabytes);
     }
