@@ -4,7 +4,7 @@
 #include "base/numbers.h"
 #include "core/host/host_windows.h"
 #include "core/host/scroll_bars.h"
-#include "midi_editor/editor_commands.h"
+#include "platform/reaper/commands.h"
 #include "platform/reaper/functions.h"
 #include "project/geometry/time_axis.h"
 
@@ -12,11 +12,6 @@
 
 namespace orvik {
 namespace {
-
-int ScrollPosition(ScrollBar bar)
-{
-    return GetWindowScrollInfo(GetArrangeWindow(), bar).value_or(ScrollInfo{}).position;
-}
 
 double WholeZoom()
 {
@@ -58,7 +53,7 @@ bool HZoomChangedAlt()
 bool HScrollPosChanged()
 {
     static ChangeDetector<int> last;
-    return last.Changed(ScrollPosition(ScrollBar::Horizontal));
+    return last.Changed(GetArrangeScrollPosition(ScrollBar::Horizontal));
 }
 
 bool ArrangeViewStartChanged()
@@ -76,7 +71,7 @@ bool ArrangeViewEndChanged()
 bool VScrollPosChanged()
 {
     static ChangeDetector<int> last;
-    return last.Changed(ScrollPosition(ScrollBar::Vertical));
+    return last.Changed(GetArrangeScrollPosition(ScrollBar::Vertical));
 }
 
 void InvalidateWholeWindow(HWND window)

@@ -68,12 +68,15 @@ void DragEnvelope(ArrangePress& press, ArrangeEvent& event)
     press.point.y = event.cursor.y;
 }
 
-LRESULT EndEnvelopeDrag(ArrangePress& press)
+/// `holdsMouse` is false once another window has taken the mouse, which must keep it.
+LRESULT EndEnvelopeDrag(ArrangePress& press, bool holdsMouse)
 {
-    ReleaseCapture();
+    // Idle first: giving the mouse back tells the view that it lost it.
+    g_EnvelopeDragState = DragState::Idle;
+    if (holdsMouse)
+        ReleaseCapture();
     SetCursorPos(press.savedCursor.x, press.savedCursor.y);
     ShowCursor(TRUE);
-    g_EnvelopeDragState = DragState::Idle;
     press.dragOffset = 0.0;
     if (EnvelopeModel* model = FindRegisteredEnvelopeModel(g_DragEnvelope))
         model->SetDragState(DragState::Idle);
@@ -172,7 +175,7 @@ LRESULT OnArrangeLeftRelease(ArrangePress& press, ArrangeEvent& event)
     const ItemDrag itemDrag = std::exchange(press.itemDrag, ItemDrag::Idle);
     WantOtherItemLook(ItemLookReason::ItemPress, false);
     if (g_EnvelopeDragState != DragState::Idle)
-        return EndEnvelopeDrag(press);
+        return EndEnvelopeDrag(press, true);
 
     SetMouseModifier({"MM_CTX_ARRANGE_MMOUSE", 6, "-1"});
     if (event.zone == Zone::TrackZ || event.zone == Zone::SelectZone ||
@@ -215,6 +218,13 @@ LRESULT OnArrangeLeftRelease(ArrangePress& press, ArrangeEvent& event)
         message.Forward();
     }
     return 0;
+}
+
+LRESULT OnArrangeCaptureLost(ArrangePress& press, WindowMessage& message)
+{
+    if (g_EnvelopeDragState != DragState::Idle)
+        EndEnvelopeDrag(press, false);
+    return message.Forward();
 }
 
 } // namespace orvik

@@ -56,6 +56,8 @@ struct ArrangeEvent {
 LRESULT OnArrangeLeftPress(ArrangePress& press, ArrangeEvent& event);
 LRESULT OnArrangeMouseMove(ArrangePress& press, ArrangeEvent& event);
 LRESULT OnArrangeLeftRelease(ArrangePress& press, ArrangeEvent& event);
+/// A menu, a box or another program took the mouse: a drag under way ends as a release ends it.
+LRESULT OnArrangeCaptureLost(ArrangePress& press, WindowMessage& message);
 
 /// The client row of the item's top, one step of the interface scale inside it.
 int ItemTopRow(MediaItem* item);

@@ -15,7 +15,6 @@
 #include "core/host/host_windows.h"
 #include "core/host/theme_metrics.h"
 #include "core/settings.h"
-#include "midi_editor/editor_commands.h"
 #include "midi_editor/notes_view.h"
 #include "platform/reaper/boundary.h"
 #include "platform/reaper/commands.h"
@@ -52,9 +51,9 @@ struct ArrangeHook {
     {
         if (g_EnvelopeDragState == DragState::Idle)
             return;
+        g_EnvelopeDragState = DragState::Idle;
         ReleaseCapture();
         ShowCursor(TRUE);
-        g_EnvelopeDragState = DragState::Idle;
     }
 
     ArrangePress press;
@@ -217,6 +216,7 @@ LRESULT OnLiveMessage(WindowMessage& message)
         ArrangeEvent event = MakeEvent(message);
         return OnArrangeLeftRelease(press, event);
     }
+    case WM_CAPTURECHANGED: return OnArrangeCaptureLost(press, message);
     case WM_RBUTTONDOWN: return OnRightPress(message);
     case WM_RBUTTONUP: return OnRightRelease(message);
     case WM_SIZE: OnArrangeResized(g_Hook->scaleCheck); return message.Forward();

@@ -28,11 +28,6 @@ enum HeldKeys : int {
     kRightAlt = kRightButton | kAltKey,
 };
 
-inline int ReadHeldKeys()
-{
-    return TestMouseAndModifierKeys(kAnyButtonOrModifier);
-}
-
 inline bool IsOneOf(int keys, std::initializer_list<int> choices)
 {
     for (const int choice : choices) {

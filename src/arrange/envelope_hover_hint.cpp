@@ -4,8 +4,8 @@
 #include "arrange/arrange_state.h"
 #include "platform/reaper/functions.h"
 #include "platform/reaper/handles.h"
-#include "platform/reaper/properties.h"
 #include "project/envelopes/envelope_hit_test.h"
+#include "project/envelopes/envelope_lane.h"
 #include "project/envelopes/envelope_owner.h"
 #include "project/envelopes/envelope_registry.h"
 #include "project/geometry/arrange_hit_test.h"
@@ -21,16 +21,11 @@ namespace {
 /// The envelope whose model the hint last showed. Its model is looked up again at each paint.
 TrackEnvelope* g_HintEnvelope = nullptr;
 
-bool IsLaneShown(TrackEnvelope* envelope)
-{
-    return IsValid(envelope) && GetNumber(envelope, "I_TCPY_USED") > 0;
-}
-
 /// The parts of the area that lie over the items of the model's take.
 void PaintOverTakeItems(gfx::Canvas& canvas, const EnvelopeModel& model, const RazorArea& area)
 {
     MediaItem_Take* take = model.GetTake();
-    if (!IsLaneShown(model.GetEnvelope()))
+    if (!IsEnvelopeLaneShown(model.GetEnvelope()))
         return;
     for (MediaItem* item : area.items) {
         if (!IsValid(item) || reaper::GetActiveTake(item) != take)
@@ -55,7 +50,7 @@ void PaintOverAreas(gfx::Canvas& canvas, TrackEnvelope* envelope)
             continue;
         }
         for (const RazorEnvelopeSpan& span : area.envelopes) {
-            EnvelopeModel* model = span.envelope == envelope && IsLaneShown(envelope)
+            EnvelopeModel* model = span.envelope == envelope && IsEnvelopeLaneShown(envelope)
                                        ? FindRegisteredEnvelopeModel(envelope)
                                        : nullptr;
             if (!model)

@@ -81,9 +81,10 @@ void SelectItemsInRazorAreas(bool rebuild)
 {
     if (rebuild)
         g_RazorCache = BuildRazorCache();
+    // Only what changes is written: each write counts as an edit, and the edit brings the next pass.
     for (const RazorArea& area : g_RazorCache) {
         for (MediaItem* item : area.items) {
-            if (!IsValid(item))
+            if (!IsValid(item) || reaper::IsMediaItemSelected(item))
                 continue;
             reaper::SetMediaItemSelected(item, true);
             reaper::UpdateItemInProject(item);

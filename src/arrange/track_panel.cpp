@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "platform/reaper/functions.h"
 #include "platform/reaper/handles.h"
+#include "platform/reaper/host_state.h"
 #include "platform/reaper/properties.h"
 #include "platform/reaper/ranges.h"
 #include "platform/reaper/routing.h"
@@ -73,7 +74,7 @@ bool IsEnvelopeToggleOn()
 /// Shows the fader's envelope as the user grabs the fader.
 void ShowGrabbedEnvelope(MediaTrack* track, bool volume)
 {
-    if (!IsEnvelopeToggleOn() || !g_AutoAddEnvelopes || !track)
+    if (!IsEnvelopeToggleOn() || !g_AutoAddEnvelopes || !track || IsRecording())
         return;
     TrackEnvelope* envelope =
         reaper::GetTrackEnvelopeByChunkName(track, volume ? "<VOLENV2" : "<PANENV2");
@@ -165,7 +166,7 @@ std::optional<LRESULT> OnRelease()
         g_TrackPanelPressedButton = PanelButton::None;
         return true;
     };
-    const int held = TestMouseAndModifierKeys(kAnyButtonOrModifier);
+    const int held = ReadHeldKeys();
     if (g_AutoExSolo && releases(PanelButton::Solo, "tcp.solo")) {
         if (thing.track)
             ExclusiveSoloOrArm(thing.track, GetInt(thing.track, "I_SOLO"), held, true);

@@ -7,6 +7,9 @@
 
 namespace orvik {
 
+/// 2π to ten digits, a little below the true value: the tones that are generated are made with it.
+inline constexpr double kTwoPi = 6.283185306;
+
 /// Toward zero. Unlike a cast it is defined for every value: NaN gives 0, the rest saturates.
 inline int TruncToInt(double x)
 {

@@ -61,13 +61,13 @@ std::string_view TrimSpaces(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view search,
                        std::string_view replacement);
 
-/// Removes the text up to and including the next delimiter from `rest`, and returns it without
-/// the delimiter.
 /// Replaces `old` and the character after it, which end at `end`, by `replacement`. Nothing when
 /// they do not fit before `end`.
 void ReplaceTextEndingAt(std::string& text, std::string_view old, std::size_t end,
                          std::string_view replacement);
 
+/// Removes the text up to and including the next delimiter from `rest`, and returns it without
+/// the delimiter.
 std::string_view TakeField(std::string_view& rest, char delimiter);
 
 /// `TakeField` for lines that end in LF or CRLF.

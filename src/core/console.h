@@ -6,9 +6,12 @@
 
 namespace orvik {
 
-/// Opens the host's console and appends the text. No line break is added. Interface thread only.
-inline void PrintToConsole(const std::string& text)
+/// Opens the host's console and appends the text as whole lines: a line break ends it unless it
+/// ends with one, so that the next message starts on a line of its own. Interface thread only.
+inline void PrintToConsole(std::string text)
 {
+    if (!text.empty() && text.back() != '\n')
+        text += '\n';
     reaper::ShowConsoleMsg(text.c_str());
 }
 

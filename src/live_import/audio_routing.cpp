@@ -7,19 +7,6 @@
 namespace orvik::live {
 namespace {
 
-constexpr std::string_view kTrackInput = "AudioIn/Track.";
-
-struct TapPoint {
-    std::string_view suffix;
-    SendMode mode;
-};
-
-constexpr TapPoint kTapPoints[] = {
-    {"/PreFxOut", SendMode::PreEffects},
-    {"/PostFxOut", SendMode::PostEffects},
-    {"/TrackOut", SendMode::PostFader},
-};
-
 bool NeedsNoSend(std::string_view input)
 {
     return input.empty() || Contains(input, "AudioIn/External") || Contains(input, "AudioIn/None");
@@ -35,12 +22,19 @@ void ConnectInput(ImportState& state, const LiveTrackRef& ref)
         return;
     }
     const LiveTrackRef* source = state.FindTrack(tap->liveTrackId);
-    if (!source || !CreateSend(source->track, ref.track, tap->mode))
+    const std::optional<TrackSend> send =
+        source ? CreateSend(source->track, ref.track, tap->mode) : std::nullopt;
+    if (!send)
         return;
     state.Log("\n Trk {} {} (LID {}) aud. recv from {} {} (LID {}) Mode: {}, RprMode: {}",
               ref.hostIndex + 1, ShownTrackName(ref.track), ref.liveId, source->hostIndex + 1,
               ShownTrackName(source->track), source->liveId, tap->point,
               static_cast<int>(tap->mode));
+    // Kept for recording, but silent: the source would otherwise be heard twice.
+    if (!ref.routing.playsInput) {
+        send->Set("B_MUTE", 1.0);
+        state.log += " (muted: not monitored in Live)";
+    }
 }
 
 bool IsFolderAbove(const LiveTrackRef* group, const LiveTrackRef& member)

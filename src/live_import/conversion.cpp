@@ -41,7 +41,6 @@ void ConvertLiveSet(ImportState& state)
     ApplySidechains(state);
 
     LogWarnings(state);
-    PrintImportReport(state);
     if (kOfferLogSave)
         OfferToSaveLog(state);
 }
@@ -50,7 +49,7 @@ void FinishConversion(ImportState& state)
 {
     ImportMasterTrackAutomation(state);
     ImportLocators(ChildAt(state.set.Contents(), "Locators", "Locators"));
-    // The conversion's report was printed before these plug-ins were tried.
+    // One report, once the master's plug-ins have been tried too.
     PrintImportReport(state);
 }
 

@@ -6,6 +6,7 @@
 #include "live_import/helper_scripts.h"
 #include "live_import/import_report.h"
 #include "live_import/translators/conversions.h"
+#include "live_import/translators/translator_pattern.h"
 #include "live_import/translators/translators.h"
 #include "live_import/xml_readers.h"
 #include "platform/reaper/functions.h"
@@ -94,6 +95,8 @@ std::optional<int> AddRackContainer(const DeviceTarget& target, pugi::xml_node r
     reaper::TrackFX_SetOpen(target.track, placed->fx, false);
     const std::string_view name = GetChildAttributeString(rack, "UserName");
     SetConfig(target.track, placed->fx, "renamed_name", name.empty() ? kind.defaultName : name);
+    // Live plays nothing of a rack that is switched off.
+    ApplyOnSwitch(target, placed->fx, rack);
     return placed->fx;
 }
 
@@ -162,14 +165,20 @@ bool BeginRackChain(const DeviceTarget& target, pugi::xml_node branch, const Rac
     return true;
 }
 
+/// A device that took no place in the chain (its plug-in, our script or its placeholder was
+/// refused) is still named in the report. A plug-in names itself there.
 void TranslateDevice(const DeviceTarget& target, pugi::xml_node device)
 {
     const std::string_view kind = device.name();
+    const int placedBefore = target.state.containerPath.back();
     const auto found = std::ranges::find(kTranslators, kind, &DeviceTranslator::kind);
-    if (found != std::end(kTranslators))
-        found->translate(target, device);
-    else
+    if (found == std::end(kTranslators)) {
         AddBlankFxPlaceholder(target, kind);
+        return;
+    }
+    found->translate(target, device);
+    if (target.state.containerPath.back() == placedBefore && found->translate != LoadExternalPlugin)
+        ListUnsupported(target.state, kind);
 }
 
 /// A rack being built: its chains are taken one at a time, between the devices of the list that
@@ -263,11 +272,11 @@ void AddBlankFxPlaceholder(const DeviceTarget& target, std::string_view kind)
     target.state.Log("\n        FX {}", FxNumber());
     const std::optional<PlacedEffect> placed = PlaceHelperEffect(target, kBlankFxScript);
     const std::string name = placed ? EffectName(target.track, placed->fx) : "";
+    ListUnsupported(target.state, kind);
     if (name.empty()) {
         target.state.log += kWarning;
         return;
     }
-    ListUnsupported(target.state, kind);
     target.state.Log(" (verification: plugin {} is \"{}\")", placed->added, name);
     SetConfig(target.track, placed->fx, "renamed_name", kind);
     reaper::TrackFX_SetOpen(target.track, placed->fx, false);

@@ -30,6 +30,10 @@ std::optional<PlacedEffect> Place(const DeviceTarget& target, std::string_view n
         WriteHelperScript(target.state, *script);
         RefreshInstalledFxList(target.state);
         placed = AddAt(target, name, fx);
+        // A host that could not be made to rescan (one before 7.42 whose effect browser is
+        // closed) still loads the script by its file.
+        if (!placed)
+            placed = AddAt(target, ScriptFileName(*script), fx);
     }
     if (!placed)
         StepContainerPathBack(target.state);

@@ -1,5 +1,6 @@
 #include "live_import/fx_automation.h"
 
+#include "live_import/fx_lookup.h"
 #include "live_import/xml_readers.h"
 #include "platform/reaper/functions.h"
 
@@ -7,8 +8,6 @@
 
 namespace orvik::live {
 namespace {
-
-constexpr int kBypassFromEnd = 3;
 
 std::optional<AutomationPoint> ReadFxEvent(pugi::xml_node event)
 {
@@ -52,8 +51,7 @@ void ImportFxParamAutomation(const DeviceTarget& target, FxParameter host,
     target.state.Log("\n Env added: Plugin {} param {} ({}) Unit: {}", host.fx, host.parameter,
                      ParamName(target.track, host), conversion.name);
 
-    const bool isBypass =
-        host.parameter == reaper::TrackFX_GetNumParams(target.track, host.fx) - kBypassFromEnd;
+    const bool isBypass = IsBypassParam(target.track, host.fx, host.parameter);
     WriteEnvelopePoints(envelope, events, [&](pugi::xml_node event) {
         std::optional<AutomationPoint> point = ReadFxEvent(event);
         if (point) {

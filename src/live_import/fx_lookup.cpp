@@ -34,10 +34,15 @@ std::optional<std::string> ReadParamName(MediaTrack* track, int fx, int paramete
     return name;
 }
 
+int HostParamIndex(MediaTrack* track, int fx, int fromEnd)
+{
+    return reaper::TrackFX_GetNumParams(track, fx) - fromEnd;
+}
+
 int FindHostParam(ImportState& state, MediaTrack* track, int fx, int fromEnd,
                   std::string_view expectedName)
 {
-    const int parameter = reaper::TrackFX_GetNumParams(track, fx) - fromEnd;
+    const int parameter = HostParamIndex(track, fx, fromEnd);
     const std::string name = parameter < 0 ? "" : ReadParamName(track, fx, parameter).value_or("");
     if (name != expectedName)
         state.Log("\nWARN: {} param not found: PNum {}, Name {}", expectedName, parameter, name);
@@ -76,6 +81,11 @@ int FindBypassParam(ImportState& state, MediaTrack* track, int fx)
 int FindWetParam(ImportState& state, MediaTrack* track, int fx)
 {
     return FindHostParam(state, track, fx, kWetFromEnd, "Wet");
+}
+
+bool IsBypassParam(MediaTrack* track, int fx, int parameter)
+{
+    return parameter == HostParamIndex(track, fx, kBypassFromEnd);
 }
 
 int FindFxParamByName(ImportState& state, MediaTrack* track, int fx, std::string_view name)

@@ -19,6 +19,9 @@ int ContainerFxIndex(MediaTrack* track, std::span<const int> path);
 int FindBypassParam(ImportState& state, MediaTrack* track, int fx);
 int FindWetParam(ImportState& state, MediaTrack* track, int fx);
 
+/// Whether `parameter` stands where the host keeps the bypass, whatever its name.
+bool IsBypassParam(MediaTrack* track, int fx, int parameter);
+
 /// The first parameter of exactly that name. A miss is logged.
 int FindFxParamByName(ImportState& state, MediaTrack* track, int fx, std::string_view name);
 

@@ -46,6 +46,11 @@ bool WriteHelperScript(ImportState& state, const HelperScript& script)
     return true;
 }
 
+std::string ScriptFileName(const HelperScript& script)
+{
+    return fmt::format("JS:{}/{}", script.folder, script.file);
+}
+
 void RefreshInstalledFxList(const ImportState& state)
 {
     const double version = ParseLeadingDouble(TextOrEmpty(reaper::GetAppVersion())).value_or(0.0);

@@ -2,6 +2,7 @@
 
 #include "live_import/import_state.h"
 
+#include <string>
 #include <string_view>
 
 namespace orvik::live {
@@ -26,6 +27,10 @@ extern const HelperScript kVolumeUtilityScript;
 /// Writes the script unless its file exists; an existing file is never changed. False when it
 /// could not be written, and then no part of it is left behind.
 bool WriteHelperScript(ImportState& state, const HelperScript& script);
+
+/// The name that adds the script by its file, whether the host's list of effects has it or not:
+/// "JS:Midi/DrumRackChain.jsfx".
+std::string ScriptFileName(const HelperScript& script);
 
 /// Makes the host read its effect folders again, so that a script just written can be added.
 void RefreshInstalledFxList(const ImportState& state);

@@ -4,7 +4,9 @@
 #include "base/paths.h"
 #include "base/text.h"
 #include "core/console.h"
+#include "core/track_list_hold.h"
 #include "live_import/conversion.h"
+#include "live_import/import_report.h"
 #include "live_import/import_state.h"
 #include "live_import/set_file.h"
 #include "platform/reaper/boundary.h"
@@ -30,6 +32,13 @@ constexpr const char* kNoLiveSet = "\nError: <Ableton><LiveSet> not found in XML
 WindowSteps g_WindowSteps;
 std::unique_ptr<ImportState> g_PendingImport;
 
+/// An import whose deferred steps never came still tells what it left out.
+void DropPendingImport()
+{
+    if (const std::unique_ptr<ImportState> state = std::move(g_PendingImport))
+        PrintImportReport(*state);
+}
+
 int Fail(const char* message)
 {
     PrintToConsole(message);
@@ -52,7 +61,7 @@ int LoadFile(std::string_view path, ProjectStateContext& project)
 {
     if (!FileExists(path))
         return kNotLoaded;
-    g_PendingImport.reset();
+    DropPendingImport();
     std::ifstream file{*PathFromUtf8(path), std::ios::binary};
     std::optional<std::string> xml = ReadSetText(file);
     return xml ? LoadLiveSetText(std::move(*xml), path, project) : Fail(kUnreadable);
@@ -93,7 +102,7 @@ const reaper::ProjectImportRecord* PrepareImportHook(WindowSteps windowSteps)
 
 int LoadLiveSetText(std::string xml, std::string_view setPath, ProjectStateContext& project)
 {
-    g_PendingImport.reset();
+    DropPendingImport();
     auto state = std::make_unique<ImportState>(std::move(xml), setPath, g_WindowSteps);
     const LiveSet& set = state->set;
     if (!set.IsWellFormed())
@@ -104,6 +113,7 @@ int LoadLiveSetText(std::string xml, std::string_view setPath, ProjectStateConte
         return Fail(kNoLiveSet);
 
     // The project's text is only a frame: what is in it is built through the host's functions.
+    const TrackListHold hold;
     project.AddLine(kProjectOpening);
     state->tempoEvents = ImportTempoMap(set);
     project.AddLine(kProjectClosing);

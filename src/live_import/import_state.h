@@ -23,6 +23,22 @@ enum class TrackKind { Midi, Audio, Group, Return, Master };
 /// The host's "I_SENDMODE".
 enum class SendMode { PostFader = 0, PreEffects = 1, PostEffects = 3 };
 
+/// Live names another track's audio as this prefix, the track's id and one of the tap points:
+/// "AudioIn/Track.12/PostFxOut".
+constexpr std::string_view kTrackInput = "AudioIn/Track.";
+
+struct TapPoint {
+    std::string_view suffix;
+    SendMode mode;
+};
+
+/// In the order in which a target is searched for them.
+constexpr TapPoint kTapPoints[] = {
+    {"/PreFxOut", SendMode::PreEffects},
+    {"/PostFxOut", SendMode::PostEffects},
+    {"/TrackOut", SendMode::PostFader},
+};
+
 /// The group id of a track that is in none.
 constexpr std::string_view kNoGroup = "-1";
 
@@ -31,6 +47,9 @@ struct LiveTrackRouting {
     std::string_view audioOutput;
     /// Recorded for audio and MIDI tracks only.
     std::string_view parentGroupId = kNoGroup;
+    /// Whether Live plays what comes in: only while the track monitors, "In", or "Auto" and armed.
+    /// A track that has no monitoring in the set is taken to play it.
+    bool playsInput = true;
 };
 
 struct LiveSendInfo {

@@ -4,19 +4,43 @@
 #include "base/text.h"
 #include "live_import/xml_readers.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace orvik::live {
 namespace {
 
-/// Parsed, a text of nothing but tiny elements takes twenty times its size.
-bool HasTooManyNodes(std::string_view xml)
-{
-    constexpr std::ptrdiff_t kMostNodes = 50'000'000;
-    const auto beginsNode = [](char c) { return c == '<' || c == '='; };
-    return std::ssize(xml) > kMostNodes && std::ranges::count_if(xml, beginsNode) > kMostNodes;
-}
+/// Far above what the largest real sets take parsed, which is a few times their text. Tiny
+/// elements take some twenty times theirs, so a small file could otherwise take all memory.
+constexpr std::size_t kMostDocumentBytes = std::size_t{640} << 20;
+
+/// While it lives, the parser is refused memory beyond the document's share. Frees are not
+/// counted: a parse only takes.
+class DocumentMemoryLimit : Pinned {
+public:
+    DocumentMemoryLimit()
+        : m_allocate{pugi::get_memory_allocation_function()},
+          m_free{pugi::get_memory_deallocation_function()}
+    {
+        s_allocate = m_allocate;
+        s_taken = 0;
+        pugi::set_memory_management_functions(AllocateWithinLimit, m_free);
+    }
+    ~DocumentMemoryLimit() { pugi::set_memory_management_functions(m_allocate, m_free); }
+
+private:
+    static void* AllocateWithinLimit(std::size_t size)
+    {
+        if (size > kMostDocumentBytes - s_taken)
+            return nullptr;
+        s_taken += size;
+        return s_allocate(size);
+    }
+
+    inline static pugi::allocation_function s_allocate = nullptr;
+    inline static std::size_t s_taken = 0;
+    pugi::allocation_function m_allocate;
+    pugi::deallocation_function m_free;
+};
 
 } // namespace
 
@@ -24,8 +48,13 @@ int ParseMajorVersion(std::string_view text)
 {
     std::size_t runStart = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '.' && i > runStart)
-            return ParseWholeInt(text.substr(runStart, i - runStart)).value_or(kUnknownVersion);
+        if (text[i] == '.' && i > runStart) {
+            // A minus sign is kept, so that such a version is refused rather than read as another.
+            const std::size_t numberStart = runStart > 0 && text[runStart - 1] == '-' ? runStart - 1
+                                                                                       : runStart;
+            return ParseWholeInt(text.substr(numberStart, i - numberStart))
+                .value_or(kUnknownVersion);
+        }
         if (!IsDigit(text[i]))
             runStart = i + 1;
     }
@@ -34,9 +63,9 @@ int ParseMajorVersion(std::string_view text)
 
 LiveSet::LiveSet(std::string xml) : m_xml{std::move(xml)}
 {
-    m_isWellFormed = !HasTooManyNodes(m_xml) &&
-                     m_document.load_buffer_inplace(m_xml.data(), m_xml.size(), pugi::parse_default,
-                                                    pugi::encoding_utf8);
+    const DocumentMemoryLimit limit;
+    m_isWellFormed = m_document.load_buffer_inplace(m_xml.data(), m_xml.size(),
+                                                    pugi::parse_default, pugi::encoding_utf8);
     if (!m_isWellFormed)
         m_document.reset();
     m_majorVersion = ParseMajorVersion(GetAttributeString(Root(), "MinorVersion"));

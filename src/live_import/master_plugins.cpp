@@ -30,7 +30,9 @@ void ImportMasterTrackAutomation(ImportState& state)
     const DeviceTarget target{state, track, automation};
     state.containerPath.assign(1, reaper::TrackFX_GetCount(track));
     for (pugi::xml_node node = NextInside(master, master); node; node = NextInside(master, node)) {
-        if (node.type() == pugi::node_element && std::string_view{node.name()} == "PluginDevice")
+        const std::string_view kind = node.name();
+        if (node.type() == pugi::node_element &&
+            (kind == "PluginDevice" || kind == "AuPluginDevice"))
             LoadExternalPlugin(target, node);
     }
 }

@@ -36,6 +36,13 @@ Layout LayOut(const ClipHeader& clip)
                 .startOffset = clip.startRelative,
                 .loops = true};
     }
+    // A loop may start playing before its own start. Until the clip reaches the loop's end, that
+    // is one stretch of its material.
+    const double firstBeat = clip.loopStart + clip.startRelative;
+    if (clip.loops && clip.startRelative < 0.0 && firstBeat >= 0.0 &&
+        firstBeat + clip.Length() <= clip.loopEnd) {
+        return {.window = {firstBeat, clip.Length()}, .sourceEnd = clip.end};
+    }
     return {.window = {std::max(clip.loopStart, 0.0), passLength},
             .sourceEnd = clip.end,
             .startOffset = std::max(clip.startRelative, 0.0),

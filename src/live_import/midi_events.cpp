@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace orvik::live {
 namespace {
@@ -94,24 +96,39 @@ std::optional<MidiMessage> MakeMessage(int target, double value)
     return std::nullopt;
 }
 
-/// The host does not say which index a new event got, so it is selected to be found again.
-void InsertController(MediaItem_Take* take, double tick, const MidiMessage& message,
-                      std::optional<double> tension)
+struct ControllerEvent {
+    double tick = 0.0;
+    MidiMessage message;
+    std::optional<double> tension;
+};
+
+/// Adds the events in the order of their ticks, and leaves the sorting to the caller. The host does
+/// not say which index a new event got, so each is selected to be found again; in order, it lies
+/// at or after the one before it, unless the host puts equal ticks another way.
+void InsertControllers(MediaItem_Take* take, std::vector<ControllerEvent> events)
 {
     constexpr int kLinearShape = 1;
     constexpr int kBezierShape = 5;
     constexpr int kFromFirstEvent = -1;
-
-    reaper::MIDI_InsertCC(take, /*selected=*/true, /*muted=*/false, tick, message.status, kChannel,
-                          message.data1, message.data2);
-    const int index = reaper::MIDI_EnumSelCC(take, kFromFirstEvent);
-    if (index < 0)
-        return;
-    reaper::MIDI_SetCCShape(take, index, tension ? kBezierShape : kLinearShape,
-                            tension.value_or(0.0), nullptr);
+    const bool noSort = true;
     const bool selected = false;
-    reaper::MIDI_SetCC(take, index, &selected, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                       nullptr);
+
+    std::ranges::stable_sort(events, {}, &ControllerEvent::tick);
+    int previous = kFromFirstEvent;
+    for (const auto& [tick, message, tension] : events) {
+        reaper::MIDI_InsertCC(take, /*selected=*/true, /*muted=*/false, tick, message.status,
+                              kChannel, message.data1, message.data2);
+        int index = reaper::MIDI_EnumSelCC(take, std::max(previous - 1, kFromFirstEvent));
+        if (index < 0)
+            index = reaper::MIDI_EnumSelCC(take, kFromFirstEvent);
+        if (index < 0)
+            continue;
+        reaper::MIDI_SetCCShape(take, index, tension ? kBezierShape : kLinearShape,
+                                tension.value_or(0.0), &noSort);
+        reaper::MIDI_SetCC(take, index, &selected, nullptr, nullptr, nullptr, nullptr, nullptr,
+                           nullptr, &noSort);
+        previous = index;
+    }
 }
 
 /// Moves an event that would share the tick of the one before it a tick on, so that a step keeps
@@ -150,22 +167,24 @@ void ImportClipEnvelopes(ImportState& state, MediaItem_Take* take, pugi::xml_nod
                          pugi::xml_node controllers, const MidiWindow& window)
 {
     TickSpreader spreader;
+    std::vector<ControllerEvent> events;
     for (const pugi::xml_node envelope : envelopes.children("ClipEnvelope")) {
         const std::optional<int> target = FindControllerTarget(envelope, controllers);
         if (!target)
             continue;
         spreader.BeginEnvelope();
-        const pugi::xml_node events = ChildAt(envelope, "Automation", "Events");
-        for (const pugi::xml_node event : events.children("FloatEvent")) {
+        const pugi::xml_node list = ChildAt(envelope, "Automation", "Events");
+        for (const pugi::xml_node event : list.children("FloatEvent")) {
             const double tick = spreader.Place(TickInTake(ReadEventBeat(event), window));
             if (tick < 0.0 || tick > ToTicks(window.beats))
                 continue;
             if (const std::optional<MidiMessage> message = MakeMessage(*target, ReadNumber(event)))
-                InsertController(take, tick, *message, ReadEventTension(event));
+                events.push_back({tick, *message, ReadEventTension(event)});
             else if (*target == kBankSelect)
                 state.Log("\nWARN: MIDI Bank Sel MSB (Live <CtrlTgt.2) env found, NOT IMPORTED.");
         }
     }
+    InsertControllers(take, std::move(events));
 }
 
 } // namespace orvik::live

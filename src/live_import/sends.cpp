@@ -69,9 +69,7 @@ void TrackSend::Set(const char* name, double value) const
 
 TrackEnvelope* TrackSend::VolumeEnvelope() const
 {
-    char chunkName[] = "<VOLENV";
-    return static_cast<TrackEnvelope*>(
-        reaper::GetSetTrackSendInfo(source, reaper::kSendCategory, index, "P_ENV", chunkName));
+    return GetSendEnvelope(source, reaper::kSendCategory, index, "<VOLENV");
 }
 
 bool CanSend(MediaTrack* source, MediaTrack* destination)

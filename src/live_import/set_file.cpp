@@ -17,8 +17,9 @@ constexpr std::string_view kGzipSignature = "\x1F\x8B";
 constexpr int kGzipOnly = MAX_WBITS + 16;
 constexpr std::size_t kBlockSize = 1 << 16;
 
-/// Real sets unpack to some thirty times their size.
-constexpr std::size_t kLargestLikelyRatio = 200;
+/// Real sets unpack to at most some thirty times their size. A file that claims more is believed
+/// only as the text grows.
+constexpr std::size_t kLargestLikelyRatio = 40;
 
 /// Zeros where the file has no such bytes. Leaves the file at its start.
 template <std::size_t Count>
@@ -46,7 +47,7 @@ std::size_t LikelyTextSize(std::istream& file, std::size_t fileSize)
         stated |= std::size_t{static_cast<unsigned char>(byte)} << shift;
         shift += 8;
     }
-    return stated <= fileSize * kLargestLikelyRatio ? stated : fileSize;
+    return std::min(stated, fileSize * kLargestLikelyRatio);
 }
 
 class GzipReader : Pinned {

@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "live_import/automation.h"
+#include "live_import/tempo_ramps.h"
 #include "live_import/values.h"
 #include "live_import/xml_readers.h"
 #include "platform/reaper/functions.h"
@@ -56,47 +57,66 @@ double ReadPlace(pugi::xml_node event)
     return std::max(ReadBeats(event, "Time"), 0.0);
 }
 
-/// A change of signature goes on in the tempo that it finds.
-void FillInTempos(std::vector<TempoEvent>& events)
+/// Live's tempo at a beat, from the points at or before it, sorted by beat: the last point's, or a
+/// value on the ramp to the next.
+double LiveBpmAt(std::span<const TempoPoint> points, double beat)
 {
-    double bpm = kDefaultBpm;
-    for (TempoEvent& event : events) {
-        if (event.bpm > 0.0)
-            bpm = event.bpm;
-        event.bpm = bpm;
-    }
+    if (points.empty())
+        return kDefaultBpm;
+    const auto next = std::ranges::upper_bound(points, beat, {}, &TempoPoint::beat);
+    if (next == points.begin())
+        return next->bpm;
+    const TempoPoint& last = *std::prev(next);
+    if (next == points.end())
+        return last.bpm;
+    return last.bpm + (next->bpm - last.bpm) * (beat - last.beat) / (next->beat - last.beat);
 }
 
 std::vector<TempoEvent> MergeEvents(pugi::xml_node tempos, pugi::xml_node signatures)
 {
-    std::vector<TempoEvent> events;
+    std::vector<TempoPoint> points;
     for (const pugi::xml_node event : tempos.children()) {
         if (const std::optional<double> bpm = ReadBpm(event))
-            events.push_back({.beat = ReadPlace(event), .bpm = *bpm});
-    }
-    for (const pugi::xml_node event : signatures.children()) {
-        if (const std::optional<TimeSignatureEntry> signature = ReadSignature(event))
-            events.push_back({.beat = ReadPlace(event), .signature = *signature});
+            points.push_back({.beat = ReadPlace(event), .bpm = *bpm});
     }
     // The two points of a sudden change share a beat, and only their order tells them apart.
-    std::ranges::stable_sort(events, {}, &TempoEvent::beat);
-    FillInTempos(events);
+    std::ranges::stable_sort(points, {}, &TempoPoint::beat);
+
+    // A change of signature becomes a point on Live's curve, after the tempo points of its beat.
+    std::vector<TimeSignatureEntry> signatureOf(points.size(), kSameSignature);
+    for (const pugi::xml_node event : signatures.children()) {
+        const std::optional<TimeSignatureEntry> signature = ReadSignature(event);
+        if (!signature)
+            continue;
+        const double beat = ReadPlace(event);
+        const auto at = std::ranges::upper_bound(points, beat + kSamePlace, {}, &TempoPoint::beat);
+        const auto index = at - points.begin();
+        const double bpm = LiveBpmAt(points, beat);
+        points.insert(at, {.beat = beat, .bpm = bpm});
+        signatureOf.insert(signatureOf.begin() + index, *signature);
+    }
+
+    std::vector<TempoEvent> events;
+    for (const HostTempoPoint& point : CutTempoRamps(points)) {
+        events.push_back(
+            {.beat = point.beat,
+             .bpm = point.bpm,
+             .signature = point.source >= 0 ? signatureOf[point.source] : kSameSignature,
+             .ramps = point.ramps});
+    }
     return events;
 }
 
-/// Each marker's time depends on the markers before it, so they are added from first to last.
+/// Each marker's time depends on the markers before it, so they are added from first to last, each
+/// at the time of its beat before it is there.
 void AddTempoMarkers(std::span<const TempoEvent> events)
 {
     constexpr int kNewMarker = -1;
     constexpr int kByTime = -1;
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        const TempoEvent& event = events[i];
-        const TempoEvent& next = events[std::min(i + 1, events.size() - 1)];
-        const bool ramps =
-            IsNonDegenerateSpan(event.beat, next.beat, event.bpm, next.bpm, kSamePlace);
+    for (const TempoEvent& event : events) {
         reaper::SetTempoTimeSigMarker(nullptr, kNewMarker, SecondsAt(event.beat), kByTime, kByTime,
                                       event.bpm, event.signature.numerator,
-                                      event.signature.denominator, ramps);
+                                      event.signature.denominator, event.ramps);
     }
 }
 
@@ -121,13 +141,13 @@ std::vector<TempoEvent> ImportTempoMap(const LiveSet& set)
     if (!signature)
         return {};
     const std::optional<double> bpm = ReadBpm(tempos.first_child());
-    if (bpm)
-        reaper::SetCurrentBPM(nullptr, *bpm, /*undo=*/false);
-
     const bool isSteady = bpm && CountChildElements(tempos, "FloatEvent") == 1 &&
                           CountChildElements(signatures, "EnumEvent") == 1;
     std::vector<TempoEvent> events =
         isSteady ? std::vector{TempoEvent{0.0, *bpm, *signature}} : MergeEvents(tempos, signatures);
+    // The tempo at the start is the last of the points there.
+    if (bpm && !events.empty())
+        reaper::SetCurrentBPM(nullptr, events.front().bpm, /*undo=*/false);
     AddTempoMarkers(events);
     return events;
 }

@@ -22,9 +22,12 @@ struct TempoEvent {
     double beat = 0.0;
     double bpm = 0.0;
     TimeSignatureEntry signature = kSameSignature;
+    /// The tempo glides to the next event's.
+    bool ramps = false;
 };
 
-/// Gives the project the set's tempo and time signatures. Returns them in order of time.
+/// Gives the project the set's tempo and time signatures, cutting Live's ramps into the host's.
+/// Returns the project's markers in order of time.
 std::vector<TempoEvent> ImportTempoMap(const LiveSet& set);
 
 /// The tempo of the last event up to the beat, regardless of a ramp. Always positive.

@@ -1,5 +1,6 @@
 #include "live_import/track_builder.h"
 
+#include "base/parse.h"
 #include "base/text.h"
 #include "live_import/audio_clip.h"
 #include "live_import/device_chain.h"
@@ -59,6 +60,20 @@ std::string ReadTrackName(pugi::xml_node element)
     return name ? ReadName(name) : "no name found";
 }
 
+/// Live's monitoring switch.
+enum class Monitoring { In = 0, Auto = 1, Off = 2 };
+
+bool PlaysInput(pugi::xml_node sequencer)
+{
+    const std::optional<int> monitoring =
+        ParseWholeInt(GetChildAttributeString(sequencer, "MonitoringEnum"));
+    if (!monitoring)
+        return true;
+    const bool isArmed = GetAttributeString(ChildAt(sequencer, "Recorder", "IsArmed")) == "true";
+    return *monitoring == static_cast<int>(Monitoring::In) ||
+           (*monitoring == static_cast<int>(Monitoring::Auto) && isArmed);
+}
+
 LiveTrackRef& RecordTrack(ImportState& state, pugi::xml_node element, TrackKind kind)
 {
     LiveTrackRef ref{.hostIndex = static_cast<int>(state.tracks.size()), .kind = kind};
@@ -71,6 +86,7 @@ LiveTrackRef& RecordTrack(ImportState& state, pugi::xml_node element, TrackKind 
     ref.routing.audioOutput = GetAttributeString(ChildAt(chain, "AudioOutputRouting", "Target"));
     if (kind == TrackKind::Audio || kind == TrackKind::Midi)
         ref.routing.parentGroupId = ref.groupId;
+    ref.routing.playsInput = PlaysInput(chain.child("MainSequencer"));
 
     if (kind == TrackKind::Return)
         state.returnTracks.push_back({ref.hostIndex, ref.liveId});

@@ -7,10 +7,10 @@
 #include "core/host/host_windows.h"
 #include "core/host/theme_metrics.h"
 #include "core/host/toolbar_windows.h"
-#include "midi_editor/editor_commands.h"
 #include "midi_editor/editor_layout.h"
 #include "midi_editor/hit_test.h"
 #include "midi_editor/notes_view.h"
+#include "platform/reaper/commands.h"
 #include "platform/reaper/functions.h"
 #include "platform/reaper/records.h"
 #include "platform/win32/input.h"
@@ -75,12 +75,6 @@ int ScaledToolbarHeight()
 WINDOWPOS& PositionOf(const WindowMessage& message)
 {
     return *reinterpret_cast<WINDOWPOS*>(message.lParam);
-}
-
-void ApplyTakeGrid()
-{
-    ApplyTakeGridModeToMidiEditor();
-    ApplyTakeGridToMidiEditor(1, true);
 }
 
 int AvailableRowWidth(HWND editor)
@@ -170,7 +164,7 @@ LRESULT EditorProcedure(WindowMessage& message)
                              std::ranges::find(kCommandsThatTakeTheTakeGrid, message.wParam) !=
                                  std::end(kCommandsThatTakeTheTakeGrid);
     if (gridCommand || message.id == WM_MOUSEWHEEL)
-        ApplyTakeGrid();
+        ApplyTakeGridAndTypeToMidiEditor();
     if (message.id == WM_GETMINMAXINFO)
         AllowAnySize(message.lParam);
     const bool closing = message.id == WM_DESTROY || message.id == WM_NCDESTROY ||
@@ -338,7 +332,7 @@ void InstallMidiEditorHooks()
         if (const HWND child = GetDlgItem(editor, id))
             ShowWindow(child, SW_HIDE);
     }
-    ApplyTakeGrid();
+    ApplyTakeGridAndTypeToMidiEditor();
     RunSetupCommands(editor);
     g_DockerClicksRequested = true;
     g_MidiEditorHooked = true;

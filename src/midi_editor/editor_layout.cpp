@@ -21,12 +21,6 @@ int GetMidiLayoutMargin()
     return RoundToInt(kMidiLayoutMargin * GetThemeDpiScale());
 }
 
-void AllowAnySize(LPARAM minMaxInfo)
-{
-    if (auto* info = reinterpret_cast<MINMAXINFO*>(minMaxInfo))
-        info->ptMinTrackSize = {0, 0};
-}
-
 void RaiseClientTop(LPARAM calcSizeParams, int pixels)
 {
     if (auto* rects = reinterpret_cast<RECT*>(calcSizeParams))

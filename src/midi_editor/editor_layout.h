@@ -24,9 +24,6 @@ int GetMidiLayoutWidthLessShift();
 /// `kMidiLayoutMargin` at the theme's scale.
 int GetMidiLayoutMargin();
 
-/// `WM_GETMINMAXINFO`: no smallest size, so the host's layout can shrink a child to nothing.
-void AllowAnySize(LPARAM minMaxInfo);
-
 /// `WM_NCCALCSIZE`: the client area begins `pixels` above the window's top.
 void RaiseClientTop(LPARAM calcSizeParams, int pixels);
 

@@ -60,6 +60,25 @@ int ParseChunkInt(std::string_view text)
                                                   std::numeric_limits<int>::max()));
 }
 
+constexpr std::string_view kSourceKeywords[] = {"VELLANE",   "HASDATA", "FILE",    "CFGEDITVIEW",
+                                                "EVTFILTER", "CFGEDIT", "IGNTEMPO"};
+
+/// One of the lines that `SourceLines` keeps. A name it does not keep fails to compile.
+struct SourceKeyword {
+    template <std::size_t Length>
+    consteval SourceKeyword(const char (&name)[Length]) : index{std::size(kSourceKeywords)}
+    {
+        for (std::size_t i = 0; i < std::size(kSourceKeywords); ++i) {
+            if (kSourceKeywords[i] == std::string_view{name, Length - 1})
+                index = i;
+        }
+        if (index == std::size(kSourceKeywords))
+            throw "not a line that SourceLines keeps";
+    }
+
+    std::size_t index;
+};
+
 /// The take's own lines: those right inside its "SOURCE" block, keyed by their first token. The
 /// first of each counts, and every "VELLANE" in order.
 class SourceLines {
@@ -73,32 +92,26 @@ public:
             if (walker.Kind() != LineKind::Plain || walker.Depth() != 1 ||
                 walker.Parent() != "SOURCE")
                 continue;
-            for (const std::string_view keyword : kKeywords) {
-                if (!walker.Is(keyword))
+            for (std::size_t i = 0; i < std::size(kSourceKeywords); ++i) {
+                if (!walker.Is(kSourceKeywords[i]))
                     continue;
-                if (keyword == "VELLANE")
+                if (i == SourceKeyword{"VELLANE"}.index)
                     lanes.emplace_back(walker.Text());
-                else if (std::optional<LineTokens>& slot = Slot(keyword); !slot)
-                    slot.emplace(walker.Text());
+                else if (!singles[i])
+                    singles[i].emplace(walker.Text());
             }
         }
     }
 
-    std::optional<LineTokens>& Slot(std::string_view keyword)
+    const std::optional<LineTokens>& Slot(SourceKeyword keyword) const
     {
-        for (std::size_t i = 0; i < std::size(kKeywords); ++i) {
-            if (kKeywords[i] == keyword)
-                return singles[i];
-        }
-        return singles.back();
+        return singles[keyword.index];
     }
 
     std::vector<LineTokens> lanes;
 
 private:
-    static constexpr std::string_view kKeywords[] = {"VELLANE",     "HASDATA",   "FILE",
-                                                     "CFGEDITVIEW", "EVTFILTER", "CFGEDIT"};
-    std::array<std::optional<LineTokens>, std::size(kKeywords)> singles;
+    std::array<std::optional<LineTokens>, std::size(kSourceKeywords)> singles;
 };
 
 int Int(const LineTokens& line, int token)

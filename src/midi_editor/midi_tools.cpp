@@ -1,9 +1,9 @@
 #include "midi_editor/midi_tools.h"
 
 #include "base/numbers.h"
-#include "midi_editor/editor_commands.h"
 #include "midi_editor/hit_test.h"
 #include "midi_editor/take_loops.h"
+#include "platform/reaper/commands.h"
 #include "platform/reaper/functions.h"
 
 #include <cmath>

@@ -3,7 +3,6 @@
 #include "base/numbers.h"
 #include "core/host/host_windows.h"
 #include "core/host/theme_metrics.h"
-#include "midi_editor/editor_commands.h"
 #include "midi_editor/editor_hooks.h"
 #include "midi_editor/editor_layout.h"
 #include "midi_editor/hit_test.h"
@@ -52,11 +51,6 @@ Bands ScaledBands()
     return {RoundToInt(32 * scale), RoundToInt(13 * scale), RoundToInt(30 * scale)};
 }
 
-int HeldKeys()
-{
-    return TestMouseAndModifierKeys(kAnyButtonOrModifier);
-}
-
 LPARAM WithPoint(int x, int y)
 {
     return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
@@ -67,12 +61,6 @@ bool NoteClickSelects()
     std::array<char, 32> action{};
     reaper::GetMouseModifier("MM_CTX_MIDI_NOTE", 0, action.data(), static_cast<int>(action.size()));
     return std::string_view{action.data()} == "1 m";
-}
-
-void ApplyTakeGrid()
-{
-    ApplyTakeGridModeToMidiEditor();
-    ApplyTakeGridToMidiEditor(1, true);
 }
 
 LRESULT OnSetCursor(WindowMessage& message)
@@ -102,12 +90,12 @@ LRESULT OnLeftPress(WindowMessage& message)
         return message.Forward();
     }
     if (g_MidiNotePressKeys == 0 && NoteUnderMouse())
-        g_MidiNotePressKeys = HeldKeys();
+        g_MidiNotePressKeys = ReadHeldKeys();
 
     const Bands bands = ScaledBands();
     const POINT click = message.Point();
     LPARAM lParam = message.lParam;
-    const int keys = HeldKeys();
+    const int keys = ReadHeldKeys();
     if (keys == kLeftButtonAlone && IsBetween<LONG>(cursor->y, view->top, view->top + bands.top)) {
         g_RulerDragActive = true;
         g_RulerDragLastY = click.y;
@@ -141,8 +129,8 @@ LRESULT OnLeftPress(WindowMessage& message)
 bool ClickOnEvent()
 {
     const std::optional<POINT> cursor = WndGetCursorPos();
-    if (!g_NotesPressPending || HeldKeys() != 0 || !cursor || cursor->x != g_NotesPressPoint.x ||
-        cursor->y != g_NotesPressPoint.y)
+    if (!g_NotesPressPending || ReadHeldKeys() != 0 || !cursor ||
+        cursor->x != g_NotesPressPoint.x || cursor->y != g_NotesPressPoint.y)
         return false;
     RunInEditor(reaper::MIDIEditor_GetActive(), MidiEditorCommand::AfterNoteClick);
     g_NotesPressPending = false;
@@ -220,7 +208,7 @@ LRESULT OnMouseMove(HWND editor, WindowMessage& message)
         point.y = static_cast<short>(point.y - g_RulerClickOffset);
     constexpr int kGridMovePixels = 3;
     if (g_RulerDragActive && std::abs(point.y - g_RulerDragLastY) > kGridMovePixels) {
-        ApplyTakeGrid();
+        ApplyTakeGridAndTypeToMidiEditor();
         g_RulerDragLastY = point.y;
     }
     CheckMidiEditorGridChange();
@@ -258,7 +246,7 @@ LRESULT NotesViewProcedure(HWND editor, WindowMessage& message)
     case WM_SETCURSOR: return OnSetCursor(message);
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONUP:
-    case WM_CAPTURECHANGED: ApplyTakeGrid(); break;
+    case WM_CAPTURECHANGED: ApplyTakeGridAndTypeToMidiEditor(); break;
     case WM_LBUTTONDOWN: return OnLeftPress(message);
     case WM_LBUTTONUP: return OnLeftRelease(message);
     case WM_MOUSEMOVE: return OnMouseMove(editor, message);

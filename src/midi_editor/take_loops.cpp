@@ -197,7 +197,10 @@ MidiTakeWindow GetMidiTakeWindowAt(MediaItem_Take* take, double ticks, bool igno
     int iteration = -1;
     const int count = MidiLoopCount(take, span, length,
                                     reaper::MIDI_GetProjTimeFromPPQPos(take, ticks), &iteration);
-    MidiTakeWindow window{.looped = true};
+    // Past the item's end the pass is -1, which folds the position a pass further on, where the
+    // empty window finds nothing.
+    MidiTakeWindow window{.looped = true,
+                          .foldedTicks = ticks >= s ? ticks - iteration * length : ticks};
     if (ticks > e)
         return window;
     if (ticks < s || iteration == 0) {
@@ -210,7 +213,6 @@ MidiTakeWindow GetMidiTakeWindowAt(MediaItem_Take* take, double ticks, bool igno
         window.start = origin;
         window.end = e - iteration * length + origin;
     }
-    window.foldedTicks = ticks >= s && iteration > 0 ? ticks - iteration * length : ticks;
     return window;
 }
 

@@ -1,6 +1,7 @@
 #include "plugin/control_surface.h"
 
 #include "base/until_unload.h"
+#include "core/track_list_hold.h"
 #include "platform/reaper/boundary.h"
 #include "platform/reaper/registration.h"
 #include "project/envelopes/auto_envelopes.h"
@@ -26,17 +27,26 @@ UntilUnload<RegisteredSurface> g_ControlSurface;
 
 void OrvikTimeSlice::Run()
 {
-    if (std::exchange(m_titleChanged, false))
+    ReactToTrackListChange();
+    if (!TrackListHold::IsHeld() && std::exchange(m_titleChanged, false))
         Guarded(kEntryName, ApplyTrackRoleStyles);
 }
 
 void OrvikTimeSlice::SetTrackListChange()
 {
+    m_trackListChanged = true;
+    m_titleChanged = true;
+    ReactToTrackListChange();
+}
+
+void OrvikTimeSlice::ReactToTrackListChange()
+{
+    if (TrackListHold::IsHeld() || !std::exchange(m_trackListChanged, false))
+        return;
     Guarded(kEntryName, [] {
         RebuildTrackVolPanSnapshots();
         CreateMarkedSend();
     });
-    m_titleChanged = true;
 }
 
 void OrvikTimeSlice::SetTrackTitle(MediaTrack*, const char*)
@@ -46,11 +56,13 @@ void OrvikTimeSlice::SetTrackTitle(MediaTrack*, const char*)
 
 void OrvikTimeSlice::SetSurfaceVolume(MediaTrack* track, double volume)
 {
+    ReactToTrackListChange();
     Guarded(kEntryName, [&] { AutoAddVolumePanEnvelope(track, volume, true); });
 }
 
 void OrvikTimeSlice::SetSurfacePan(MediaTrack* track, double pan)
 {
+    ReactToTrackListChange();
     Guarded(kEntryName, [&] { AutoAddVolumePanEnvelope(track, pan, false); });
 }
 

@@ -16,8 +16,12 @@ public:
     int Extended(int call, void* parm1, void* parm2, void* parm3) override;
 
 private:
+    /// Takes the snapshots and makes the marked sends, unless a `TrackListHold` keeps them waiting.
+    void ReactToTrackListChange();
+
     /// The tracks are restyled at the next `Run`, once for any number of changes.
     bool m_titleChanged = false;
+    bool m_trackListChanged = false;
 };
 
 /// Registers a surface in place of any earlier one, until unload. False when the host refuses.

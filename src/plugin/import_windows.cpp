@@ -1,7 +1,6 @@
 #include "plugin/import_windows.h"
 
 #include "core/host/host_windows.h"
-#include "core/host/wait_for_window.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/window_search.h"
 
@@ -10,14 +9,18 @@
 namespace orvik {
 namespace {
 
+/// The host makes its console inside the call that prints, so it is there or not at all; it keeps
+/// the title that an earlier report gave it.
 void PresentConsoleAsWarning()
 {
     constexpr int kClearButton = 3;
-    const HWND console = WaitForWindow(kWindowTimeout, FindHostWindowByTitle, TitleMatch::Exact,
-                                       "ReaScript console output");
+    constexpr const char* kWarningTitle = "Project Load Warning";
+    HWND console = FindHostWindowByTitle(TitleMatch::Exact, "ReaScript console output");
+    if (!console)
+        console = FindHostWindowByTitle(TitleMatch::Exact, kWarningTitle);
     if (!console)
         return;
-    WriteWindowText(console, "Project Load Warning");
+    WriteWindowText(console, kWarningTitle);
     if (const HWND button = GetDlgItem(console, kClearButton))
         DestroyWindow(button);
 }

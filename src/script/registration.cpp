@@ -1,6 +1,7 @@
 #include "script/registration.h"
 
 #include "base/until_unload.h"
+#include "platform/reaper/functions.h"
 #include "platform/reaper/registration.h"
 
 #include <algorithm>
@@ -99,6 +100,11 @@ void RegisterScriptApiTable(std::span<const ScriptApiTableEntry> table)
         offered.RegisterFunction();
         offered.RegisterWrapper();
     }
+}
+
+void ReportToScript(const std::string& message)
+{
+    reaper::ReaScriptError(message.c_str());
 }
 
 } // namespace orvik

@@ -57,4 +57,7 @@ struct ScriptApiTableEntry {
 /// Registers each row at once, whatever the host answers.
 void RegisterScriptApiTable(std::span<const ScriptApiTableEntry> table);
 
+/// The host shows `message` as the error of the script that called.
+void ReportToScript(const std::string& message);
+
 } // namespace orvik

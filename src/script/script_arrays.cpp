@@ -1,8 +1,10 @@
 #include "script/script_arrays.h"
 
+#include "base/numbers.h"
 #include "platform/reaper/audio_interfaces.h"
 #include "platform/reaper/functions.h"
 #include "platform/reaper/host_object.h"
+#include "script/registration.h"
 #include "ui/audio/float_wav_sink.h"
 
 #include <fmt/format.h>
@@ -17,18 +19,12 @@
 namespace orvik {
 namespace {
 
-constexpr double kTwoPi = 6.283185306;
 constexpr double kLowestRate = 1.0;
 constexpr double kHighestRate = 1000000.0;
 constexpr double kLowestFrequency = 0.0001;
 
 /// Freed at unload at the latest; nothing of the host is called then.
 std::unordered_map<const void*, std::unique_ptr<Orvik_Array>> g_LiveArrays;
-
-void ReportToScript(const std::string& message)
-{
-    reaper::ReaScriptError(message.c_str());
-}
 
 double ClampRate(double rate)
 {

@@ -3,6 +3,7 @@
 #include "base/until_unload.h"
 #include "core/plugin_record.h"
 #include "platform/reaper/functions.h"
+#include "script/registration.h"
 #include "script/script_arrays.h"
 #include "script/script_window.h"
 
@@ -23,11 +24,6 @@ using WindowList = std::vector<std::shared_ptr<ReaScriptWindow>>;
 
 /// The windows that scripts made and have not destroyed.
 UntilUnload<WindowList> g_ScriptWindows;
-
-void ReportToScript(const std::string& message)
-{
-    reaper::ReaScriptError(message.c_str());
-}
 
 /// Null unless the handle is a window that is still alive.
 ReaScriptWindow* LiveWindow(Orvik_Window* handle)

@@ -6,6 +6,7 @@
 #include "platform/reaper/functions.h"
 #include "platform/win32/device_context.h"
 #include "platform/win32/wide_text.h"
+#include "platform/win32/window_geometry.h"
 #include "ui/host_look.h"
 
 #include <algorithm>
@@ -181,7 +182,7 @@ INT_PTR CALLBACK DialogWindow::DialogWindowProc(HWND window, UINT message, WPARA
 {
     return Guarded("a window", false, [&] {
         if (message == WM_GETMINMAXINFO) {
-            reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {};
+            AllowAnySize(lParam);
             return true;
         }
         if (message == WM_INITDIALOG) {

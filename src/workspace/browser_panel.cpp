@@ -54,8 +54,6 @@ constexpr int kHiddenFxControls[] = {kFxFilterLabelId, kFxBrowserFilterId, 1, 2,
 /// The media explorer's tool row, moved to the top.
 constexpr int kExplorerToolbarControls[] = {1451, 1004, 40018, kMediaExplorerSearchId};
 
-constexpr UINT kKeepZOrder = SWP_NOZORDER | SWP_NOOWNERZORDER;
-
 enum Pane { kExplorer, kBrowser, kFxTree, kFxList, kMediaTree, kMediaList, kSearch, kDock, kPanes };
 std::array<UntilUnload<Subclass>, kPanes> g_PaneSubclasses;
 
@@ -117,20 +115,10 @@ bool IsCursorIn(RECT area, int extraBelow)
     return PtInRect(&area, cursor) != FALSE;
 }
 
-void RaiseToTop(HWND window)
-{
-    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-}
-
 bool IsButtonOrWheel(UINT id, bool withLeftClick)
 {
     return (withLeftClick && id == WM_LBUTTONDOWN) || id == WM_LBUTTONDBLCLK ||
            id == WM_RBUTTONDOWN || id == WM_MOUSEWHEEL;
-}
-
-void AnswerMinMaxInfo(const WindowMessage& message)
-{
-    reinterpret_cast<MINMAXINFO*>(message.lParam)->ptMinTrackSize = {0, 0};
 }
 
 /// The host would close the browser, which must stay in the panel. Its destruction passes: a
@@ -166,7 +154,7 @@ LRESULT MediaExplorerPanelProc(WindowMessage& message)
         RelayOutSearchClearButton();
         return 0;
     }
-    case WM_GETMINMAXINFO: AnswerMinMaxInfo(message); return 0;
+    case WM_GETMINMAXINFO: AllowAnySize(message.lParam); return 0;
     case WM_MOUSEACTIVATE: RaiseSearchClearButton(); break;
     case WM_COMMAND:
         if (IsCloseRequest(message))
@@ -211,7 +199,7 @@ LRESULT FxBrowserPanelProc(WindowMessage& message)
             PlaceOver(mirror, message.window, ScreenRect(panel.mediaTree), 1);
         return 0;
     }
-    case WM_GETMINMAXINFO: AnswerMinMaxInfo(message); return 0;
+    case WM_GETMINMAXINFO: AllowAnySize(message.lParam); return 0;
     case WM_COMMAND:
         if (IsCloseRequest(message))
             return 0;
@@ -236,7 +224,7 @@ template <void (*Place)(HWND pane, WINDOWPOS& position), bool passOn = false>
 LRESULT PlacedPaneProc(WindowMessage& message)
 {
     if (message.id == WM_GETMINMAXINFO) {
-        AnswerMinMaxInfo(message);
+        AllowAnySize(message.lParam);
         return 0;
     }
     if (message.id != WM_WINDOWPOSCHANGING)
@@ -318,7 +306,7 @@ LRESULT MeListPaneProc(WindowMessage& message)
 {
     const BrowserPanelWindows& panel = Panel();
     switch (message.id) {
-    case WM_GETMINMAXINFO: AnswerMinMaxInfo(message); return 0;
+    case WM_GETMINMAXINFO: AllowAnySize(message.lParam); return 0;
     case WM_KEYDOWN:
     case WM_KEYUP:
         // Left and right page through the list.

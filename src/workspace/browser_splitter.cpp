@@ -119,7 +119,7 @@ LRESULT BrowserDockProc(WindowMessage& message)
     case WM_MOUSEMOVE: {
         const std::optional<RECT> rect = WndGetWindowRect(message.window);
         if (rect && Width(*rect) < kSnapWidth && g_DockSplitterArmed &&
-            TestMouseAndModifierKeys(kAnyButtonOrModifier) == kLeftButton) {
+            ReadHeldKeys() == kLeftButton) {
             SnapSplitter(message.window, *rect);
             return 0;
         }
@@ -129,9 +129,7 @@ LRESULT BrowserDockProc(WindowMessage& message)
     case WM_SIZE:
     case WM_PAINT:
     case WM_WINDOWPOSCHANGED: LayoutBrowserPanel(); break;
-    case WM_GETMINMAXINFO:
-        reinterpret_cast<MINMAXINFO*>(message.lParam)->ptMinTrackSize = {0, 0};
-        break;
+    case WM_GETMINMAXINFO: AllowAnySize(message.lParam); break;
     default: break;
     }
     return message.Forward();

@@ -78,11 +78,6 @@ void CopyTree(Mirror& mirror, HWND source)
     SyncScrollPosition(source, tree);
 }
 
-void RaiseToTop(HWND window)
-{
-    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-}
-
 /// The real trees take the scroll positions of their copies.
 void SyncFxBrowserScroll()
 {

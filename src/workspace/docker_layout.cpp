@@ -26,7 +26,6 @@ constexpr int kCornerId = 1259;
 constexpr int kShowMixer = 40078;
 constexpr int kBottomMargin = 4;
 constexpr int kSplitterSteps = 4;
-constexpr UINT kKeepZOrder = SWP_NOZORDER | SWP_NOOWNERZORDER;
 
 /// "dockposflags" below this keeps the first docker at the left.
 constexpr int kDockedAtLeftFlags = 7;
@@ -104,9 +103,7 @@ bool IsMixerInFirstDocker(HWND docker)
 LRESULT DockerWndProc(WindowMessage& message)
 {
     switch (message.id) {
-    case WM_GETMINMAXINFO:
-        reinterpret_cast<MINMAXINFO*>(message.lParam)->ptMinTrackSize = {0, 0};
-        return 0;
+    case WM_GETMINMAXINFO: AllowAnySize(message.lParam); return 0;
     case WM_WINDOWPOSCHANGING:
         if (IsMixerInFirstDocker(message.window)) {
             auto& position = *reinterpret_cast<WINDOWPOS*>(message.lParam);
@@ -213,6 +210,8 @@ void AdjustDockerToMidiEditor()
     if (!g_DockerContentChanged || IsAnyButtonOrModifierDown())
         return;
     const HWND docker = FirstDocker();
+    if (!docker)
+        return;
     const HWND child = GetDockerVisibleChild(0);
     const HWND properties = FindItemPropertiesWindow();
     if (child == properties) {

@@ -25,14 +25,9 @@ constexpr int kToolbarLayoutCommand = 41606;
 
 constexpr int kEnvelopeFocusBit = 1;
 
-HWND FindFloatingToolbar(int number)
-{
-    return FindToolbarWindow(number, ToolbarKind::Floating);
-}
-
 HWND WaitForToolbar(int number)
 {
-    return WaitForWindow(kWindowTimeout, FindToolbarWindow, number, ToolbarKind::Floating);
+    return WaitForWindow(kWindowTimeout, FindFloatingToolbar, number);
 }
 
 void WriteToolbarDockKeys()
@@ -66,8 +61,12 @@ void EmbedToolbars(HWND right, HWND left)
             SendMessageW(toolbar, WM_COMMAND, kDockWindowCommand, 0);
     }
     const HWND transport = FindTransportWindow();
-    if (!transport)
+    if (!transport) {
+        // Where it was made, in the main window, it would cover the arrange view.
+        if (IsWindow(g_TransportGridHwnd))
+            ShowWindow(g_TransportGridHwnd, SW_HIDE);
         return;
+    }
     // Also without the right toolbar, beside which it sits.
     if (IsWindow(g_TransportGridHwnd))
         SetParent(g_TransportGridHwnd, transport);

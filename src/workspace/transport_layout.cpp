@@ -26,7 +26,6 @@ namespace {
 constexpr int kLeftToolbar = 1;
 constexpr int kRightToolbar = 2;
 constexpr int kGridListId = 1;
-constexpr UINT kKeepZOrder = SWP_NOZORDER | SWP_NOOWNERZORDER;
 constexpr int kUnsetParameter = -777;
 
 UntilUnload<Subclass> g_TransportSubclass;
@@ -53,11 +52,6 @@ void KeepThemeParameter(std::string_view description, int wanted, ParameterWrite
     FindThemeLayoutParameter(description, value);
     last = {wanted, value};
     reaper::ThemeLayout_RefreshAll();
-}
-
-HWND KeptToolbar(int number)
-{
-    return FindToolbarWindow(number, ToolbarKind::Floating);
 }
 
 int Truncated(double value)
@@ -126,10 +120,16 @@ LRESULT TransportWndProc(WindowMessage& message)
             ShowTransportGridMenu();
         return 0;
     }
-    case WM_PAINT:
-        LayoutRightTransportToolbar(KeptToolbar(kRightToolbar));
-        LayoutLeftTransportToolbar(KeptToolbar(kLeftToolbar));
+    case WM_PAINT: {
+        // A toolbar of that title that floats elsewhere is the user's to place.
+        const auto embedded = [&](int number) {
+            const HWND toolbar = FindFloatingToolbar(number);
+            return toolbar && GetParent(toolbar) == message.window ? toolbar : nullptr;
+        };
+        LayoutRightTransportToolbar(embedded(kRightToolbar));
+        LayoutLeftTransportToolbar(embedded(kLeftToolbar));
         break;
+    }
     default: break;
     }
     return message.Forward();
@@ -157,8 +157,8 @@ void EmbedToolbarInTransport(HWND transport, HWND toolbar, bool rightSide)
     const HWND formerFrame = GetParent(GetParent(toolbar));
     SetParent(toolbar, transport);
     if (!IsWindow(toolbar)) {
-        toolbar = WaitForWindow(kWindowTimeout, FindToolbarWindow,
-                                rightSide ? kRightToolbar : kLeftToolbar, ToolbarKind::Floating);
+        toolbar = WaitForWindow(kWindowTimeout, FindFloatingToolbar,
+                                rightSide ? kRightToolbar : kLeftToolbar);
         if (!toolbar)
             return;
         SetParent(toolbar, transport);

@@ -5,6 +5,7 @@
 #include "core/plugin_record.h"
 #include "platform/reaper/commands.h"
 #include "platform/win32/wide_text.h"
+#include "platform/win32/window_geometry.h"
 #include "platform/win32/window_search.h"
 #include "ui/window_layering.h"
 
@@ -66,8 +67,7 @@ void ShowVirtualKeyboardTranslucent(bool open)
         SetWindowOpacity(keyboard, "A", 0.0);
     RECT main{};
     if (GetWindowRect(g_MainWindow, &main))
-        SetWindowPos(keyboard, nullptr, main.right + 3, main.top, 1, 1,
-                     SWP_NOZORDER | SWP_NOOWNERZORDER);
+        SetWindowPos(keyboard, nullptr, main.right + 3, main.top, 1, 1, kKeepZOrder);
 }
 
 void VirtualKeyboardOctaveUp()

@@ -43,6 +43,11 @@ bool IsTakenByDialog(MSG& message)
 
 void DeliverMessage(MSG& message)
 {
+    // Posted to a null window, it reaches the thread and no window: its sender lost its target.
+    if (!message.hwnd && message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST) {
+        BreakRule("mouse message " + std::to_string(message.message) + " was posted to no window");
+        return;
+    }
     const bool isKey = message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST;
     if (isKey && (IsEatenByHook(message) || IsTakenByDialog(message)))
         return;

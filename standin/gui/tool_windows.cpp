@@ -4,6 +4,7 @@
 #include "gui/wide.h"
 #include "model/host.h"
 #include "model/ini_file.h"
+#include "model/project/effect_catalog.h"
 
 #include <fmt/format.h>
 
@@ -32,6 +33,9 @@ constexpr Rect kFloatingFxBrowserBounds{520, 648, 500, 120};
 
 /// Asks a browser window to dock.
 constexpr WPARAM kDockCommand = 40269;
+/// Asks the effect browser to read the effect folders again.
+// A guess: the real browser is taken to rescan on this command also when it is docked.
+constexpr WPARAM kRescanCommand = 40235;
 
 constexpr const char* kEffects[] = {"ReaComp", "ReaDelay", "ReaEQ", "ReaGate", "ReaVerbate"};
 constexpr const char* kFolders[] = {"All plug-ins", "Favorites", "Recent"};
@@ -163,6 +167,7 @@ FxBrowserWindow::FxBrowserWindow(Host& host, HWND owner, std::function<void(HWND
               .parent = owner,
               .style = WS_POPUP | WS_CAPTION | WS_VISIBLE | WS_CLIPCHILDREN,
               .bounds = kFloatingFxBrowserBounds}},
+      host_{host},
       dock_{std::move(dock)}
 {
     const HWND window = Handle();
@@ -199,6 +204,11 @@ LRESULT FxBrowserWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
         Filter();
         return 0;
     }
+    if (message == WM_COMMAND && wParam == kRescanCommand) {
+        RescanEffectScripts(host_.resources.Path());
+        Filter();
+        return 0;
+    }
     if (message == WM_COMMAND && HandleBrowserCommand(Handle(), dock_, wParam))
         return 0;
     return Window::HandleMessage(message, wParam, lParam);
@@ -211,8 +221,13 @@ void FxBrowserWindow::Filter()
     GetWindowTextW(GetDlgItem(Handle(), kFilterId), filter, 256);
     const HWND list = GetDlgItem(Handle(), kListId);
     SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
+    std::vector<std::string> effects{std::begin(kEffects), std::end(kEffects)};
+    for (const EffectType& type : InstalledEffects()) {
+        if (type.isScanned)
+            effects.push_back(type.name);
+    }
     int row = 0;
-    for (const char* effect : kEffects) {
+    for (const std::string& effect : effects) {
         std::wstring name = ToWide(effect);
         std::wstring lowered = name;
         std::wstring wanted = filter;

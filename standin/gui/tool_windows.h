@@ -47,7 +47,8 @@ private:
 };
 
 /// The effect browser: a filter field, a folder tree and the list of effects that the filter
-/// lets through.
+/// lets through, the stock ones and the scripts that the last scan of the effect folders found.
+/// Command 40235 scans them again.
 class FxBrowserWindow final : public Window {
 public:
     static constexpr int kFilterId = 1139;
@@ -63,6 +64,7 @@ private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Filter();
 
+    Host& host_;
     std::function<void(HWND)> dock_;
 };
 

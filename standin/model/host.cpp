@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cassert>
+#include <charconv>
 
 namespace standin {
 namespace {
@@ -35,6 +36,13 @@ Host::~Host()
 bool Host::IsRunning()
 {
     return g_Current != nullptr;
+}
+
+double Host::VersionNumber() const
+{
+    double number = 0.0;
+    std::from_chars(version.data(), version.data() + version.size(), number);
+    return number;
 }
 
 Host& Host::Current()

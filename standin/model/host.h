@@ -93,6 +93,8 @@ public:
     Layout layout{*this};
 
     std::string version = "7.14/x64";
+    /// The number that `version` begins with, as the host compares versions: 7.42 for "7.42/x64".
+    [[nodiscard]] double VersionNumber() const;
 
     /// All that was printed since the console was last cleared.
     std::string console;

@@ -246,6 +246,41 @@ TEST_F(ArrangeMouse, AShiftDragUpMovesAnEnvelopeSegmentInOneUndoPoint)
     EXPECT_EQ(cursor.y, start.y);
 }
 
+TEST_F(ArrangeMouse, AnEnvelopeDragThatLosesTheMouseEndsAsAReleaseWould)
+{
+    Envelope& pan = AddEnvelope(track, "<PANENV2", {{1.0, 0.0}, {3.0, 0.5}});
+    StartExtension();
+    Tick(2);
+    const Rect view = host.layout.ClientBounds();
+    const Point start{host.layout.PointAt(track, 2.0).x,
+                      view.y + EnvelopeValueToArrangeY(pan.Handle(), 0.25)};
+    {
+        const HeldKeys shift{VK_SHIFT};
+        MoveMouse(start);
+        PressMouse();
+        MoveMouse({start.x, start.y - 7});
+        MoveMouse({start.x, start.y - 9});
+    }
+    const double dragged = pan.points[0].value;
+    ASSERT_GT(dragged, 0.0);
+
+    // A window of the host's takes the mouse, as a menu or a box does.
+    SetCapture(MainWindow());
+    ReleaseCapture();
+    EXPECT_THAT(project().undo.Descriptions(), ElementsAre("Edit Envelope"));
+    EXPECT_EQ(ShowCursor(FALSE), -1) << "the pointer shows again";
+    ShowCursor(TRUE);
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    EXPECT_EQ(cursor.y, start.y);
+
+    MoveMouse({start.x + 3, start.y - 30});
+    EXPECT_DOUBLE_EQ(pan.points[0].value, dragged) << "hovering moves nothing";
+    ReleaseMouse();
+    Tick();
+    EXPECT_THAT(project().undo.Descriptions(), ElementsAre("Edit Envelope"));
+}
+
 std::string ReadText(const std::filesystem::path& file)
 {
     std::ifstream stream{file, std::ios::binary};

@@ -129,5 +129,28 @@ TEST_F(DelaysAndSamplers, GiveAMultiSamplerItsOwnDefaults)
     EXPECT_EQ(ParameterValue(sampler, "Sample start offset"), 0.25);
 }
 
+/// A sample whose duration the set does not give still loops as the device does, and is released as
+/// long as the device says: only a part's known length cuts the release short.
+TEST_F(DelaysAndSamplers, KeepTheLoopAndReleaseOfASampleWithoutDuration)
+{
+    for (const bool isLooped : {false, true}) {
+        SCOPED_TRACE(isLooped ? "looped" : "not looped");
+        std::string device = Sampler("OriginalSimpler");
+        const std::string_view duration = R"(<DefaultDuration Value="44100"/>)";
+        device.erase(device.find(duration), duration.size());
+        if (isLooped) {
+            const std::string_view off = R"(<LoopOn><Manual Value="false"/>)";
+            device.replace(device.find(off), off.size(), R"(<LoopOn><Manual Value="true"/>)");
+        }
+        while (MediaTrack* track = reaper::GetTrack(nullptr, 0))
+            reaper::DeleteTrack(track);
+
+        const Effect& sampler = EffectAt(ImportDevices(device), {0});
+
+        EXPECT_EQ(ParameterValue(sampler, "Loop (requires note-offs)"), isLooped ? 1.0 : 0.0);
+        EXPECT_EQ(ParameterValue(sampler, "Release"), 1.5);
+    }
+}
+
 } // namespace
 } // namespace standin

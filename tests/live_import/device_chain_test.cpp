@@ -32,10 +32,10 @@ std::string DrumBranch(int receivingNote, std::string_view devices, std::string_
         LiveParam("Panorama", pan, "302"));
 }
 
-std::string DrumRack(std::string_view branches)
+std::string DrumRack(std::string_view branches, std::string_view on = "")
 {
     return fmt::format(
-        R"(<DrumGroupDevice><UserName Value=""/><Branches>{}</Branches></DrumGroupDevice>)",
+        R"(<DrumGroupDevice>{}<UserName Value=""/><Branches>{}</Branches></DrumGroupDevice>)", on,
         branches);
 }
 
@@ -60,6 +60,7 @@ TEST_F(DeviceChains, KeepEveryDeviceInItsPlaceAndListThoseWithoutCounterpart)
     EXPECT_FALSE(placeholder.windowOpen);
     EXPECT_TRUE(std::filesystem::exists(EffectsFolder() / "Commutation" / "Blank_Fx.jsfx"));
     EXPECT_THAT(Pending().log, HasSubstr("Created script at "));
+    FinishImport();
     EXPECT_THAT(host.console, HasSubstr("\n  \nSaturator\nFilterEQ3\nAmp\n"));
 }
 
@@ -119,6 +120,27 @@ TEST_F(DeviceChains, BuildADrumRackAsParallelContainers)
     EXPECT_EQ(ParameterValue(EffectAt(track, {0, 1, 1}), "Volume (dB)"), 0);
 }
 
+TEST_F(DeviceChains, BypassARackThatLiveHasSwitchedOffAndFollowItsSwitch)
+{
+    const std::string envelopes = LiveEnvelope(
+        "401", R"(<BoolEvent Time="-63072000" Value="true"/><BoolEvent Time="4" Value="false"/>)");
+    const Track& track =
+        ImportDevices(DrumRack(DrumBranch(92, "<Eq8/>"), LiveParam("On", "false")) +
+                          DrumRack(DrumBranch(92, "<Eq8/>"), LiveParam("On", "true", "401")),
+                      12, envelopes);
+
+    const Effect& off = EffectAt(track, {0});
+    EXPECT_TRUE(off.bypassed);
+    EXPECT_FALSE(EffectAt(track, {0, 0}).bypassed) << "Its chain is on";
+    const Effect& switched = EffectAt(track, {1});
+    EXPECT_FALSE(switched.bypassed);
+    const Envelope* bypass = switched.FindParameterEnvelope(switched.BypassParameter());
+    ASSERT_TRUE(bypass);
+    ASSERT_EQ(bypass->points.size(), 2U);
+    EXPECT_EQ(bypass->points[0].value, 0);
+    EXPECT_EQ(bypass->points[1].value, 1);
+}
+
 TEST_F(DeviceChains, AddressRacksInsideRacksAndAfterARefusedEffect)
 {
     std::erase_if(InstalledEffects(),
@@ -162,6 +184,7 @@ TEST_F(DeviceChains, StopNestingRacksAtAFixedDepth)
     }
     EXPECT_GT(depth, 5);
     EXPECT_LE(depth, 32);
+    FinishImport();
     EXPECT_THAT(host.console, HasSubstr("AudioEffectGroupDevice"));
 }
 

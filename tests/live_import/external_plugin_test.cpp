@@ -87,24 +87,31 @@ TEST_F(ExternalPlugins, NameAMissingPlugInByWhatTheSetKnowsOfIt)
 
     EXPECT_EQ(EffectAt(track, {0}).ShownName(), "Delay Deluxe");
     EXPECT_TRUE(EffectAt(track, {0}).bypassed);
+    FinishImport();
     EXPECT_THAT(host.console, HasSubstr("\n  \nDelay Deluxe\nDelay\ndevice:vst:audiofx:77\n"));
 }
 
-TEST_F(ExternalPlugins, AddTheMastersPlugInsOnTheNextStepAndReportTheMissingAtOnce)
+TEST_F(ExternalPlugins, AddTheMastersPlugInsOnTheNextStepAndReportTheMissingWithTheRest)
 {
     InstallPlugin("VST: Glue (Maker)", "Glue.dll");
-    Import(LiveSetWithTrack("", 12, "", VstDevice("Glue (Maker)") + VstDevice("Ghost")));
+    const std::string audioUnit =
+        R"(<AuPluginDevice><PluginDesc><AuPluginInfo><Name Value="Pro Q"/>)"
+        R"(</AuPluginInfo></PluginDesc></AuPluginDevice>)";
+    Import(LiveSetWithTrack("<Saturator/>", 12, "",
+                            VstDevice("Glue (Maker)") + VstDevice("Ghost") + audioUnit));
     EXPECT_EQ(project().Master().effects.Count(), 0);
-    host.console.clear();
+    EXPECT_EQ(host.console, "") << "The report waits for the master's plug-ins";
 
-    orvik::live::RunDeferredImportSteps();
+    FinishImport();
 
     std::vector<std::string> names;
     for (const auto& effect : project().Master().effects.effects)
         names.push_back(effect->ShownName());
-    EXPECT_THAT(names, ElementsAre("VST: Glue (Maker)", "Ghost"));
-    EXPECT_THAT(host.console, HasSubstr("\n  \nGhost\n"));
-    EXPECT_THAT(host.console, Not(HasSubstr("Glue")));
+    EXPECT_THAT(names, ElementsAre("VST: Glue (Maker)", "Ghost", "Pro Q"));
+    EXPECT_EQ(host.console, "The following external effects were in the project file and are not "
+                            "available. Things may not sound as desired.\n  \nGhost\nPro Q\n  \n"
+                            "Ableton plugins that are present in the source project but are "
+                            "not yet supported.\n  \nSaturator\n");
 }
 
 TEST(DeviceIds, SplitIntoFourFields)

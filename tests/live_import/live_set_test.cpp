@@ -82,6 +82,11 @@ std::string LiveSetTest::Setting(const Effect& effect, std::string_view key)
     return found == effect.settings.end() ? "" : found->second;
 }
 
+void LiveSetTest::FinishImport()
+{
+    orvik::live::RunDeferredImportSteps();
+}
+
 const orvik::live::ImportState& LiveSetTest::Pending()
 {
     const orvik::live::ImportState* state = orvik::live::PendingImport();

@@ -37,6 +37,10 @@ protected:
     static double ParameterValue(const Effect& effect, std::string_view name);
     static std::string Setting(const Effect& effect, std::string_view key);
 
+    /// Runs the steps that the host's next tick would, which end with the import's report. The
+    /// import is no longer pending then.
+    static void FinishImport();
+
     /// The import whose deferred steps are due.
     static const orvik::live::ImportState& Pending();
 

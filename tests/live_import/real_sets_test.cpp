@@ -88,5 +88,41 @@ TEST_F(RealSets, EachYieldsWhatTheCorpusTableSays)
     }
 }
 
+int CountOf(std::string_view text, std::string_view part)
+{
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos;
+         at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+TEST_F(RealSets, ReportOnceWhatTheyLeaveOutTheMastersPlugInsToo)
+{
+    constexpr std::string_view kMissing = "The following external effects were in the project file";
+    constexpr std::string_view kUnsupported = "Ableton plugins that are present";
+    const std::vector<std::filesystem::path> sets = ReferenceFiles("corpus/als", ".als");
+    if (sets.empty())
+        GTEST_SKIP() << "no real sets on this machine";
+    StartExtension();
+
+    for (const std::filesystem::path& set : sets) {
+        const std::string name = set.filename().string();
+        SCOPED_TRACE(name);
+        host.console.clear();
+        Open(set);
+        Tick();
+        EXPECT_LE(CountOf(host.console, kMissing), 1);
+        EXPECT_LE(CountOf(host.console, kUnsupported), 1);
+        EXPECT_EQ(CountOf(host.console, "Couldn't wait for the window."), 0);
+        if (name != "live9-full-song.als")
+            continue;
+        const std::string_view missing =
+            std::string_view{host.console}.substr(0, host.console.find(kUnsupported));
+        for (const char* plugin : {"FF Pro-Q 2", "iZotope Ozone 7", "FF Pro-L"})
+            EXPECT_EQ(CountOf(missing, fmt::format("\n{}\n", plugin)), 1) << plugin;
+    }
+}
+
 } // namespace
 } // namespace standin

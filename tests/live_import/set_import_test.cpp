@@ -154,7 +154,10 @@ TEST_F(SetImport, GivesATrackItsFaderAndAllItsAutomation)
 <Name><EffectiveName Value="VOLPAN 2 2 2 2 2"/></Name>
 <AutomationEnvelopes><Envelopes><AutomationEnvelope>
 <EnvelopeTarget><PointeeId Value="100"/></EnvelopeTarget><Automation><Events>{}</Events></Automation>
-</AutomationEnvelope></Envelopes></AutomationEnvelopes>
+</AutomationEnvelope><AutomationEnvelope>
+<EnvelopeTarget><PointeeId Value="101"/></EnvelopeTarget><Automation><Events>
+<FloatEvent Time="-63072000" Value="-0.5"/><FloatEvent Time="4" Value="0.5"/>
+</Events></Automation></AutomationEnvelope></Envelopes></AutomationEnvelopes>
 <DeviceChain><Mixer>
 <Volume><Manual Value="0.5"/><AutomationTarget Id="100"/></Volume>
 <Pan><Manual Value="-0.25"/><AutomationTarget Id="101"/></Pan>
@@ -172,6 +175,12 @@ TEST_F(SetImport, GivesATrackItsFaderAndAllItsAutomation)
     ASSERT_NE(volume, nullptr);
     EXPECT_EQ(volume->points.size(), 1000U);
     EXPECT_DOUBLE_EQ(volume->points[999].time, 999 * 0.5);
+    // Live's pan runs from left (-1) to right (1), and its events are written as they are.
+    const Envelope* pan = FindEnvelope(imported.envelopes, "<PANENV2");
+    ASSERT_NE(pan, nullptr);
+    ASSERT_EQ(pan->points.size(), 2U);
+    EXPECT_EQ(pan->points[0].value, -0.5);
+    EXPECT_EQ(pan->points[1].value, 0.5);
 }
 
 TEST_F(SetImport, ReadsLive9AutomationInsideEachParameter)
@@ -335,12 +344,13 @@ TEST_F(SetImport, WarpsAClipInTheTempoAtItsStart)
 }
 
 std::string RoutedTrackText(int id, std::string_view name, int groupId, std::string_view input,
-                            std::string_view output, std::string_view sends = "")
+                            std::string_view output, std::string_view sends = "",
+                            std::string_view sequencer = "")
 {
     return TrackText("AudioTrack", id, name, groupId,
                      fmt::format(R"(<AudioInputRouting><Target Value="{}"/></AudioInputRouting>
-<AudioOutputRouting><Target Value="{}"/></AudioOutputRouting><Mixer><Sends>{}</Sends></Mixer>)",
-                                 input, output, sends));
+<AudioOutputRouting><Target Value="{}"/></AudioOutputRouting><Mixer><Sends>{}</Sends></Mixer>{})",
+                                 input, output, sends, sequencer));
 }
 
 std::string SendText(int id, double level)
@@ -376,6 +386,41 @@ TEST_F(SetImport, TurnsInputsFromTracksAndLevelsOfReturnsIntoSends)
     EXPECT_DOUBLE_EQ(source.sends[2]->volume, 0.5);
     for (const std::string_view name : {"Self", "FromNowhere", "FromMaster"})
         EXPECT_THAT(TrackNamed(name).receives, IsEmpty()) << name;
+}
+
+TEST_F(SetImport, MutesTheSendOfAnInputThatLiveDoesNotPlay)
+{
+    struct Case {
+        const char* name;
+        const char* sequencer;
+        bool isHeard;
+    };
+    const Case cases[] = {
+        {"In", R"(<MainSequencer><MonitoringEnum Value="0"/></MainSequencer>)", true},
+        {"AutoArmed",
+         R"(<MainSequencer><MonitoringEnum Value="1"/><Recorder><IsArmed Value="true"/></Recorder></MainSequencer>)",
+         true},
+        {"AutoUnarmed",
+         R"(<MainSequencer><MonitoringEnum Value="1"/><Recorder><IsArmed Value="false"/></Recorder></MainSequencer>)",
+         false},
+        {"OffArmed",
+         R"(<MainSequencer><MonitoringEnum Value="2"/><Recorder><IsArmed Value="true"/></Recorder></MainSequencer>)",
+         false},
+        {"Unknown", "", true},
+    };
+    std::string tracks = RoutedTrackText(1, "Source", -1, "AudioIn/External/S0", "");
+    int id = 2;
+    for (const Case& each : cases)
+        tracks += RoutedTrackText(id++, each.name, -1, "AudioIn/Track.1/TrackOut", "", "",
+                                  each.sequencer);
+    ASSERT_EQ(Import(LiveSetText(12, tracks, SteadyTempo(120))), OpenResult::Opened);
+
+    const Track& source = TrackNamed("Source");
+    ASSERT_EQ(source.sends.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(source.sends[i]->destination, &TrackNamed(cases[i].name));
+        EXPECT_EQ(source.sends[i]->muted, !cases[i].isHeard) << cases[i].name;
+    }
 }
 
 /// A Live 10 set stores a Windows path as the hex of its UTF-16 text.

@@ -81,6 +81,7 @@ TEST(LiveSet, ReadsTheMajorVersionFromTheFirstNumberBeforeAPoint)
         {"Live 9", kUnknownVersion},
         {"", kUnknownVersion},
         {"v10.1", 10},
+        {"-11.0_1", -11},
         {std::string(1 << 20, '9') + ".0", kUnknownVersion},
     };
     for (const auto& [text, version] : cases)

@@ -197,6 +197,59 @@ TEST_F(MidiEditorTest, DeleteCcDeletesTheOneEventUnderTheMouseOnEachKindOfLane)
     }
 }
 
+TEST_F(MidiEditorTest, DeleteCcFoldsTheMouseIntoTheSourceAtEachPlayrateAndNotPastTheEnd)
+{
+    // A source of one second, 1920 ticks, shown looped; 0.1 pixels a tick from its start.
+    constexpr const char* kOwnTempo = "IGNTEMPO 1 120 4 4";
+    constexpr const char* kEditorWithZeroFirst =
+        "CFGEDIT 0 1 0 1 0 0 1 1 1 1 1 0.25 0 0 1024 768 0 0 0 0 0 0 0 0 0 0.5 0 0 1 64";
+    struct Case {
+        const char* what;
+        double playrate;
+        double itemSeconds;
+        std::vector<std::string> lines;
+        int mouseTicks;
+        std::optional<double> deleted;
+    };
+    const Case cases[] = {
+        {"past the end at playrate 1", 1, 1.5, {}, 3000, std::nullopt},
+        {"past the end at playrate 1.5", 1.5, 1, {}, 3000, std::nullopt},
+        {"a second pass of a take with its own tempo",
+         1.5,
+         2,
+         {kOwnTempo, kEditorWithZeroFirst},
+         1920 + 480,
+         480},
+    };
+    double position = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Item& item = AddMidiItem(track, position, 1);
+        position += 10;
+        TakeOf(item).playrate = c.playrate;
+        item.length = c.itemSeconds;
+        MidiSequence& midi = *TakeOf(item).Midi();
+        for (const double ticks : {0.0, 480.0})
+            midi.Insert(
+                MidiController{.position = ticks, .message = 0xB0, .data1 = 7, .data2 = 64});
+        std::vector<std::string> lines = c.lines;
+        lines.emplace_back("VELLANE 7 40 0");
+        MidiEditorWindow& editor = Open(item, lines);
+
+        MoveMouse(InNotes(editor, c.mouseTicks / 10, NoteViewHeight(editor) - 16));
+        RunAction("ORVIK_DELCCATMOUSE");
+        std::vector<double> left;
+        for (const MidiController& event : midi.controllers)
+            left.push_back(event.position);
+        std::vector<double> expected{0.0, 480.0};
+        if (c.deleted)
+            std::erase(expected, *c.deleted);
+        EXPECT_EQ(left, expected);
+        DestroyWindow(editor.Handle());
+        Tick();
+    }
+}
+
 TEST_F(MidiEditorTest, AQuickClickOnAControllerEventDeletesItAndASlowOneDoesNot)
 {
     Item& item = AddMidiItem(track, 0, 2);

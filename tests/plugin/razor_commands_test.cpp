@@ -1,7 +1,10 @@
+#include "model/project/editing.h"
+#include "model/project_files.h"
 #include "tests/support/dll_test.h"
 
 #include <functional>
 #include <ranges>
+#include <vector>
 
 namespace standin {
 namespace {
@@ -163,6 +166,56 @@ TEST_F(RazorCommandsTest, WithOverlappingItemsInLanesASelectionSurvives)
     project().Changed();
     Tick(3);
     EXPECT_TRUE(item.selected);
+}
+
+TEST_F(RazorCommandsTest, ASelectionThatStaysWritesNothingOnIdleTicks)
+{
+    for (Track* track : {&first, &second, &third}) {
+        for (int item = 0; item < 5; ++item)
+            AddAudioItem(*track, item * 3.0, 2.0);
+    }
+    const std::vector<std::vector<Item*>> selections = {
+        {first.items[1].get()},
+        {first.items[0].get(), first.items[3].get(), second.items[2].get(), third.items[4].get()},
+    };
+    for (const std::vector<Item*>& selection : selections) {
+        SelectAllItems(project(), false);
+        for (Track* track : {&first, &second, &third})
+            track->razorAreas.clear();
+        for (Item* item : selection)
+            item->Select();
+        project().Changed();
+        Tick(5);
+        const int changes = project().StateChangeCount();
+
+        Tick(100);
+
+        EXPECT_EQ(project().StateChangeCount(), changes);
+        EXPECT_EQ(SelectedItems(), selection);
+    }
+}
+
+using ProjectOpening = DllTest;
+
+TEST_F(ProjectOpening, KeepsItsItemSelection)
+{
+    StartExtension();
+    for (int track = 0; track < 10; ++track) {
+        Track& added = AddTrack(project());
+        for (int item = 0; item < 20; ++item)
+            AddAudioItem(added, item * 3.0, 2.0).Select(item % 7 == 2);
+    }
+    ASSERT_TRUE(OpenProjectText(host, SavedProjectText(host)));
+    Tick(10);
+
+    for (const auto& track : project().Tracks()) {
+        std::vector<int> selected;
+        for (std::size_t index = 0; index < track->items.size(); ++index) {
+            if (track->items[index]->selected)
+                selected.push_back(static_cast<int>(index));
+        }
+        EXPECT_THAT(selected, testing::ElementsAre(2, 9, 16));
+    }
 }
 
 } // namespace

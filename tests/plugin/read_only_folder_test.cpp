@@ -162,10 +162,10 @@ const Case kCases[] = {
                    OpenResult::Opened);
      },
      [](ReadOnlyResources& test) {
-         // With no placeholder to keep its place, the device is left out, and not listed.
+         // With no placeholder to keep its place, the device is left out, but listed.
          ASSERT_EQ(test.project().TrackCount(), 1);
          EXPECT_EQ(test.project().Tracks().front()->effects.Count(), 0);
-         EXPECT_THAT(test.host.console, Not(HasSubstr("Saturator")));
+         EXPECT_THAT(test.host.console, HasSubstr("not yet supported.\n  \nSaturator\n"));
      }},
     {"the MIDI editor's toolbar height",
      [](ReadOnlyResources& test) {

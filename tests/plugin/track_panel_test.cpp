@@ -84,6 +84,12 @@ TEST_F(TrackPanelTest, GrabbingTheVolumeFaderShowsItsEnvelopeAndHidesTheOthers)
     project().Changed();
     Settle();
     ASSERT_TRUE(pan.visible);
+    host.transport.Record();
+    ClickOn(*tracks[0], "tcp.volume");
+    EXPECT_FALSE(volume.visible) << "a recording keeps the tracks as they are";
+    EXPECT_TRUE(pan.visible);
+
+    host.transport.Stop();
     ClickOn(*tracks[0], "tcp.volume");
     EXPECT_TRUE(volume.visible);
     EXPECT_FALSE(pan.visible);

@@ -173,6 +173,19 @@ TEST_F(ToolWindowsTest, SettingsAreStoredAsTheyAreClicked)
     EXPECT_FALSE(IsOn("ORVIK_SETTING"));
 }
 
+TEST_F(ToolWindowsTest, SettingsTallerThanTheMainWindowKeepTheirCaptionOnTheScreen)
+{
+    ResizeArrange(600, 200);
+    ASSERT_LT(BoundsOf(MainWindow()).height, 570);
+
+    ChooseFromExtensionsMenu(kSettings);
+
+    const Rect settings = BoundsOf(WindowTitled(kSettings));
+    EXPECT_EQ(settings.height, 570);
+    EXPECT_EQ(settings.y, 0);
+    EXPECT_EQ(settings.x, BoundsOf(MainWindow()).width / 2 - settings.width / 2);
+}
+
 TEST_F(ToolWindowsTest, EscapeHidesTheSettingsAndChangesNone)
 {
     RunAction("ORVIK_SETTING");

@@ -2,6 +2,10 @@
 #include "model/ini_file.h"
 #include "tests/support/dll_test.h"
 
+#include <ranges>
+#include <string>
+#include <vector>
+
 namespace orvik {
 namespace {
 
@@ -204,6 +208,21 @@ TEST_F(BrowserPanel, AClickOnATreeCopyBringsTheOtherBrowserForward)
         EXPECT_EQ(GetWindow(Dock(), GW_CHILD), comesForward) << copy;
     }
     SaveScreenshot("browser_panel_trees");
+}
+
+TEST_F(BrowserPanel, EachReportOnTheConsoleIsALineOfItsOwn)
+{
+    for (const int command : {50124, 40271, 41679, 41680})
+        host.commands.Define({.id = command});
+    host.theme.file = host.resources.PathText() + "\\ColorThemes\\Orvik\\Orvik.ReaperTheme";
+    StartExtension();
+
+    ASSERT_THAT(host.console, testing::EndsWith("\n"));
+    std::vector<std::string> lines;
+    for (const auto line : std::views::split(host.console, '\n'))
+        lines.emplace_back(line.begin(), line.end());
+    for (const char* report : {"Couldn't wait for the window.", "no me_hwnd", "no dock_left"})
+        EXPECT_THAT(lines, testing::Contains(report));
 }
 
 TEST_F(BrowserPanel, WithoutBrowsersItReportsEachMissingWindowAndGoesOn)

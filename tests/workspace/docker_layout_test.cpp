@@ -144,6 +144,21 @@ TEST_F(DockerLayout, AMixerInAnotherDockerChangesNothing)
     EXPECT_EQ(HeightOf(Docker().Handle()), 120);
 }
 
+TEST_F(DockerLayout, ADockerThatVanishedBeforeItsResizeIsLeftAlone)
+{
+    frame().AddDocker(0, DockSide::Bottom, 120);
+    StartExtension();
+    standin::MakePopupWindow(MainWindow(), "Media Item Properties");
+    DockNew("Region/Marker Manager");
+    Tick();
+
+    // Input for a docker that is gone would reach no window, which the host counts as a fault.
+    DestroyWindow(Docker().Handle());
+    Tick(3);
+
+    EXPECT_TRUE(IsWindowVisible(MainWindow()));
+}
+
 TEST_F(DockerLayout, WithoutDockersNothingHappensAndTheCornerStaysHidden)
 {
     StartExtension();

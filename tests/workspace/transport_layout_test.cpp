@@ -136,6 +136,35 @@ TEST_F(TransportLayout, PaintingSettlesWhenTheThemeClampsAParameter)
     EXPECT_EQ(PlaceOf(Toolbar(2)).left, 794);
 }
 
+TEST_F(TransportLayout, AToolbarFloatingOutsideTheTransportIsLeftWhereItIs)
+{
+    UseOwnTheme();
+    StartExtension();
+    RunCommand(kShowFirstToolbar);
+    RunCommand(kShowFirstToolbar);
+    ASSERT_TRUE(Toolbar(1));
+    ASSERT_NE(GetParent(Toolbar(1)), Transport());
+    RECT before{};
+    GetWindowRect(Toolbar(1), &before);
+
+    Paint();
+
+    RECT after{};
+    GetWindowRect(Toolbar(1), &after);
+    EXPECT_TRUE(EqualRect(&before, &after));
+    EXPECT_EQ(PlaceOf(Toolbar(2)).left, 794) << "The embedded one still follows the transport";
+}
+
+TEST_F(TransportLayout, WithoutATransportTheSelectorIsHidden)
+{
+    UseOwnTheme();
+    DestroyWindow(Transport());
+    StartExtension();
+
+    ASSERT_TRUE(GridSelector());
+    EXPECT_FALSE(IsWindowVisible(GridSelector()));
+}
+
 TEST_F(TransportLayout, UnderAnotherThemeTheToolbarsCloseAndNothingMoves)
 {
     RunCommand(kShowFirstToolbar);

@@ -22,13 +22,6 @@ constexpr double kCursorFraction = 0.1;
 /// The host leaves this many rows below a shown master track.
 constexpr int kMasterGap = 5;
 
-int VerticalScrollPosition()
-{
-    return GetWindowScrollInfo(GetArrangeWindow(), ScrollBar::Vertical)
-        .value_or(ScrollInfo{})
-        .position;
-}
-
 void Nudge(int command)
 {
     for (int i = 0; i < kNudgeSteps; ++i)
@@ -108,7 +101,7 @@ void ScrollArrangeToTrack(HWND__* window, int value, bool isPixel, int offset)
 
 TrackAtY TrackAtArrangeY(int y)
 {
-    int top = -VerticalScrollPosition();
+    int top = -GetArrangeScrollPosition(ScrollBar::Vertical);
     for (int id = 0; id <= reaper::GetNumTracks(); ++id) {
         const int bottom = top + TrackPanelRowsOf(id);
         if (bottom > y) {
@@ -120,6 +113,13 @@ TrackAtY TrackAtArrangeY(int y)
         top = bottom;
     }
     return {.top = top, .bottom = top};
+}
+
+void SetHorizontalZoom(double pixelsPerSecond)
+{
+    constexpr int kForceSet = 1;
+    constexpr int kDefaultCentre = -1;
+    reaper::adjustZoom(pixelsPerSecond, kForceSet, false, kDefaultCentre);
 }
 
 } // namespace orvik

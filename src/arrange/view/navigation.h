@@ -43,4 +43,7 @@ int TrackPanelRowsOf(int trackId);
 /// The arrange view follows at once.
 void ScrollArrangeVertically(int position);
 
+/// Exactly that zoom, centred wherever the host would centre it.
+void SetHorizontalZoom(double pixelsPerSecond);
+
 } // namespace orvik

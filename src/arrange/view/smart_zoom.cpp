@@ -18,16 +18,9 @@ namespace {
 /// What `GetCursorContext` names.
 enum CursorContext : int { kTrackPanelContext = 0, kItemsContext = 1, kEnvelopesContext = 2 };
 
-constexpr int kForceSet = 1;
-constexpr int kDefaultCentre = -1;
 constexpr int kLeastCaptureModeWithoutVertical = 3;
 
 OrvikSetProj<ArrangeState> g_ArrangeStates;
-
-int ScrollPosition(ScrollBar bar)
-{
-    return GetWindowScrollInfo(GetArrangeWindow(), bar).value_or(ScrollInfo{}).position;
-}
 
 template <typename Visit>
 void ForEachTrackEnvelope(Visit&& visit)
@@ -77,7 +70,7 @@ void ArrangeState::Capture(bool horizontal, bool vertical)
     hasVertical = vertical;
     if (horizontal) {
         hzoom = reaper::GetHZoomLevel();
-        hscroll = ScrollPosition(ScrollBar::Horizontal);
+        hscroll = GetArrangeScrollPosition(ScrollBar::Horizontal);
     }
     if (!vertical)
         return;
@@ -96,7 +89,7 @@ void ArrangeState::Capture(bool horizontal, bool vertical)
         envelopeLaneHeights.push_back(model.GetLaneHeight());
         envelopeVisible.push_back(model.IsVisible() ? 1 : 0);
     });
-    vscroll = ScrollPosition(ScrollBar::Vertical);
+    vscroll = GetArrangeScrollPosition(ScrollBar::Vertical);
 }
 
 void ArrangeState::Restore()
@@ -106,7 +99,7 @@ void ArrangeState::Restore()
         return;
     const RefreshHold hold;
     if (hasHorizontal)
-        reaper::adjustZoom(hzoom, kForceSet, false, kDefaultCentre);
+        SetHorizontalZoom(hzoom);
     if (hasVertical) {
         SetVZoom3(vzoom);
         for (int id = 0; id <= reaper::GetNumTracks(); ++id) {

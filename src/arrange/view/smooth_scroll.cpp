@@ -117,26 +117,6 @@ void Apply(HWND window, bool vertical, int position)
         SetWindowScrollPos(window, bar, position);
 }
 
-void RunDirections(ScrollStates& states, auto&& windowOf)
-{
-    DropOlderOf(states, kRight, kLeft);
-    DropOlderOf(states, kUp, kDown);
-    for (const Direction& direction : kDirections) {
-        ScrollState& state = Entry(states, direction);
-        if (state.requested <= 0.0)
-            continue;
-        const double step =
-            SmoothScrollStep(direction.vertical ? "v" : "h", direction.sign, state.progress,
-                             state.requested, state.pending, windowOf(state), states);
-        state.progress += step;
-        state.pending = false;
-        if (state.requested <= state.progress) {
-            state.progress = 0.0;
-            state.requested = 0.0;
-        }
-    }
-}
-
 } // namespace
 
 void QueueArrangeHScroll(int value)
@@ -244,14 +224,22 @@ double SmoothScrollStep(const char* axis, int direction, double progress, double
 
 void RunSmoothScrollTick(ScrollStates& states, HWND window)
 {
-    RunDirections(states, [window](const ScrollState&) { return window; });
-}
-
-void RunSmoothScrollStates(ScrollStates& states)
-{
-    RunDirections(states, [](const ScrollState& state) {
-        return state.target == kMidiEditorScrollTarget ? MidiEditorView() : GetArrangeWindow();
-    });
+    DropOlderOf(states, kRight, kLeft);
+    DropOlderOf(states, kUp, kDown);
+    for (const Direction& direction : kDirections) {
+        ScrollState& state = Entry(states, direction);
+        if (state.requested <= 0.0)
+            continue;
+        const double step =
+            SmoothScrollStep(direction.vertical ? "v" : "h", direction.sign, state.progress,
+                             state.requested, state.pending, window, states);
+        state.progress += step;
+        state.pending = false;
+        if (state.requested <= state.progress) {
+            state.progress = 0.0;
+            state.requested = 0.0;
+        }
+    }
 }
 
 void RunSmoothScrollSteps()

@@ -58,9 +58,6 @@ double SmoothScrollStep(const char* axis, int direction, double progress, double
 /// One tick over the directions of a view, each moving `window`'s bar.
 void RunSmoothScrollTick(ScrollStates& states, HWND window);
 
-/// The same, with the window that each direction's request was meant for.
-void RunSmoothScrollStates(ScrollStates& states);
-
 /// The arrange view's, then the active MIDI editor's.
 void RunSmoothScrollSteps();
 

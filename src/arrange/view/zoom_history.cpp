@@ -21,11 +21,6 @@ OrvikSetProj<History> g_ZoomHistories;
 /// A capture that equalled the newest entry, kept for the next.
 std::unique_ptr<ZoomState> g_PendingZoomState;
 
-int ScrollPosition(ScrollBar bar)
-{
-    return GetWindowScrollInfo(GetArrangeWindow(), bar).value_or(ScrollInfo{}).position;
-}
-
 } // namespace
 
 void ZoomState::Capture()
@@ -42,7 +37,7 @@ void ZoomState::CaptureScrollAnchor()
 {
     if (!GetArrangeWindow())
         return;
-    int y = -ScrollPosition(ScrollBar::Vertical);
+    int y = -GetArrangeScrollPosition(ScrollBar::Vertical);
     anchorTrack = nullptr;
     for (int id = 0; id <= reaper::GetNumTracks(); ++id) {
         const int rows = TrackPanelRowsOf(id);
@@ -53,7 +48,7 @@ void ZoomState::CaptureScrollAnchor()
         }
         y += rows;
     }
-    hscroll = ScrollPosition(ScrollBar::Horizontal);
+    hscroll = GetArrangeScrollPosition(ScrollBar::Horizontal);
 }
 
 bool ZoomState::HasSameZoom(const ZoomState& other) const

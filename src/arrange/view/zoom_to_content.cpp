@@ -30,10 +30,6 @@ constexpr double kFitGain = 0.5;
 constexpr double kFilledWidth = 0.94;
 constexpr double kWidthMargin = 0.03;
 
-/// Zoom in place, wherever the host would centre it.
-constexpr int kForceSet = 1;
-constexpr int kDefaultCentre = -1;
-
 MediaTrack* TrackById(int id)
 {
     return reaper::CSurf_TrackFromID(id, false);
@@ -130,10 +126,7 @@ void FitTracksVertically(int firstId, int count)
     }
 
     if (const int offset = GetInt(top, "I_TCPY"); offset != 0) {
-        const int position = GetWindowScrollInfo(GetArrangeWindow(), ScrollBar::Vertical)
-                                 .value_or(ScrollInfo{})
-                                 .position;
-        ScrollArrangeVertically(position + offset);
+        ScrollArrangeVertically(GetArrangeScrollPosition(ScrollBar::Vertical) + offset);
     }
 }
 
@@ -201,8 +194,7 @@ void ZoomToRazorOrSelectedItems()
     }
     if (!bounds || bounds->end - bounds->start == 0.0)
         return;
-    reaper::adjustZoom(client->cx * kFilledWidth / (bounds->end - bounds->start), kForceSet, false,
-                       kDefaultCentre);
+    SetHorizontalZoom(client->cx * kFilledWidth / (bounds->end - bounds->start));
     ScrollViewToTime(bounds->start, kWidthMargin, 0.0);
     RecordZoomHistory();
 }

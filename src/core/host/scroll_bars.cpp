@@ -1,5 +1,6 @@
 #include "core/host/scroll_bars.h"
 
+#include "core/host/host_windows.h"
 #include "platform/reaper/functions.h"
 
 namespace orvik {
@@ -23,6 +24,11 @@ std::optional<ScrollInfo> GetWindowScrollInfo(HWND window, ScrollBar bar)
                       .minimum = info.nMin,
                       .maximum = info.nMax,
                       .trackPosition = info.nTrackPos};
+}
+
+int GetArrangeScrollPosition(ScrollBar bar)
+{
+    return GetWindowScrollInfo(GetArrangeWindow(), bar).value_or(ScrollInfo{}).position;
 }
 
 bool SetWindowScrollPos(HWND window, ScrollBar bar, int position)

@@ -22,6 +22,9 @@ struct ScrollInfo {
 
 std::optional<ScrollInfo> GetWindowScrollInfo(HWND window, ScrollBar bar);
 
+/// The arrange view's; 0 when the host refuses.
+int GetArrangeScrollPosition(ScrollBar bar);
+
 /// Moves the thumb and has the window scroll there.
 bool SetWindowScrollPos(HWND window, ScrollBar bar, int position);
 

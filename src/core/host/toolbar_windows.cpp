@@ -30,6 +30,11 @@ HWND FindToolbarWindow(int number, ToolbarKind kind)
     return FindToolbarTitled(DescribeToolbar(kind, number).Title());
 }
 
+HWND FindFloatingToolbar(int number)
+{
+    return FindToolbarWindow(number, ToolbarKind::Floating);
+}
+
 HWND FindMainToolbarWindow()
 {
     const std::string& title = DescribeToolbar(ToolbarKind::Main, 0).customTitle;

@@ -14,6 +14,9 @@ int ComputeScaledToolbarWidth(ToolbarKind kind, int number);
 /// Never finds the piano roll's toolbar, of which each MIDI editor has one.
 HWND FindToolbarWindow(int number, ToolbarKind kind);
 
+/// Toolbar `number` of the host's numbered ones, found by its title.
+HWND FindFloatingToolbar(int number);
+
 /// Unless the user has named the main toolbar, this is the first floating one.
 HWND FindMainToolbarWindow();
 

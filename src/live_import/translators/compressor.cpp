@@ -53,19 +53,6 @@ const ParamMapping kCompressorParams[] = {
 constexpr double kSidechainInput = 0.0018450184501845018;
 constexpr int kSidechainChannels = 4;
 
-struct TapSuffix {
-    std::string_view text;
-    SendMode mode;
-};
-
-constexpr TapSuffix kTapSuffixes[] = {
-    {"/PreFxOut", SendMode::PreEffects},
-    {"/PostFxOut", SendMode::PostEffects},
-    {"/TrackOut", SendMode::PostFader},
-};
-
-constexpr std::string_view kTrackInputPrefix = "AudioIn/Track.";
-
 void ListenToChannels3And4(MediaTrack* track, int fx)
 {
     constexpr int kInputSide = 0;
@@ -78,15 +65,15 @@ void QueueSidechain(const DeviceTarget& target, int fx, pugi::xml_node sidechain
 {
     const pugi::xml_node routed = sidechain.child("RoutedInput");
     const std::string_view source = GetAttributeString(ChildAt(routed, "Routable", "Target"));
-    for (const TapSuffix& suffix : kTapSuffixes) {
-        const std::size_t at = source.find(suffix.text);
+    for (const TapPoint& tap : kTapPoints) {
+        const std::size_t at = source.find(tap.suffix);
         if (at == std::string_view::npos)
             continue;
-        // A route that names no track after the prefix cannot be followed.
+        // The prefix's place is taken on trust, unlike an input's. A route that names no track
+        // after it cannot be followed.
         const std::string_view liveId =
-            at > kTrackInputPrefix.size()
-                ? source.substr(kTrackInputPrefix.size(), at - kTrackInputPrefix.size())
-                : std::string_view{};
+            at > kTrackInput.size() ? source.substr(kTrackInput.size(), at - kTrackInput.size())
+                                    : std::string_view{};
         target.state.Log("\n                SIDECHAIN: Queuing sidechain from Live Track Id {}",
                          liveId);
         const ParamManualAndTarget volume = ReadParamManualAndTarget(routed, "Volume");
@@ -94,7 +81,7 @@ void QueueSidechain(const DeviceTarget& target, int fx, pugi::xml_node sidechain
             {.destTrackIndex = reaper::CSurf_TrackToID(target.track, false) - 1,
              .compressorFxIndex = fx,
              .sourceLiveTrackId = liveId,
-             .sendMode = suffix.mode,
+             .sendMode = tap.mode,
              .gain = ParseNumber(volume.manual).value_or(1.0),
              .gainAutomationTargetId = volume.targetId});
         return;

@@ -96,32 +96,47 @@ float DelaySecondsToMs(float seconds)
     return (std::max(0.001F, std::min(seconds, 5.0F)) - 0.001F) * 4999.0F / 4.999F + 1.0F;
 }
 
-/// The names of one line's timing in the two stereo delays, and in the echo.
+/// Live keeps a plain delay's free time in seconds, within 1 ms to 5 s, and a cross delay's in ms.
+double DelayMsFromSeconds(double seconds)
+{
+    return DelaySecondsToMs(static_cast<float>(seconds));
+}
+
+double Unchanged(double milliseconds)
+{
+    return milliseconds;
+}
+
+/// The names of one line's timing in the two stereo delays.
 struct LineNames {
     std::string sync;
     std::string beat;
     std::string time;
     std::string offset;
+    double (*timeToMs)(double) = Unchanged;
 };
 
-void TimeFromDelay(const DelaySettings& settings, const LineNames& names, DelayTap& tap)
+const LineNames kDelayLeft{"DelayLine_SyncL", "DelayLine_SyncedSixteenthL", "DelayLine_TimeL",
+                           "DelayLine_OffsetL", DelayMsFromSeconds};
+const LineNames kDelayRight{"DelayLine_SyncR", "DelayLine_SyncedSixteenthR", "DelayLine_TimeR",
+                            "DelayLine_OffsetR", DelayMsFromSeconds};
+const LineNames kCrossDelayLeft{"SyncModeLeft", "BeatDelayEnumL", "MsDelayLeft", "NoteOffsetLeft"};
+const LineNames kCrossDelayRight{"SyncModeRight", "BeatDelayEnumR", "MsDelayRight",
+                                 "NoteOffsetRight"};
+
+/// A beat choice, stretched by its note offset.
+double BeatLength(const DelaySettings& settings, const std::string& beat, const std::string& offset)
 {
-    tap.synced = settings.Flag(names.sync);
-    if (tap.synced)
-        tap.lengthEighths = BeatDelayIndexToLength(settings.Integer(names.beat)) *
-                            (settings.Number(names.offset) + 1.0);
-    else
-        tap.timeMs = DelaySecondsToMs(static_cast<float>(settings.Number(names.time)));
+    return BeatDelayIndexToLength(settings.Integer(beat)) * (settings.Number(offset) + 1.0);
 }
 
-void TimeFromCrossDelay(const DelaySettings& settings, const LineNames& names, DelayTap& tap)
+void TimeFromLine(const DelaySettings& settings, const LineNames& names, DelayTap& tap)
 {
     tap.synced = settings.Flag(names.sync);
     if (tap.synced)
-        tap.lengthEighths = BeatDelayIndexToLength(settings.Integer(names.beat)) *
-                            (settings.Number(names.offset) + 1.0);
+        tap.lengthEighths = BeatLength(settings, names.beat, names.offset);
     else
-        tap.timeMs = settings.Number(names.time);
+        tap.timeMs = names.timeToMs(settings.Number(names.time));
 }
 
 void TimeFromEcho(const DelaySettings& settings, char side, DelayTap& tap)
@@ -141,16 +156,10 @@ void TimeFromEcho(const DelaySettings& settings, char side, DelayTap& tap)
 /// Two lines, left and right, of "Delay" or "CrossDelay".
 DelayLayout StereoLayout(const DelaySettings& settings, bool isCrossDelay)
 {
-    LineNames left =
-        isCrossDelay ? LineNames{"SyncModeLeft", "BeatDelayEnumL", "MsDelayLeft", "NoteOffsetLeft"}
-                     : LineNames{"DelayLine_SyncL", "DelayLine_SyncedSixteenthL", "DelayLine_TimeL",
-                                 "DelayLine_OffsetL"};
-    LineNames right = isCrossDelay ? LineNames{"SyncModeRight", "BeatDelayEnumR", "MsDelayRight",
-                                               "NoteOffsetRight"}
-                                   : LineNames{"DelayLine_SyncR", "DelayLine_SyncedSixteenthR",
-                                               "DelayLine_TimeR", "DelayLine_OffsetR"};
-    if (settings.Flag(isCrossDelay ? "Linked" : "DelayLine_Link"))
-        right = left;
+    const LineNames& left = isCrossDelay ? kCrossDelayLeft : kDelayLeft;
+    const LineNames& right = settings.Flag(isCrossDelay ? "Linked" : "DelayLine_Link")
+                                 ? left
+                                 : (isCrossDelay ? kCrossDelayRight : kDelayRight);
 
     const double feedback = settings.Number("Feedback") * 1.05;
     DelayLayout layout{.taps = std::vector<DelayTap>(2), .mix = settings.Number("DryWet")};
@@ -158,10 +167,7 @@ DelayLayout StereoLayout(const DelaySettings& settings, bool isCrossDelay)
     for (int side = 0; side < 2; ++side) {
         DelayTap& tap = layout.taps[side];
         tap.enabled = true;
-        if (isCrossDelay)
-            TimeFromCrossDelay(settings, *names[side], tap);
-        else
-            TimeFromDelay(settings, *names[side], tap);
+        TimeFromLine(settings, *names[side], tap);
         tap.feedback = feedback;
         tap.pan = side;
     }
@@ -184,16 +190,12 @@ DelayLayout PingPongLayout(const DelaySettings& settings, std::string_view kind)
     };
     if (kind == "PingPongDelay") {
         first.synced = settings.Flag("DelayModeSwitch");
-        first.lengthEighths = BeatDelayIndexToLength(settings.Integer("BeatDelayTime")) *
-                              (settings.Number("BeatDelayOffset") + 1.0);
+        first.lengthEighths = BeatLength(settings, "BeatDelayTime", "BeatDelayOffset");
         first.timeMs = settings.Number("MsDelayTime");
         isFiltered = true;
         band("MidFreq", "BandWidth");
     } else if (kind == "Delay") {
-        TimeFromDelay(settings,
-                      {"DelayLine_SyncL", "DelayLine_SyncedSixteenthL", "DelayLine_TimeL",
-                       "DelayLine_OffsetL"},
-                      first);
+        TimeFromLine(settings, kDelayLeft, first);
         isFiltered = settings.Flag("Filter_On");
         if (isFiltered)
             band("Filter_Frequency", "Filter_Bandwidth");
@@ -240,8 +242,8 @@ DelayLayout ThreeLineLayout(const DelaySettings& settings)
         tap.enabled = true;
         tap.synced = settings.Flag(name("DelayTimeSwitch"));
         if (tap.synced)
-            tap.lengthEighths = BeatDelayIndexToLength(settings.Integer(name("BeatDelayEnum"))) *
-                                (settings.Number(name("BeatDelayOffset")) + 1.0);
+            tap.lengthEighths =
+                BeatLength(settings, name("BeatDelayEnum"), name("BeatDelayOffset"));
         else
             tap.timeMs = settings.Number(name("DelayTime"));
         tap.feedback = settings.Number(name("Feedback"));

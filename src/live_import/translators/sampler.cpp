@@ -63,6 +63,8 @@ struct SamplerReading {
     double duration = 0.0;
     double partEnd = 0.0;
     bool isLooped = false;
+    /// Without a duration the part's length is unknown, and so is all that is measured by it.
+    bool HasLength() const { return duration > 0.0; }
 };
 
 SamplerReading ReadPart(pugi::xml_node device, pugi::xml_node part, const SamplerKind& kind,
@@ -86,7 +88,8 @@ SamplerReading ReadPart(pugi::xml_node device, pugi::xml_node part, const Sample
     const double rate = Attribute(ChildAt(part, "SampleRef", "DefaultSampleRate"), 0.0);
     const double partStart = Attribute(part.child("SampleStart"), 0.0);
     reading.partEnd = Attribute(part.child("SampleEnd"), 0.0);
-    if (reading.duration <= 0.0)
+    reading.isLooped = ChildAt(loop, "LoopOn", "Manual").attribute("Value").as_bool();
+    if (!reading.HasLength())
         return reading;
 
     const double s = ClampUnit(partStart / reading.duration);
@@ -98,7 +101,6 @@ SamplerReading ReadPart(pugi::xml_node device, pugi::xml_node part, const Sample
     reading.endF = std::clamp(b, s, std::max(s, e));
     reading.lengthMs = SampleRangeToMs(static_cast<std::uint64_t>(std::min(reading.duration, 1e15)),
                                        rate, reading.startF, reading.endF);
-    reading.isLooped = ChildAt(loop, "LoopOn", "Manual").attribute("Value").as_bool();
     return reading;
 }
 
@@ -185,29 +187,35 @@ private:
     std::vector<SamplerParam> Playback() const
     {
         const SamplerReading& reading = m_reading;
-        const bool hasSample = reading.duration > 0.0;
+        const bool hasLength = reading.HasLength();
         const bool isSimpler = m_kind.isSimpler;
         const double lengthMs = reading.lengthMs;
-        return {
-            {"Sample start offset", hasSample && (!isSimpler || reading.startF != 0.0)
+        std::vector<SamplerParam> params{
+            {"Sample start offset", hasLength && (!isSimpler || reading.startF != 0.0)
                                         ? std::optional{reading.startF}
                                         : std::nullopt},
-            {"Sample end offset", hasSample && (!isSimpler || reading.partEnd != 0.0)
+            {"Sample end offset", hasLength && (!isSimpler || reading.partEnd != 0.0)
                                       ? std::optional{reading.endF}
                                       : std::nullopt},
             {"Loop (requires note-offs)", reading.isLooped ? 1.0 : 0.0},
-            Automated("Loop start offset", m_loop, "LoopLength",
-                      {"Simpl_to_Rs5k_Offset",
-                       [lengthMs](double length) { return (1.0 - length) / 30000.0 * lengthMs; }}),
-            Automated("Crossfade loop length", m_loop, "LoopFade",
-                      {"Simpl_to_Rs5k_Xfade",
-                       [lengthMs](double fade) { return fade / 1000.0 * (lengthMs * 0.5); }}),
         };
+        if (!hasLength)
+            return params;
+        params.push_back(Automated("Loop start offset", m_loop, "LoopLength",
+                                   {"Simpl_to_Rs5k_Offset", [lengthMs](double length) {
+                                        return (1.0 - length) / 30000.0 * lengthMs;
+                                    }}));
+        params.push_back(Automated("Crossfade loop length", m_loop, "LoopFade",
+                                   {"Simpl_to_Rs5k_Xfade", [lengthMs](double fade) {
+                                        return fade / 1000.0 * (lengthMs * 0.5);
+                                    }}));
+        return params;
     }
 
     std::vector<SamplerParam> Envelope() const
     {
-        const bool isLooped = m_reading.isLooped;
+        // Only a part of known length cuts the release short.
+        const bool isCut = !m_reading.isLooped && m_reading.HasLength();
         const double lengthMs = m_reading.lengthMs;
         const double fine =
             ParseNumber(ReadParamManualAndTarget(m_pitch, "TransposeFine").manual).value_or(0.0);
@@ -222,8 +230,8 @@ private:
                  [](double level) { return DecibelsToGain(GainToDbFloor(level, kFloorDb)); }}),
             Automated("Release", m_envelope, "ReleaseTime",
                       {"Simpl_to_Rs5k_Release",
-                       [isLooped, lengthMs](double ms) {
-                           return (isLooped ? ms : std::min(lengthMs, ms)) / 2000.0;
+                       [isCut, lengthMs](double ms) {
+                           return (isCut ? std::min(lengthMs, ms) : ms) / 2000.0;
                        }}),
             Automated("Pitch adjust", m_pitch, "TransposeKey",
                       {"Simpl_to_Rs5k_PitchAj",

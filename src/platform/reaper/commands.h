@@ -75,4 +75,41 @@ inline void SwitchCommand(HostCommand toggle, bool on)
         RunCommand(toggle);
 }
 
+/// The MIDI editor's own commands that the extension runs or watches. What each does is the host's
+/// business; they are named for the part they play here.
+enum class MidiEditorCommand : int {
+    CloseWindow = 2,
+    /// The option that Alt switches for the length of a drag.
+    AltDragOption = 1014,
+    EndPianoDrag = 39449,
+    StartPianoDrag = 39457,
+    SetupToggleOn = 40045,
+    ZoomIn = 40111,
+    ZoomOut = 40112,
+    CoarserGrid = 40210,
+    FinerGrid = 40212,
+    BeforeNoteSelection = 40214,
+    Reframe = 40468,
+    SetupToggleOff = 40481,
+    AfterNoteClick = 40671,
+    AfterNoteSelection = 40745,
+    /// The first of three grid types: straight, triplet and dotted.
+    StraightGrid = 41003,
+    /// The named grid lengths run from here to the coarsest.
+    FinestNamedGrid = 41008,
+    CoarsestNamedGrid = 41015,
+};
+
+/// The command `steps` places after `first`, where the host numbers a row of commands in order.
+constexpr MidiEditorCommand Following(MidiEditorCommand first, int steps)
+{
+    return static_cast<MidiEditorCommand>(static_cast<int>(first) + steps);
+}
+
+inline void RunInEditor(HWND__* editor, MidiEditorCommand command, int times = 1)
+{
+    for (int i = 0; i < times; ++i)
+        reaper::MIDIEditor_OnCommand(editor, static_cast<int>(command));
+}
+
 } // namespace orvik

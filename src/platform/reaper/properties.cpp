@@ -105,6 +105,15 @@ bool SetText(TrackEnvelope* envelope, const char* name, std::string text)
     return reaper::GetSetEnvelopeInfo_String(envelope, name, text.data(), true);
 }
 
+TrackEnvelope* GetSendEnvelope(MediaTrack* track, int category, int index,
+                               std::string_view blockName)
+{
+    // The host documents this one spelling, with the block name inside the parameter's name.
+    const std::string name = "P_ENV:" + std::string{blockName};
+    return static_cast<TrackEnvelope*>(
+        reaper::GetSetTrackSendInfo(track, category, index, name.c_str(), nullptr));
+}
+
 std::optional<std::string> ReadStateChunk(MediaTrack* track, bool asForUndo)
 {
     return ReadGrowing(reaper::GetTrackStateChunk, track, asForUndo);
@@ -118,6 +127,16 @@ std::optional<std::string> ReadStateChunk(MediaItem* item, bool asForUndo)
 std::optional<std::string> ReadStateChunk(TrackEnvelope* envelope, bool asForUndo)
 {
     return ReadGrowing(reaper::GetEnvelopeStateChunk, envelope, asForUndo);
+}
+
+MediaTrack* GetSendTrack(MediaTrack* track, int category, int index, int end)
+{
+    const char* name = end == kSendSource        ? "P_SRCTRACK"
+                       : end == kSendDestination ? "P_DESTTRACK"
+                                                 : nullptr;
+    return name ? static_cast<MediaTrack*>(
+                      reaper::GetSetTrackSendInfo(track, category, index, name, nullptr))
+                : nullptr;
 }
 
 } // namespace orvik

@@ -43,6 +43,17 @@ bool SetText(MediaItem* item, const char* name, std::string text);
 bool SetText(MediaItem_Take* take, const char* name, std::string text);
 bool SetText(TrackEnvelope* envelope, const char* name, std::string text);
 
+/// A send's or hardware output's envelope by its block name, such as "<VOLENV"; null when the
+/// host has none. `category` is one of those in "platform/reaper/routing.h".
+TrackEnvelope* GetSendEnvelope(MediaTrack* track, int category, int index,
+                               std::string_view blockName);
+
+/// The two tracks of a send or receive.
+enum SendEnd : int { kSendSource = 0, kSendDestination = 1 };
+
+/// Of the send or receive `index` in the routing list `category`; null for another `end`.
+MediaTrack* GetSendTrack(MediaTrack* track, int category, int index, int end);
+
 /// The object's whole state chunk, or nothing when the host gives none.
 std::optional<std::string> ReadStateChunk(MediaTrack* track, bool asForUndo = false);
 std::optional<std::string> ReadStateChunk(MediaItem* item, bool asForUndo = false);

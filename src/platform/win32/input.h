@@ -25,9 +25,15 @@ enum InputKeyMask : int {
 /// Those of the requested `InputKeyMask` bits whose key or button is down.
 int TestMouseAndModifierKeys(int mask);
 
+/// Every button and modifier that is down, as `InputKeyMask` bits.
+inline int ReadHeldKeys()
+{
+    return TestMouseAndModifierKeys(kAnyButtonOrModifier);
+}
+
 inline bool IsAnyButtonOrModifierDown()
 {
-    return TestMouseAndModifierKeys(kAnyButtonOrModifier) != 0;
+    return ReadHeldKeys() != 0;
 }
 
 bool IsKeyDown(int virtualKey);

@@ -62,12 +62,22 @@ WindowPos GetWindowPosInParent(HWND window)
             .height = std::abs(Height(rect))};
 }
 
+void AllowAnySize(LPARAM minMaxInfo)
+{
+    if (auto* info = reinterpret_cast<MINMAXINFO*>(minMaxInfo))
+        info->ptMinTrackSize = {0, 0};
+}
+
+void RaiseToTop(HWND window)
+{
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
 bool SetWindowSizeAtOrigin(HWND window, int width, int height)
 {
     const RECT client = WndGetClientRect(window);
     return SetWindowPos(window, nullptr, 0, 0, width != 0 ? width : Width(client),
-                        height != 0 ? height : Height(client),
-                        SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE);
+                        height != 0 ? height : Height(client), kKeepZOrder | SWP_NOACTIVATE);
 }
 
 RECT GetMonitorRectAtPoint(POINT screen, MonitorArea area)

@@ -44,6 +44,16 @@ struct WindowPos {
     UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
 };
 
+/// Flags of `SetWindowPos` that leave the window, and those it owns, at their place in the z-order.
+constexpr UINT kKeepZOrder = SWP_NOZORDER | SWP_NOOWNERZORDER;
+
+/// The answer to `WM_GETMINMAXINFO` that sets no smallest size, so that a layout can shrink the
+/// window to nothing.
+void AllowAnySize(LPARAM minMaxInfo);
+
+/// Above its siblings, where it is and at its size.
+void RaiseToTop(HWND window);
+
 /// In the parent's client coordinates, or the screen's without a parent.
 WindowPos GetWindowPosInParent(HWND window);
 

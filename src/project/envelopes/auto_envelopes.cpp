@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "platform/reaper/edit_scopes.h"
 #include "platform/reaper/handles.h"
+#include "platform/reaper/host_state.h"
 #include "platform/reaper/properties.h"
 #include "platform/reaper/routing.h"
 #include "platform/win32/input.h"
@@ -51,7 +52,7 @@ bool IsTrackEnvelopesToggleOn()
 
 bool IsGesture()
 {
-    return TestMouseAndModifierKeys(kAnyButtonOrModifier) > 0;
+    return IsAnyButtonOrModifierDown();
 }
 
 int PointCount(TrackEnvelope* envelope)
@@ -160,8 +161,7 @@ void TouchSendVolume(MediaTrack* track, int surfaceIndex, double volume)
         surfaceIndex - reaper::GetTrackNumSends(track, reaper::kHardwareOutputCategory);
     if (send < 0)
         return;
-    auto* envelope = static_cast<TrackEnvelope*>(
-        reaper::GetSetTrackSendInfo(track, reaper::kSendCategory, send, "P_ENV:<VOLENV", nullptr));
+    TrackEnvelope* envelope = GetSendEnvelope(track, reaper::kSendCategory, send, "<VOLENV");
 
     if (!touch.pending && touch.sendArmed) {
         const SendVolumeSnapshot* atPress = FindSendAtPress(send);
@@ -238,7 +238,8 @@ bool CheckTrackVolPanChange(MediaTrack* track, bool volume)
 
 void AutoAddVolumePanEnvelope(MediaTrack* track, double value, bool volume)
 {
-    if (!g_AutoAddEnvelopes || !IsTrackEnvelopesToggleOn() ||
+    // A recording keeps the tracks as they are: nothing is created, shown or hidden meanwhile.
+    if (!g_AutoAddEnvelopes || IsRecording() || !IsTrackEnvelopesToggleOn() ||
         !CheckTrackVolPanChange(track, volume))
         return;
 
@@ -265,7 +266,7 @@ void AutoAddVolumePanEnvelope(MediaTrack* track, double value, bool volume)
 
 void AutoAddTouchedEnvelope(int call, void* parm1, void* parm2, void* parm3)
 {
-    if (!g_AutoAddEnvelopes)
+    if (!g_AutoAddEnvelopes || IsRecording())
         return;
 
     auto* track = static_cast<MediaTrack*>(parm1);

@@ -226,12 +226,6 @@ double SendValue(const LineTokens& anchor, EnvelopeType kind)
     }
 }
 
-MediaTrack* SendDestination(MediaTrack* track, int send)
-{
-    return static_cast<MediaTrack*>(
-        reaper::GetSetTrackSendInfo(track, reaper::kSendCategory, send, "P_DESTTRACK", nullptr));
-}
-
 } // namespace
 
 int GetEffectiveAutomationMode(MediaTrack* track)
@@ -283,12 +277,14 @@ bool CreateSendEnvelope(MediaTrack* track, int index, EnvelopeType kind)
     } else {
         // The receiving track holds the send, on a line that names the sender by its index.
         const int send = index - outputs;
-        owner = SendDestination(track, send);
+        owner = GetSendTrack(track, reaper::kSendCategory, send, kSendDestination);
         if (!IsValid(owner))
             return false;
         rule.occurrence = 0;
         for (int other = 0; other <= send; ++other)
-            rule.occurrence += SendDestination(track, other) == owner ? 1 : 0;
+            rule.occurrence +=
+                GetSendTrack(track, reaper::kSendCategory, other, kSendDestination) == owner ? 1
+                                                                                             : 0;
         const int source = reaper::CSurf_TrackToID(track, false) - 1;
         rule.isAnchor = [=](const LineTokens& tokens) {
             return tokens[0] == "AUXRECV" && tokens.Int(1) == source;

@@ -25,7 +25,7 @@ constexpr StandardTakeEnvelope kStandardTakeEnvelopes[] = {
     {EnvelopeType::Pitch, "Pitch"},
 };
 
-std::string SendEnvelopeChunkName(EnvelopeType kind)
+const char* SendEnvelopeBlockName(EnvelopeType kind)
 {
     switch (kind) {
     case EnvelopeType::Volume: return "<VOLENV";
@@ -37,12 +37,10 @@ std::string SendEnvelopeChunkName(EnvelopeType kind)
 std::optional<int> FindInCategory(MediaTrack* track, int category, TrackEnvelope* envelope,
                                   EnvelopeType kind)
 {
-    std::string chunkName = SendEnvelopeChunkName(kind);
+    const char* blockName = SendEnvelopeBlockName(kind);
     const int count = reaper::GetTrackNumSends(track, category);
     for (int index = 0; index < count; ++index) {
-        // For "P_ENV" the argument of a new value names the envelope that is wanted.
-        if (reaper::GetSetTrackSendInfo(track, category, index, "P_ENV", chunkName.data()) ==
-            envelope)
+        if (GetSendEnvelope(track, category, index, blockName) == envelope)
             return index;
     }
     return std::nullopt;

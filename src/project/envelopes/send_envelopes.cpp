@@ -1,6 +1,7 @@
 #include "project/envelopes/send_envelopes.h"
 
 #include "core/chunks/patcher.h"
+#include "platform/reaper/properties.h"
 #include "platform/reaper/ranges.h"
 #include "platform/reaper/routing.h"
 
@@ -11,12 +12,6 @@
 
 namespace orvik {
 namespace {
-
-MediaTrack* DestinationOf(MediaTrack* track, int send)
-{
-    return static_cast<MediaTrack*>(
-        reaper::GetSetTrackSendInfo(track, reaper::kSendCategory, send, "P_DESTTRACK", nullptr));
-}
 
 /// The first two values of a VIS line say "visible" and "in its own lane".
 void ShowInOwnLane(ChunkPass& line)
@@ -55,7 +50,8 @@ void ShowSendVolumeEnvelopes()
     for (MediaTrack* track : SelectedTracks()) {
         senderIndices.insert(reaper::CSurf_TrackToID(track, false) - 1);
         for (int send = 0; send < reaper::GetTrackNumSends(track, reaper::kSendCategory); ++send) {
-            MediaTrack* receiver = DestinationOf(track, send);
+            MediaTrack* receiver =
+                GetSendTrack(track, reaper::kSendCategory, send, kSendDestination);
             if (std::ranges::find(receivers, receiver) == receivers.end())
                 receivers.push_back(receiver);
         }

@@ -5,6 +5,7 @@
 #include "core/chunks/patcher.h"
 #include "core/chunks/take_patcher.h"
 #include "core/console.h"
+#include "platform/reaper/commands.h"
 #include "platform/reaper/functions.h"
 #include "platform/reaper/properties.h"
 #include "project/grid/adaptive_grid.h"
@@ -27,13 +28,6 @@ constexpr int kZoomToken = 2;
 constexpr int kGridToken = 12;
 
 constexpr double kQuartersPerWholeNote = 4.0;
-
-// The MIDI editor's commands for its grid.
-constexpr int kStraightGridCommand = 41003;
-constexpr int kFinestNamedGridCommand = 41008;
-constexpr int kCoarsestNamedGridCommand = 41015;
-constexpr int kCoarserGridCommand = 40210;
-constexpr int kFinerGridCommand = 40212;
 
 HWND__* ActiveEditor()
 {
@@ -70,12 +64,6 @@ std::optional<int> TableIndexOfRatio(double ratio)
 {
     const auto pair = FindGridPair(g_GridTable, ratio);
     return pair ? std::optional{*pair + 1} : std::nullopt;
-}
-
-void RunEditorCommand(HWND__* editor, int command, int times = 1)
-{
-    for (int i = 0; i < times; ++i)
-        reaper::MIDIEditor_OnCommand(editor, command);
 }
 
 /// The grid index last given to an editor, which that editor's take still has.
@@ -207,7 +195,7 @@ void ApplyTakeGridModeToMidiEditor()
     MediaItem_Take* take = ActiveEditorTake();
     const auto mode = take ? ReadStoredInt(take, kGridTypeKey) : std::nullopt;
     if (mode && ToGridType(*mode))
-        RunEditorCommand(ActiveEditor(), kStraightGridCommand + *mode);
+        RunInEditor(ActiveEditor(), Following(MidiEditorCommand::StraightGrid, *mode));
 }
 
 void ApplyTakeGridToMidiEditor(int nth, bool reset)
@@ -236,17 +224,25 @@ void SetMidiEditorGridIndex(int n)
         return;
     g_LastMidiGridIndex = wanted;
 
-    constexpr int kFinestNamed = kFinestNamedGridCommand - kStraightGridCommand;
-    constexpr int kCoarsestNamed = kCoarsestNamedGridCommand - kStraightGridCommand;
+    constexpr int kFinestNamed = static_cast<int>(MidiEditorCommand::FinestNamedGrid) -
+                                 static_cast<int>(MidiEditorCommand::StraightGrid);
+    constexpr int kCoarsestNamed = static_cast<int>(MidiEditorCommand::CoarsestNamedGrid) -
+                                   static_cast<int>(MidiEditorCommand::StraightGrid);
     if (n >= 2 && n < kFinestNamed) {
-        RunEditorCommand(editor, kFinestNamedGridCommand);
-        RunEditorCommand(editor, kFinerGridCommand, kFinestNamed - n);
+        RunInEditor(editor, MidiEditorCommand::FinestNamedGrid);
+        RunInEditor(editor, MidiEditorCommand::FinerGrid, kFinestNamed - n);
     } else if (n >= kFinestNamed && n <= kCoarsestNamed) {
-        RunEditorCommand(editor, kStraightGridCommand + n);
+        RunInEditor(editor, Following(MidiEditorCommand::StraightGrid, n));
     } else if (n > kCoarsestNamed && n < kGridTableSize + 1) {
-        RunEditorCommand(editor, kCoarsestNamedGridCommand);
-        RunEditorCommand(editor, kCoarserGridCommand, n - kCoarsestNamed);
+        RunInEditor(editor, MidiEditorCommand::CoarsestNamedGrid);
+        RunInEditor(editor, MidiEditorCommand::CoarserGrid, n - kCoarsestNamed);
     }
+}
+
+void ApplyTakeGridAndTypeToMidiEditor()
+{
+    ApplyTakeGridModeToMidiEditor();
+    ApplyTakeGridToMidiEditor(1, true);
 }
 
 void SetTakeEditorGridLine(MediaItem_Take* take, double gridQuarters)

@@ -47,6 +47,9 @@ void ApplyTakeGridModeToMidiEditor();
 /// The take's grid, to the MIDI editor, on every `nth` call; `reset` counts this call as the first.
 void ApplyTakeGridToMidiEditor(int nth, bool reset);
 
+/// The take's grid type and then its grid, to the MIDI editor now: what the editor's hooks do.
+void ApplyTakeGridAndTypeToMidiEditor();
+
 /// Gives the active MIDI editor the grid of entry n of `g_GridTable`.
 void SetMidiEditorGridIndex(int n);
 

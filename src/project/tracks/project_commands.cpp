@@ -36,8 +36,7 @@ std::unordered_set<void*> SourcesOf(MediaTrack* receiver)
     std::unordered_set<void*> sources;
     for (int index = 0; index < reaper::GetTrackNumSends(receiver, reaper::kReceiveCategory);
          ++index)
-        sources.insert(reaper::GetSetTrackSendInfo(receiver, reaper::kReceiveCategory, index,
-                                                   "P_SRCTRACK", nullptr));
+        sources.insert(GetSendTrack(receiver, reaper::kReceiveCategory, index, kSendSource));
     return sources;
 }
 

@@ -57,14 +57,6 @@ int GetTrackNestingLevel(MediaTrack* track, int* folderDepth)
     return level;
 }
 
-MediaTrack* GetSendTrack(MediaTrack* track, int category, int index, int selector)
-{
-    const char* name = selector == 0 ? "P_SRCTRACK" : selector == 1 ? "P_DESTTRACK" : nullptr;
-    return name ? static_cast<MediaTrack*>(
-                      reaper::GetSetTrackSendInfo(track, category, index, name, nullptr))
-                : nullptr;
-}
-
 std::string_view PathBelowResourceSubfolder(std::string_view path, std::string_view subfolder)
 {
     static const std::string resources{TextOrEmpty(reaper::GetResourcePath())};

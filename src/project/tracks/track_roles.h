@@ -53,9 +53,6 @@ std::uint32_t BlendColours(std::uint32_t first, std::uint32_t second, double t);
 /// track's own "I_FOLDERDEPTH", 1 for the master.
 int GetTrackNestingLevel(MediaTrack* track, int* folderDepth = nullptr);
 
-/// Of a receive (`selector` 0), or of a send (1).
-MediaTrack* GetSendTrack(MediaTrack* track, int category, int index, int selector);
-
 /// What follows the resource folder and `subfolder` in `path`, or the whole path when it does not
 /// lie there.
 std::string_view PathBelowResourceSubfolder(std::string_view path, std::string_view subfolder);

@@ -54,7 +54,7 @@ std::optional<std::string_view> FindText(MediaTrack* track, const char* name)
 
 bool HasReceive(MediaTrack* track)
 {
-    return GetSendTrack(track, reaper::kReceiveCategory, 0, 0) != nullptr;
+    return GetSendTrack(track, reaper::kReceiveCategory, 0, kSendSource) != nullptr;
 }
 
 bool IsVcaMaster(MediaTrack* track)

@@ -1,5 +1,6 @@
 #include "ui/audio/preview_test.h"
 
+#include "base/numbers.h"
 #include "base/until_unload.h"
 #include "platform/reaper/functions.h"
 
@@ -10,7 +11,6 @@
 namespace orvik {
 namespace {
 
-constexpr double kTwoPi = 6.283185306;
 constexpr double kFrequency = 440.0;
 constexpr double kAmplitude = 0.2;
 

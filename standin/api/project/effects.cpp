@@ -31,6 +31,19 @@ int FirstEffect(const Track* track, Test test)
     return -1;
 }
 
+/// A host from this version on rebuilds its list of effects when asked for the one at index -1.
+constexpr double kFirstVersionWithRescan = 7.42;
+
+/// The plug-in that answers to the name; a script also by "JS:" and its path below the effect
+/// folder, which is read afresh.
+// A guess: the real host is taken to load a script named by its file at once, without a rescan.
+std::optional<EffectType> FindEffectToAdd(std::string_view name)
+{
+    if (const EffectType* type = FindInstalledEffect(name))
+        return *type;
+    return ReadEffectScriptByPath(Host::Current().resources.Path(), name);
+}
+
 /// `placement`: 0 only looks for the effect, a positive one adds it if it is missing, a negative
 /// one always adds it, and -1000 - n puts it at index n. A container address puts it there, and is
 /// what the call returns.
@@ -38,7 +51,7 @@ int TrackFX_AddByName(MediaTrack* handle, const char* name, bool inputChain, int
 {
     constexpr int kAtIndexZero = -1000;
     Track* track = Resolve(handle);
-    const EffectType* type = FindInstalledEffect(TextArgument(name));
+    const std::optional<EffectType> type = FindEffectToAdd(TextArgument(name));
     if (inputChain)
         ReportUnmodelled("the input chain");
     if (!track || !type || inputChain)
@@ -155,12 +168,15 @@ bool TrackFX_SetNamedConfigParm(MediaTrack* track, int index, const char* name, 
     return true;
 }
 
-/// Index -1 makes the host read its effect folders again.
+/// Index -1 makes a host of 7.42 or later read its effect folders again; an earlier one has no
+/// effect there.
 // A guess: the real host's documentation does not say what -1 does.
 bool EnumInstalledFX(int index, const char** name, const char** identifier)
 {
+    const Host& host = Host::Current();
     if (index == -1) {
-        RescanEffectScripts(Host::Current().resources.Path());
+        if (host.VersionNumber() >= kFirstVersionWithRescan)
+            RescanEffectScripts(host.resources.Path());
         return false;
     }
     const EffectType* type = ElementAt(InstalledEffects(), index);

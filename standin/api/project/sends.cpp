@@ -78,8 +78,6 @@ void* GetSetTrackSendInfo(MediaTrack* track, int category, int index, const char
 {
     Send* send = SendAt(track, category, index);
     const std::string_view name = TextArgument(nameArgument);
-    if (send && name == "P_ENV")
-        return HandleOf(send->EnvelopeFor(TextArgument(static_cast<const char*>(newValue))));
     if (send && name.starts_with(kEnvelopePrefix))
         return HandleOf(send->EnvelopeFor(name.substr(kEnvelopePrefix.size())));
     return kParameters.GetSet(send, name, newValue);

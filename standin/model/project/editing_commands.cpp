@@ -167,15 +167,17 @@ void ClearRazorAreas(Project& project)
         project.Changed(Change::Value);
 }
 
-/// One area on each track, from its first selected item to its last.
+// A guess: each selected item gets an area of its own over its time, and items that overlap on
+// a track share one, as areas on a track never overlap.
 void EncloseItemsInRazorAreas(Project& project)
 {
     ClearRazorAreas(project);
     for (const Item* item : project.SelectedItems()) {
         auto& areas = item->track->razorAreas;
-        if (areas.empty())
+        if (!areas.empty() && item->position < areas.back().end)
+            areas.back().end = std::max(areas.back().end, item->End());
+        else
             areas.push_back({item->position, item->End()});
-        areas.back().end = std::max(areas.back().end, item->End());
     }
     project.Changed(Change::Value);
 }

@@ -3,6 +3,8 @@
 #include "model/project/effect.h"
 
 #include <filesystem>
+#include <optional>
+#include <string_view>
 
 namespace standin {
 
@@ -25,6 +27,11 @@ struct EffectType {
 /// in place of those that an earlier scan found. A script's name is its "desc:" line and its
 /// parameters are its sliders.
 void RescanEffectScripts(const std::filesystem::path& resourceFolder);
+
+/// The script that "JS:" and its path below the resource folder's "Effects" name, read from its
+/// file whether a scan found it or not: "JS:Midi/Filter.jsfx". Nothing for any other name.
+[[nodiscard]] std::optional<EffectType>
+ReadEffectScriptByPath(const std::filesystem::path& resourceFolder, std::string_view name);
 
 /// The installed plug-ins, which all projects share: at first, the stock ones.
 [[nodiscard]] std::vector<EffectType>& InstalledEffects();

@@ -82,6 +82,24 @@ std::optional<EffectType> ReadScript(const std::filesystem::path& file,
 
 } // namespace
 
+std::optional<EffectType> ReadEffectScriptByPath(const std::filesystem::path& resourceFolder,
+                                                 std::string_view name)
+{
+    constexpr std::string_view kScriptKind = "JS:";
+    if (!name.starts_with(kScriptKind))
+        return std::nullopt;
+    const std::filesystem::path relative = std::filesystem::path{
+        std::u8string{name.begin() + kScriptKind.size(),
+                      name.end()}}.lexically_normal();
+    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..")
+        return std::nullopt;
+    const std::filesystem::path folder = resourceFolder / "Effects";
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(folder / relative, error))
+        return std::nullopt;
+    return ReadScript(folder / relative, folder);
+}
+
 void RescanEffectScripts(const std::filesystem::path& resourceFolder)
 {
     std::vector<EffectType>& installed = InstalledEffects();

@@ -3,6 +3,7 @@
 #include "api/function_lookup.h"
 #include "core/actions.h"
 #include "core/plugin_record.h"
+#include "model/project/text/track_text.h"
 #include "project/envelopes/one_visible_envelope.h"
 #include "tests/support/dll_test.h"
 
@@ -98,6 +99,27 @@ TEST_F(FaderEnvelopes, AParameterMovedWithAKeyHeldGetsAGhost)
     ASSERT_TRUE(level && level->IsPresent());
     EXPECT_TRUE(level->visible);
     EXPECT_FALSE(level->active);
+}
+
+TEST_F(FaderEnvelopes, AFaderMovedWhileTheHostRecordsChangesNothing)
+{
+    Envelope& pan =
+        AddEnvelope(track, "<PANENV2", {{.time = 0, .value = 0}, {.time = 1, .value = 0.5}});
+    pan.inOwnLane = false;
+    pan.Changed();
+    Tick();
+    host.transport.Record();
+    Tick();
+    // What the track would be after the fader's own move alone.
+    track.volume = 0.5;
+    const std::string expected = standin::ChunkText(standin::WriteTrack(track));
+    track.volume = 1;
+    const int changes = project().StateChangeCount() + 1;
+
+    track.SetVolume(0.5);
+    Tick();
+    EXPECT_EQ(standin::ChunkText(standin::WriteTrack(track)), expected);
+    EXPECT_EQ(project().StateChangeCount(), changes);
 }
 
 /// The product's own copy, armed as the track panel does.

@@ -104,9 +104,8 @@ TEST_F(StateChunkTest, AnEnvelopeIsListedOnlyOnceItIsPutToUse)
     Track& source = AddTrack(project());
     Track& destination = AddTrack(project());
     AddSend(source, destination);
-    char keyword[] = "<VOLENV";
     auto* envelope = static_cast<TrackEnvelope*>(
-        reaper::GetSetTrackSendInfo(source.Handle(), 0, 0, "P_ENV", keyword));
+        reaper::GetSetTrackSendInfo(source.Handle(), 0, 0, "P_ENV:<VOLENV", nullptr));
     EXPECT_EQ(reaper::CountTrackEnvelopes(source.Handle()), 0);
 
     reaper::SetCursorContext(2, envelope);

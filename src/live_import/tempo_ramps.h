@@ -1,0 +1,33 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+// Live's tempo moves linearly in beats between two points at different beats, and two points at one
+// beat make a sudden change. The host's own ramps follow another law, so a ramp of Live's becomes
+// several of the host's, short enough that the two laws cannot tell them apart.
+
+namespace orvik::live {
+
+struct TempoPoint {
+    double beat = 0.0;
+    double bpm = 0.0;
+};
+
+/// A point of the host's tempo map.
+struct HostTempoPoint {
+    double beat = 0.0;
+    double bpm = 0.0;
+    /// The tempo glides to the next point's.
+    bool ramps = false;
+    /// The index of the point of Live's that lies here, for what else it carries.
+    int source = -1;
+};
+
+/// Live's points, in order of beats, made into the host's. Points at one beat keep only the first
+/// and the last, and only the last at the start. Each point of the result lies at the time at which
+/// Live plays its beat when the host's ramps are linear in time, and within a quarter of a
+/// millisecond of it when they are linear in beats.
+std::vector<HostTempoPoint> CutTempoRamps(std::span<const TempoPoint> points);
+
+} // namespace orvik::live

@@ -1,0 +1,127 @@
+#include "tests/live_import/set_texts.h"
+#include "tests/support/dll_test.h"
+
+#include <cmath>
+
+namespace standin {
+namespace {
+
+using SetTiming = DllTest;
+
+struct LiveTime {
+    double beat;
+    double seconds;
+};
+
+/// A set whose tempo is these events and whose locators lie at these beats.
+std::string SetWithLocators(std::string_view tempoEvents, std::span<const LiveTime> times)
+{
+    std::string locators;
+    for (const LiveTime& time : times)
+        locators += fmt::format(R"(<Locator><Time Value="{}"/></Locator>)", time.beat);
+    return LiveSetText(12, "",
+                       MainTrackText(tempoEvents, kFourFour) +
+                           fmt::format("<Locators><Locators>{}</Locators></Locators>", locators));
+}
+
+/// Where the project would play a beat if each of its ramps glided evenly in beats instead.
+double SecondsIfRampsWereLinearInBeats(const TempoMap& tempo, double beat)
+{
+    double seconds = 0.0;
+    double from = 0.0;
+    double bpm = tempo.BaseBpm();
+    bool ramps = false;
+    for (int index = 0;; ++index) {
+        const bool isLast = index == tempo.MarkerCount();
+        const TempoMarker marker = isLast ? TempoMarker{} : tempo.Marker(index);
+        const double to = isLast ? beat : tempo.TimeToQuarters(marker.seconds);
+        const double bpmPerBeat = ramps && to > from ? (marker.bpm - bpm) / (to - from) : 0.0;
+        const double beats = std::min(to, beat) - from;
+        if (beats > 0.0) {
+            seconds += bpmPerBeat == 0.0 ? beats * 60.0 / bpm
+                                         : 60.0 / bpmPerBeat * std::log1p(bpmPerBeat * beats / bpm);
+        }
+        if (to >= beat)
+            return seconds;
+        from = to;
+        bpm = marker.bpm;
+        ramps = marker.ramps;
+    }
+}
+
+TEST_F(SetTiming, PlaysEveryBeatOfLivesRampsWhereLiveDoesUnderEitherLawOfTheHost)
+{
+    // 120 gliding down to 60 over four beats, a step to 180, and a glide to 90 over eight more.
+    constexpr std::string_view kTempo = R"(<FloatEvent Time="-63072000" Value="120"/>
+<FloatEvent Time="4" Value="60"/><FloatEvent Time="4" Value="180"/><FloatEvent Time="12" Value="90"/>)";
+    constexpr LiveTime kLive[] = {{2, 1.150728}, {4, 2.772589}, {8, 4.306893}, {16, 9.136040}};
+    StartExtension();
+    ASSERT_EQ(OpenProject(host, WriteResourceFile("Ramps.als", SetWithLocators(kTempo, kLive))),
+              OpenResult::Opened);
+    Tick();
+
+    ASSERT_EQ(project().markers.size(), std::size(kLive));
+    for (std::size_t i = 0; i < std::size(kLive); ++i) {
+        SCOPED_TRACE(kLive[i].beat);
+        EXPECT_NEAR(project().markers[i].position, kLive[i].seconds, 0.001);
+        EXPECT_NEAR(SecondsIfRampsWereLinearInBeats(project().tempo, kLive[i].beat),
+                    kLive[i].seconds, 0.001);
+    }
+    EXPECT_NEAR(project().tempo.BpmAt(project().tempo.QuartersToTime(8)), 135.0, 0.135 / 2);
+}
+
+TEST_F(SetTiming, StartsInTheTempoOfAStepAtTheFirstBeat)
+{
+    constexpr std::string_view kTempo = R"(<FloatEvent Time="-63072000" Value="119.7"/>
+<FloatEvent Time="0" Value="119.7"/><FloatEvent Time="0" Value="180"/>)";
+    constexpr LiveTime kLive[] = {{6, 2.0}};
+    StartExtension();
+    ASSERT_EQ(OpenProject(host, WriteResourceFile("Step.als", SetWithLocators(kTempo, kLive))),
+              OpenResult::Opened);
+    Tick();
+
+    EXPECT_EQ(project().tempo.MarkerCount(), 1);
+    EXPECT_DOUBLE_EQ(project().tempo.BpmAt(0.0), 180.0);
+    ASSERT_EQ(project().markers.size(), 1U);
+    EXPECT_DOUBLE_EQ(project().markers[0].position, 2.0);
+}
+
+TEST_F(SetTiming, PlaysAMidiLoopThatStartsBeforeItsStartFromWhereLiveStarts)
+{
+    // The loop is beats 2 to 10 of the material, and playing begins two beats before it.
+    const std::string loop = LoopText(2, 10, true, -2);
+    const std::string notes = KeyTrackText(60, NoteText(1) + NoteText(3) + NoteText(7));
+    const struct {
+        double end;
+        bool matches;
+        std::vector<double> noteStarts;
+    } cases[] = {
+        {.end = 6, .matches = true, .noteStarts = {960, 3 * 960}},
+        // This one reaches the loop's end and goes back to beat 2, which one item cannot play.
+        {.end = 12, .matches = false, .noteStarts = {960, 5 * 960}},
+    };
+    StartExtension();
+    for (const auto& [end, matches, noteStarts] : cases) {
+        SCOPED_TRACE(end);
+        const std::string clips = SequencerText("", MidiClipText(0, end, loop, notes));
+        ASSERT_EQ(
+            OpenProject(
+                host, WriteResourceFile(
+                          "Loop.als", LiveSetText(12, TrackText("MidiTrack", 1, "Track", -1, clips),
+                                                  SteadyTempo(120)))),
+            OpenResult::Opened);
+
+        ASSERT_EQ(project().Items().size(), 1U);
+        const Item& item = *project().Items()[0];
+        EXPECT_FALSE(item.loopsSource);
+        EXPECT_DOUBLE_EQ(item.length, end / 2);
+        EXPECT_EQ(item.color == 0, matches);
+        std::vector<double> starts;
+        for (const MidiNote& note : item.ActiveTake()->Midi()->notes)
+            starts.push_back(note.start);
+        EXPECT_EQ(starts, noteStarts);
+    }
+}
+
+} // namespace
+} // namespace standin
