@@ -16,6 +16,7 @@ constexpr double kShortestSplitSeconds = 0.001;
 
 /// A set that asks for more bends than this gets a coarser take, not a flood of markers.
 constexpr std::size_t kMostBends = 4096;
+constexpr std::size_t kMostMarkers = 2 * kMostBends;
 
 constexpr double kSlowestRate = 0.001;
 constexpr double kFastestRate = 1000.0;
@@ -181,6 +182,19 @@ std::vector<Point> Simplify(const std::vector<Point>& points)
     return kept;
 }
 
+/// Every so many of the points, and the last.
+std::vector<Point> Thin(std::vector<Point> points)
+{
+    if (points.size() <= kMostMarkers)
+        return points;
+    const std::size_t step = (points.size() + kMostMarkers - 1) / kMostMarkers;
+    std::vector<Point> kept;
+    for (std::size_t i = 0; i + 1 < points.size(); i += step)
+        kept.push_back(points[i]);
+    kept.push_back(points.back());
+    return kept;
+}
+
 std::vector<Point> TracePiece(const ClipTimeline& timeline, const Piece& piece)
 {
     std::vector<Point> points;
@@ -198,7 +212,7 @@ std::vector<Point> TracePiece(const ClipTimeline& timeline, const Piece& piece)
 std::optional<TakePlan> PlanPiece(const ClipTimeline& timeline, const ClipContent& clip,
                                   const Piece& piece)
 {
-    const std::vector<Point> points = Simplify(TracePiece(timeline, piece));
+    const std::vector<Point> points = Thin(Simplify(TracePiece(timeline, piece)));
     if (points.size() < 2)
         return std::nullopt;
 

@@ -225,5 +225,74 @@ TEST_F(AudioClips, LetThePitchFollowTheSpeedInRePitchOnly)
     EXPECT_TRUE(TakeOf(1).preservePitch);
 }
 
+TEST_F(AudioClips, KeepATinyLoopOverALongClipToABoundedTake)
+{
+    ImportClips({{.start = 0,
+                  .end = 100000,
+                  .loopStart = 0,
+                  .loopEnd = 0.001,
+                  .loops = true,
+                  .warp = {{0, 0}, {0.0005, 0.0001}, {0.001, 0.001}}}},
+                SteadyTempo(120));
+    const Take& take = TakeOf(0);
+    EXPECT_GT(take.stretchMarkers.size(), 1U);
+    EXPECT_LE(take.stretchMarkers.size(), 8192U);
+    EXPECT_DOUBLE_EQ(take.item->End(), 50000);
+}
+
+class RealAudioClips : public AudioClips {
+protected:
+    /// Opens a set of the corpus from a folder of its own, with silent samples of those lengths
+    /// where it looks for them.
+    void OpenSet(std::string_view name,
+                 const std::vector<std::pair<std::string_view, double>>& samples)
+    {
+        const std::filesystem::path set = ReferencePath(fmt::format("corpus/als/{}", name));
+        const std::optional<std::string> bytes = ReadWholeFile(set);
+        if (!bytes)
+            GTEST_SKIP() << "no real sets on this machine";
+        for (const auto& [sample, seconds] : samples)
+            Sample(sample, seconds);
+        ASSERT_EQ(Open(WriteResourceFile(fmt::format("Set/{}", name), *bytes)), OpenResult::Opened);
+    }
+
+    std::vector<const Item*> ClipsNamed(std::string_view name)
+    {
+        std::vector<const Item*> items;
+        for (const Item* item : project().Items()) {
+            if (item->ActiveTake() && item->ActiveTake()->name == name)
+                items.push_back(item);
+        }
+        return items;
+    }
+};
+
+TEST_F(RealAudioClips, LoopTheirPartOfTheSampleAtTheirOwnRate)
+{
+    OpenSet("live12-sidechain.als", {{"Imported/MARS_PK_120_hihat_islander.wav", 16}});
+    if (IsSkipped())
+        return;
+
+    // Each pass of four beats plays the first two seconds of the sample.
+    const std::vector<const Item*> tops = ClipsNamed("MARS_PK_120_hihat_islander");
+    ASSERT_EQ(tops.size(), 1U);
+    for (double beat = 0.25; beat < 64; beat += 1.5) {
+        const auto playback = PlaybackAt(*tops[0], project().tempo.QuartersToTime(beat));
+        ASSERT_TRUE(playback.has_value()) << beat;
+        EXPECT_NEAR(playback->sourceSeconds, std::fmod(beat, 4) / 2, 0.001) << beat;
+    }
+    EXPECT_NEAR(tops[0]->ActiveTake()->source->GetLength(), 2.0, 0.0001);
+
+    const std::vector<const Item*> kick = ClipsNamed("MARS_PK_120_kick_lunar");
+    ASSERT_EQ(kick.size(), 1U);
+    EXPECT_NEAR(kick[0]->ActiveTake()->playrate, 1.0333, 0.00005);
+
+    OpenSet("live11-full-song.als", {{"Pink Noise - EDMtips.com.wav", 31.22}});
+    const std::vector<const Item*> noise = ClipsNamed("Pink Noise - EDMtips.com");
+    ASSERT_FALSE(noise.empty());
+    for (const Item* item : noise)
+        EXPECT_NEAR(item->ActiveTake()->playrate, 0.7561, 0.00005);
+}
+
 } // namespace
 } // namespace standin

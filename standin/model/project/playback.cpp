@@ -77,7 +77,7 @@ std::optional<TakePlayback> PlaybackAt(const Item& item, double projectSeconds)
     if (source.section && source.inner) {
         place.seconds += source.section->startPosition;
         const double innerLength = KnownLength(*source.inner);
-        if (innerLength > 0 && place.seconds >= innerLength)
+        if (place.seconds < 0 || (innerLength > 0 && place.seconds >= innerLength))
             return std::nullopt;
     }
     return TakePlayback{.sourceSeconds = place.seconds, .speed = place.rate * take->playrate};
