@@ -29,7 +29,7 @@ protected:
     {
         host.console.clear();
         EXPECT_EQ(ImportAndTick(bytes), OpenResult::Refused);
-        EXPECT_EQ(host.console, "ParserNot loaded");
+        EXPECT_EQ(host.console, "ParserNot loaded\n");
         ASSERT_EQ(project().TrackCount(), 1);
         EXPECT_EQ(project().TrackAt(0)->name, "Mine");
     }
@@ -56,7 +56,7 @@ TEST_F(HostileSets, RefuseWhatCannotBeReadAndLeaveTheProjectAlone)
     EXPECT_EQ(host.console, "");
 
     EXPECT_EQ(ImportAndTick(noSet), OpenResult::Refused);
-    EXPECT_EQ(host.console, "\nError: <Ableton><LiveSet> not found in XML.");
+    EXPECT_EQ(host.console, "\nError: <Ableton><LiveSet> not found in XML.\n");
     EXPECT_EQ(project().TrackAt(0)->name, "Mine");
 }
 
@@ -91,7 +91,8 @@ Velocity="100"/><MidiNoteEvent Time="1" Duration="inf" Velocity="1e99"/>)") +
     const std::string set = LiveSetText(12, TrackText("MidiTrack", 1, "Theirs", -1, clips), tempo);
     ASSERT_EQ(ImportAndTick(set), OpenResult::Opened);
 
-    EXPECT_EQ(project().tempo.BpmAt(0.0), 120.0);
+    // Live holds the only tempo that is a number from the start.
+    EXPECT_EQ(project().tempo.BpmAt(0.0), 960.0);
     EXPECT_EQ(project().tempo.BpmAt(100.0), 960.0);
     ASSERT_EQ(project().Items().size(), 1U);
     const MidiSequence& midi = *project().Items()[0]->ActiveTake()->Midi();

@@ -49,7 +49,7 @@ TEST_F(EntryPointTest, NeedsTheHostsScrollBars)
 {
     HideFunction(host, "CoolSB_SetScrollPos");
     EXPECT_EQ(LoadExtension(), 0);
-    EXPECT_EQ(host.console, "Loading  Unable to import CoolSB_GetScrollInfo function.");
+    EXPECT_EQ(host.console, "Loading  Unable to import CoolSB_GetScrollInfo function.\n");
 }
 
 TEST_F(EntryPointTest, ARefusalLateInLoadingTakesBackWhatWasRegistered)
@@ -71,7 +71,7 @@ TEST_F(EntryPointTest, GoesOnWhenASurfaceOrHookIsRefused)
     host.registrations.Refuse("hookcommand");
 
     EXPECT_EQ(LoadExtension(), 1);
-    EXPECT_EQ(host.console, "TimeSlice init error.");
+    EXPECT_EQ(host.console, "TimeSlice init error.\n");
     ASSERT_EQ(host.boxes.Shown().size(), 1U);
     EXPECT_EQ(host.boxes.Shown()[0].text, "Could not register hookcommand");
 }

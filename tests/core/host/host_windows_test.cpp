@@ -180,7 +180,7 @@ TEST_F(HostWindowsTest, WaitingComplainsOnlyWhenTheWindowNeverComes)
     EXPECT_EQ(WaitForWindow(milliseconds{0}, GetArrangeWindow), ArrangeView());
     EXPECT_EQ(host.console, "");
     EXPECT_EQ(WaitForWindow(milliseconds{5}, FindToolbarWindow, 3, ToolbarKind::Floating), nullptr);
-    EXPECT_EQ(host.console, "Couldn't wait for the window.");
+    EXPECT_EQ(host.console, "Couldn't wait for the window.\n");
 }
 
 TEST_F(HostWindowsTest, ScrollsAwayFromTheTopAndBack)
