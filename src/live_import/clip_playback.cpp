@@ -8,7 +8,7 @@ namespace {
 
 /// How far a take may stray from what Live plays, in seconds of the sample and in speed.
 constexpr double kCloseSeconds = 0.0001;
-constexpr double kCloseSpeed = 0.0002;
+constexpr double kCloseSpeed = 0.0005;
 
 /// Where the tempo bends continuously, the take is cut this finely at most.
 constexpr int kDeepestSplit = 14;

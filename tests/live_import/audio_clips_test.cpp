@@ -94,6 +94,8 @@ protected:
     std::optional<TakePlayback> PlayingAt(int track, double beat)
     {
         const double seconds = project().tempo.QuartersToTime(beat);
+        if (track >= project().TrackCount())
+            return std::nullopt;
         for (const auto& item : project().Tracks()[track]->items) {
             if (const auto playback = PlaybackAt(*item, seconds))
                 return playback;
@@ -192,7 +194,14 @@ TEST_F(AudioClips, RepeatTheirLoopAsAPartOfTheSample)
                   .loopEnd = 8,
                   .startRelative = -2,
                   .loops = true,
-                  .warp = halfSecondBeats}},
+                  .warp = halfSecondBeats},
+                 {.start = 0,
+                  .end = 8,
+                  .loopStart = 1,
+                  .loopEnd = 3,
+                  .startRelative = 0.5,
+                  .loops = true,
+                  .isWarped = false}},
                 SteadyTempo(120));
 
     ExpectHeard(0, {{0.5, 0.25, 1}, {17, 0.5, 1}, {62.5, 1.25, 1}});
@@ -211,6 +220,9 @@ TEST_F(AudioClips, RepeatTheirLoopAsAPartOfTheSample)
 
     // A start before the loop plays up to the loop once.
     ExpectHeard(2, {{1, 1.5, 1}, {7, 2.5, 1}, {11, 2.5, 1}});
+
+    // An unwarped loop counts in seconds: from 1.5 s to 3 s of the sample, then from 1 s on.
+    ExpectHeard(3, {{1, 2, 1}, {4, 1.5, 1}, {7.5, 1.25, 1}});
 }
 
 TEST_F(AudioClips, LetThePitchFollowTheSpeedInRePitchOnly)
