@@ -145,6 +145,8 @@ void Refine(const ClipTimeline& timeline, const Piece& piece, const Point& from,
     if (depth >= kDeepestSplit || to.seconds - from.seconds < kShortestSplitSeconds)
         return;
     const Point middle{seconds, timeline.SourceAt(piece, timeline.ElapsedAt(seconds))};
+    if (!std::isfinite(middle.source))
+        return;
     const bool isStraight =
         std::abs(middle.source - (from.source + to.source) / 2) <= kCloseSeconds &&
         AreCloseSpeeds(Slope(from, middle), Slope(middle, to));
@@ -200,7 +202,8 @@ std::vector<Point> TracePiece(const ClipTimeline& timeline, const Piece& piece)
     std::vector<Point> points;
     for (const double elapsed : timeline.Breaks(piece)) {
         const Point point{timeline.SecondsAt(elapsed), timeline.SourceAt(piece, elapsed)};
-        if (!points.empty() && point.seconds <= points.back().seconds)
+        if (!std::isfinite(point.source) ||
+            (!points.empty() && point.seconds <= points.back().seconds))
             continue;
         if (!points.empty())
             Refine(timeline, piece, Point{points.back()}, point, 0, points);
@@ -212,8 +215,14 @@ std::vector<Point> TracePiece(const ClipTimeline& timeline, const Piece& piece)
 std::optional<TakePlan> PlanPiece(const ClipTimeline& timeline, const ClipContent& clip,
                                   const Piece& piece)
 {
-    const std::vector<Point> points = Thin(Simplify(TracePiece(timeline, piece)));
-    if (points.size() < 2)
+    std::vector<Point> points = Thin(Simplify(TracePiece(timeline, piece)));
+    // A warp so steep that its seconds overflow plays the sample from its start.
+    if (points.size() < 2) {
+        const double from = timeline.SecondsAt(piece.fromElapsed);
+        const double to = timeline.SecondsAt(piece.toElapsed);
+        points = {{from, 0.0}, {to, to - from}};
+    }
+    if (!(points.back().seconds > points.front().seconds))
         return std::nullopt;
 
     TakePlan plan{

@@ -252,6 +252,13 @@ TEST_F(AudioClips, KeepATinyLoopOverALongClipToABoundedTake)
     EXPECT_DOUBLE_EQ(take.item->End(), 50000);
 }
 
+TEST_F(AudioClips, PlayAWarpTooSteepToCountFromTheSamplesStart)
+{
+    ImportClips({{.start = 0, .end = 4, .loopEnd = 4, .warp = {{0, 0}, {1e-300, 1e15}}}},
+                SteadyTempo(120));
+    ExpectHeard(0, {{1, 0.5, 1}});
+}
+
 class RealAudioClips : public AudioClips {
 protected:
     /// Opens a set of the corpus from a folder of its own, with silent samples of those lengths
