@@ -83,15 +83,14 @@ int Tracks(const benchmark::State& state)
     return static_cast<int>(state.range(0));
 }
 
-void IdleTick(benchmark::State& state)
+/// Ticks of a project in which nothing changes, once the DLL has settled.
+void MeasureIdleTicks(benchmark::State& state, LoadedHost& loaded)
 {
-    LoadedHost loaded{Tracks(state)};
-    if (!loaded.Start(state))
-        return;
     const LibraryActivity activity{GetModuleHandleW(L"reaper_orvik.dll")};
     const std::uint64_t allocationsBefore = LibraryActivity::Allocations();
     const std::uint64_t readsBefore = LibraryActivity::FileReads();
     const std::uint64_t callsBefore = loaded.host.calls.Count();
+    const int changesBefore = loaded.host.ActiveProject().StateChangeCount();
     LeastIteration least;
     for (auto _ : state)
         Time(state, least, [&] { loaded.host.Tick(); });
@@ -100,6 +99,27 @@ void IdleTick(benchmark::State& state)
     state.counters["allocations"] =
         PerIteration(LibraryActivity::Allocations() - allocationsBefore);
     state.counters["file reads"] = PerIteration(LibraryActivity::FileReads() - readsBefore);
+    state.counters["project changes"] =
+        PerIteration(loaded.host.ActiveProject().StateChangeCount() - changesBefore);
+}
+
+void IdleTick(benchmark::State& state)
+{
+    LoadedHost loaded{Tracks(state)};
+    if (loaded.Start(state))
+        MeasureIdleTicks(state, loaded);
+}
+
+/// With that many items selected, one on each track in turn, before loading: the selection then
+/// settles into razor areas.
+void IdleTickWithSelection(benchmark::State& state)
+{
+    LoadedHost loaded{Tracks(state)};
+    const auto& tracks = loaded.host.ActiveProject().Tracks();
+    for (std::size_t item = 0; item < static_cast<std::size_t>(state.range(1)); ++item)
+        tracks[item % tracks.size()]->items[item / tracks.size()]->Select();
+    if (loaded.Start(state))
+        MeasureIdleTicks(state, loaded);
 }
 
 /// To and fro by a pixel over the first item, each move delivered to the arrange view and handled.
@@ -168,6 +188,11 @@ void LoadAndFirstTick(benchmark::State& state)
 } // namespace
 
 BENCHMARK(IdleTick)->Arg(10)->Arg(1000)->UseManualTime();
+BENCHMARK(IdleTickWithSelection)
+    ->Args({10, 1})
+    ->Args({1000, 1})
+    ->Args({1000, 1000})
+    ->UseManualTime();
 BENCHMARK(MouseMoveOverItem)->Arg(10)->Arg(1000)->UseManualTime();
 BENCHMARK(TickAfterChange)->Arg(500)->Arg(1000)->UseManualTime();
 BENCHMARK(LoadAndFirstTick)->Unit(benchmark::kMillisecond)->Iterations(5);

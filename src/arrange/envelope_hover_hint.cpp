@@ -21,19 +21,13 @@ namespace {
 /// The envelope whose model the hint last showed. Its model is looked up again at each paint.
 TrackEnvelope* g_HintEnvelope = nullptr;
 
-/// The parts of the area that lie over the items of the model's take.
+/// The part of the area that lies over the item of the model's take.
 void PaintOverTakeItems(gfx::Canvas& canvas, const EnvelopeModel& model, const RazorArea& area)
 {
-    MediaItem_Take* take = model.GetTake();
     if (!IsEnvelopeLaneShown(model.GetEnvelope()))
         return;
-    for (MediaItem* item : area.items) {
-        if (!IsValid(item) || reaper::GetActiveTake(item) != take)
-            continue;
-        const TimeRange time = GetItemTimeRange(item);
-        model.PaintDragOverlay(
-            canvas, {std::max(area.startTime, time.start), std::min(area.endTime, time.end)});
-    }
+    if (const std::optional<TimeRange> range = TakeHintRange(area, model.GetTake()))
+        model.PaintDragOverlay(canvas, *range);
 }
 
 /// Over the razor areas that hold a span of the envelope, or the items of its take. The envelope
@@ -69,6 +63,15 @@ void PaintSegment(gfx::Canvas& canvas, const EnvelopeModel& model)
 }
 
 } // namespace
+
+std::optional<TimeRange> TakeHintRange(const RazorArea& area, MediaItem_Take* take)
+{
+    MediaItem* holder = IsValid(take) ? reaper::GetMediaItemTake_Item(take) : nullptr;
+    if (!holder || !area.HoldsItem(holder))
+        return std::nullopt;
+    const TimeRange time = GetItemTimeRange(holder);
+    return TimeRange{std::max(area.startTime, time.start), std::min(area.endTime, time.end)};
+}
 
 void PaintEnvelopeHoverHint(gfx::Canvas& canvas)
 {

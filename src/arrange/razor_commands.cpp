@@ -81,8 +81,7 @@ void SelectItemsInRazorAreas(bool rebuild)
 {
     if (rebuild)
         g_RazorCache = BuildRazorCache();
-    // Only what changes is written: each write counts as an edit, and the edit brings the next
-    // pass.
+    // Only what changes is written: each write counts as an edit, which brings another pass.
     for (const RazorArea& area : g_RazorCache) {
         for (MediaItem* item : area.items) {
             if (!IsValid(item) || reaper::IsMediaItemSelected(item))

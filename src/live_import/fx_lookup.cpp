@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace orvik::live {
@@ -32,6 +33,15 @@ std::optional<std::string> ReadParamName(MediaTrack* track, int fx, int paramete
     if (!reaper::TrackFX_GetParamName(track, fx, parameter, name, sizeof name))
         return std::nullopt;
     return name;
+}
+
+/// Compared where the host wrote it: a search by name asks this of every parameter before the one
+/// it finds.
+bool HasParamName(MediaTrack* track, int fx, int parameter, std::string_view name)
+{
+    char text[256]{};
+    return reaper::TrackFX_GetParamName(track, fx, parameter, text, sizeof text) &&
+           std::string_view{text, strnlen(text, sizeof text)} == name;
 }
 
 int HostParamIndex(MediaTrack* track, int fx, int fromEnd)
@@ -92,7 +102,7 @@ int FindFxParamByName(ImportState& state, MediaTrack* track, int fx, std::string
 {
     const int count = reaper::TrackFX_GetNumParams(track, fx);
     for (int parameter = 0; parameter < count; ++parameter) {
-        if (ReadParamName(track, fx, parameter) == name)
+        if (HasParamName(track, fx, parameter, name))
             return parameter;
     }
     state.Log("\nWARNING: Could not find parameter '{}' in ReaComp.", name);

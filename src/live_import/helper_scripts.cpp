@@ -32,7 +32,8 @@ bool WriteHelperScript(ImportState& state, const HelperScript& script)
 {
     const std::string folder = ScriptFolder(script);
     const std::string file = fmt::format("{}/{}", folder, script.file);
-    if (PathExists(file)) {
+    if (state.helperScriptsInPlace.contains(file) || PathExists(file)) {
+        state.helperScriptsInPlace.insert(file);
         state.Log("Script already exists at  ");
         return true;
     }
@@ -42,6 +43,7 @@ bool WriteHelperScript(ImportState& state, const HelperScript& script)
         Trace(stderr, "Error: failed to write {}.", file);
         return false;
     }
+    state.helperScriptsInPlace.insert(file);
     state.Log("Created script at ");
     return true;
 }

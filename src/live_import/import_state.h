@@ -2,6 +2,7 @@
 
 #include "live_import/automation.h"
 #include "live_import/live_set.h"
+#include "live_import/sample_path.h"
 #include "live_import/tempo_map.h"
 #include "live_import/window_steps.h"
 #include "platform/reaper/types.h"
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -140,6 +142,9 @@ struct ImportState {
         bool neededSecondTry = false;
     };
     std::unordered_map<std::string, SampleSearch> sampleSearches;
+    FileLookups sampleFiles;
+    /// The files of the helper scripts that were found or written: many devices use the same few.
+    std::unordered_set<std::string> helperScriptsInPlace;
 
     /// The details of every step. The user is not shown it.
     std::string log;

@@ -46,10 +46,10 @@ std::string ReadHexPath(ImportState& state, pugi::xml_node fileRef, std::string_
 
 ImportState::SampleSearch SearchForSample(ImportState& state, std::string path)
 {
-    if (ResolveSamplePath(path, state.setPath))
+    if (ResolveSamplePath(path, state.setPath, state.sampleFiles))
         return {.path = std::move(path)};
     state.setPath = FolderOfPath(state.setPath);
-    ResolveSamplePath(path, state.setPath + "Samples\\");
+    ResolveSamplePath(path, state.setPath + "Samples\\", state.sampleFiles);
     return {.path = std::move(path), .neededSecondTry = true};
 }
 

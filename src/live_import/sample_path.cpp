@@ -47,16 +47,37 @@ std::string Quoted(const fs::path& path)
     return '"' + ReplaceAll(PathToUtf8(path), "\\", "\\\\") + '"';
 }
 
-bool AdoptIfExists(std::string& samplePath, const fs::path& candidate)
+bool AdoptIfExists(std::string& samplePath, const fs::path& candidate, FileLookups& files)
 {
     std::string text = PathToUtf8(candidate);
-    if (!FileExists(text))
+    if (!files.Exists(text))
         return false;
     samplePath = std::move(text);
     return true;
 }
 
 } // namespace
+
+bool FileLookups::Exists(std::string_view path)
+{
+    std::error_code failed;
+    const std::optional<fs::path> file = PathFromUtf8(path);
+    const fs::path absolute = file ? fs::absolute(*file, failed) : fs::path{};
+    if (!file || failed)
+        return FileExists(path);
+    const auto [entry, isNew] = m_known.try_emplace(PathToUtf8(absolute));
+    if (isNew)
+        entry->second = IsKnownFolder(PathToUtf8(absolute.parent_path())) && FileExists(path);
+    return entry->second;
+}
+
+bool FileLookups::IsKnownFolder(const std::string& path)
+{
+    const auto [entry, isNew] = m_folders.try_emplace(path);
+    if (isNew)
+        entry->second = IsFolder(path);
+    return entry->second;
+}
 
 std::string DecodeSamplePath(std::string_view bytes)
 {
@@ -102,9 +123,9 @@ std::string FolderOfPath(std::string_view path)
                                                     : std::string{folder} + '\\';
 }
 
-bool ResolveSamplePath(std::string& samplePath, std::string_view setPath)
+bool ResolveSamplePath(std::string& samplePath, std::string_view setPath, FileLookups& files)
 {
-    if (FileExists(samplePath)) {
+    if (files.Exists(samplePath)) {
         Trace(stdout, "File already exists at original path: {}", samplePath);
         return true;
     }
@@ -120,7 +141,7 @@ bool ResolveSamplePath(std::string& samplePath, std::string_view setPath)
 
     const fs::path candidate = (folder / relative).lexically_normal();
     Trace(stdout, "Attempting to resolve to: {}", Quoted(candidate));
-    const bool isFound = AdoptIfExists(samplePath, candidate);
+    const bool isFound = AdoptIfExists(samplePath, candidate, files);
     if (isFound)
         Trace(stdout, "Success! File found.");
     else
@@ -158,8 +179,9 @@ bool ResolveSamplePathByProjectFolder(std::string& samplePath, std::string_view 
     const fs::path resolved = folder / relative;
     Trace(stdout, "Computed relative path: {}", Quoted(relative));
     Trace(stdout, "Resolved full path: {}", Quoted(resolved));
-    return AdoptIfExists(samplePath, resolved) ||
-           AdoptIfExists(samplePath, folder / sample.lexically_relative(folder));
+    FileLookups files;
+    return AdoptIfExists(samplePath, resolved, files) ||
+           AdoptIfExists(samplePath, folder / sample.lexically_relative(folder), files);
 }
 
 } // namespace orvik::live

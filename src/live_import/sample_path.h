@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace orvik::live {
 
@@ -22,10 +23,27 @@ std::optional<std::filesystem::path> PathFromAnchor(const std::filesystem::path&
 /// With a backslash at the end; empty for a bare name.
 std::string FolderOfPath(std::string_view path);
 
+/// Whether files are there, each asked of the file system once. An import asks about the same few
+/// samples again and again, in more than one spelling, and a file that is missing costs the most
+/// to ask about.
+class FileLookups {
+public:
+    /// As `FileExists`: false for a folder.
+    bool Exists(std::string_view path);
+
+private:
+    /// The samples of a set lie in a few folders, most often on another machine.
+    bool IsKnownFolder(const std::string& path);
+
+    /// By the path made absolute, as the system resolves it.
+    std::unordered_map<std::string, bool> m_known;
+    std::unordered_map<std::string, bool> m_folders;
+};
+
 /// A set names its samples as they lay on its author's machine. When the file is not there, this
 /// tries the part of the path from "Samples" on beside the set. False, leaving the path as it was,
 /// when it is in neither place.
-bool ResolveSamplePath(std::string& samplePath, std::string_view setPath);
+bool ResolveSamplePath(std::string& samplePath, std::string_view setPath, FileLookups& files);
 
 /// Only the printable ASCII characters, without separators at the end.
 std::string CleanPathString(std::string_view path);

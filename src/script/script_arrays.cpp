@@ -26,9 +26,10 @@ constexpr double kLowestFrequency = 0.0001;
 /// Freed at unload at the latest; nothing of the host is called then.
 std::unordered_map<const void*, std::unique_ptr<Orvik_Array>> g_LiveArrays;
 
+/// A rate that is not a number gets the lowest.
 double ClampRate(double rate)
 {
-    return std::max(std::min(rate, kHighestRate), kLowestRate);
+    return std::isnan(rate) ? kLowestRate : std::clamp(rate, kLowestRate, kHighestRate);
 }
 
 bool HaveSameLengths(const Orvik_Array& a, const Orvik_Array& b, const Orvik_Array& c)
@@ -149,7 +150,7 @@ void Orvik_WriteArrayToFile(Orvik_Array* array, const char* fileName, double sam
     }
     if (!fileName)
         return;
-    const auto sink = CreateFloatWavSink(fileName, 1, static_cast<int>(ClampRate(sampleRate)));
+    const auto sink = CreateFloatWavSink(fileName, 1, TruncToInt(ClampRate(sampleRate)));
     if (!sink) {
         ReportToScript("Orvik_WriteArrayToFile : could not create output file");
         return;

@@ -1,5 +1,6 @@
 #include "script/script_library.h"
 
+#include "base/numbers.h"
 #include "base/until_unload.h"
 #include "core/plugin_record.h"
 #include "platform/reaper/functions.h"
@@ -104,9 +105,8 @@ void Orvik_AddControl(Orvik_Window* handle, const char* type, const char* name)
 void Orvik_SetControlBounds(Orvik_Window* handle, const char* name, double x, double y, double w,
                             double h)
 {
-    const auto whole = [](double value) { return static_cast<int>(std::trunc(value)); };
     if (ReaScriptWindow* window = LiveWindow(handle); window && name)
-        window->SetControlBounds(name, whole(x), whole(y), whole(w), whole(h));
+        window->SetControlBounds(name, TruncToInt(x), TruncToInt(y), TruncToInt(w), TruncToInt(h));
 }
 
 double Orvik_GetControlFloat(Orvik_Window* handle, const char* name, int which)
@@ -222,7 +222,7 @@ int Orvik_AddIntegers(int n1, int n2)
 
 int Orvik_AddDoublesToInt(double n1, double n2)
 {
-    return Orvik_AddIntegers(static_cast<int>(n1), static_cast<int>(n2));
+    return Orvik_AddIntegers(TruncToInt(n1), TruncToInt(n2));
 }
 
 double Orvik_AddIntegersToDouble(int n1, int n2)

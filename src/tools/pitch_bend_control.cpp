@@ -1,5 +1,6 @@
 #include "tools/pitch_bend_control.h"
 
+#include "base/text.h"
 #include "platform/reaper/functions.h"
 #include "tools/pitch_bend_render.h"
 #include "ui/audio/source_checks.h"
@@ -78,7 +79,7 @@ void PitchBendEnvelopeControl::ImportSelectedItem()
         if (!m_waveform)
             m_waveform = std::make_shared<WaveformPainter>(GetWidth());
         m_waveform->SetSource(source);
-        statusText = std::string{"Imported media OK ("} + source->GetType() + ")";
+        statusText = "Imported media OK (" + std::string{TextOrEmpty(source->GetType())} + ")";
     } else {
         statusText = "Import error : " + reason;
     }

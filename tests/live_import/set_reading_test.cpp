@@ -1,3 +1,5 @@
+#include "base/files.h"
+#include "base/paths.h"
 #include "live_import/fx_lookup.h"
 #include "live_import/hex_dump.h"
 #include "live_import/import_hook.h"
@@ -135,6 +137,26 @@ TEST(SamplePath, DecodesWindowsPathsAsUtf16AndFindsMacPathsAmongOtherBytes)
     EXPECT_EQ(NormalizeSamplePath("/Users/bob/Music/x.aiff"), "Users/bob/Music/x.aiff");
     EXPECT_EQ(NormalizeSamplePath("/Users/bob/take.WAV"), "/Users/bob/take.WAV");
     EXPECT_EQ(NormalizeSamplePath(std::string(1 << 20, 'U')), std::string(1 << 20, 'U'));
+}
+
+TEST(SamplePath, FindsOnlyFilesAndNothingInAFolderThatIsNotThere)
+{
+    const standin::TemporaryFolder folder;
+    const std::string here = PathToUtf8(folder.Path());
+    ASSERT_TRUE(WriteWholeFile(here + "/kick.wav", "RIFF"));
+
+    FileLookups files;
+    const std::pair<std::string, bool> cases[] = {
+        {here + "/kick.wav", true},
+        {here + "/kick.wav", true},
+        {here + "/snare.wav", false},
+        {here + "/gone/kick.wav", false},
+        {here + "/gone/snare.wav", false},
+        {here, false},
+        {"", false},
+    };
+    for (const auto& [path, isThere] : cases)
+        EXPECT_EQ(files.Exists(path), isThere) << path;
 }
 
 TEST(TempoMap, FindsTheTempoInForceAtABeat)

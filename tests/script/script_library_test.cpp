@@ -37,6 +37,7 @@ TEST_F(ScriptLibraryTest, TheAddersReadAndDeliverTheirTypes)
 {
     EXPECT_EQ(CallScript<int>("Orvik_AddIntegers", 2147483647, 1), -2147483647 - 1);
     EXPECT_EQ(CallScript<int>("Orvik_AddDoublesToInt", 2.9, -1.9), 1);
+    EXPECT_EQ(CallScript<int>("Orvik_AddDoublesToInt", 1e300, std::nan("")), 2147483647);
     EXPECT_EQ(CallScript<double>("Orvik_AddIntegersToDouble", 2000000000, 2000000000), 4e9);
     EXPECT_EQ(CallScript<double>("Orvik_AddDoubles", 0.25, 0.5), 0.75);
     CallScript("Orvik_DoNothing");
@@ -92,6 +93,10 @@ TEST_F(ScriptLibraryTest, ReportsBadArraysAndLeavesThemAsTheyWere)
     CallScript("Orvik_GenerateSine", three, 1.0, 1.0);
     CallScript("Orvik_WriteArrayToFile", four,
                Utf8FromPath(host.resources.Path() / "missing" / "folder.wav").c_str(), 1.0);
+    const std::string unrated = Utf8FromPath(host.resources.Path() / "unrated.wav");
+    CallScript("Orvik_WriteArrayToFile", four, unrated.c_str(), std::nan(""));
+    ASSERT_TRUE(ReadWavFile(unrated));
+    EXPECT_EQ(ReadWavFile(unrated)->sampleRate, 1);
     EXPECT_THAT(host.scriptErrors,
                 ElementsAre("Orvik_MultiplyArrays : incompatible array lengths",
                             "Orvik_MultiplyArraysMT : incompatible array lengths",
@@ -175,7 +180,9 @@ TEST_F(ScriptLibraryTest, AScriptEnvelopeTakesCommandsByName)
     CallScript("Orvik_AddControl", window, "BreakpointEnvelope", "curve");
     CallScript("Orvik_AddControl", window, "ZoomScrollBar", "zoom");
     CallScript("Orvik_SetControlBounds", window, "curve", 0.0, 0.0, 200.0, 200.0);
-    CallScript("Orvik_SetControlBounds", window, "zoom", 0.0, 210.0, 200.0, 20.0);
+    CallScript("Orvik_SetControlBounds", window, "zoom", std::nan(""), 210.0, 200.0, 20.0);
+    const HWND curves = WindowTitled("Curves");
+    EXPECT_NE(ChildWindowFromPoint(curves, POINT{100, 220}), curves) << "At the left edge";
     EXPECT_EQ(CallScript<int>("Orvik_GetControlInt", window, "curve", 100), 2);
     EXPECT_EQ(CallScript<int>("Orvik_GetControlInt", window, "curve", 2), 0);
     CallScript("Orvik_SendControlCommand", window, "CURVE", "CLEAR\nADDPT 0.5 0.9");

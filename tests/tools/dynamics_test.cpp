@@ -5,6 +5,8 @@
 #include "tools/dynamics/dynamics_settings.h"
 #include "tools/dynamics/dynamics_window.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <numbers>
 
@@ -48,6 +50,8 @@ TEST(DynamicsSettings, SurviveARoundTripAndIgnoreWhatIsBroken)
                  R"({"x":"0.5","y":1,"sh":2,"p1":0.5,"p2":0.5}]}})"},
              std::string_view{R"({"dyn_envelope":[1],"analysiswindowsize":"50"})"},
              std::string_view{R"([1, 2])"},
+             std::string_view{R"({"analysiswindowsize":-1e400,"dyn_envelope":{"nodes":[)"
+                              R"({"x":1e999,"y":1,"sh":2,"p1":0.5,"p2":0.5}]}})"},
          }) {
         breakpoint_envelope kept = DefaultCurve();
         const DynamicsSettings partial = ParseDynamicsSettings(broken, kept);

@@ -5,6 +5,8 @@
 #include "tools/pitch_bend_render.h"
 #include "ui/dialog_window.h"
 
+#include <optional>
+
 namespace orvik {
 namespace {
 
@@ -28,8 +30,20 @@ struct PitchBendTest : WindowTest {
         return curve;
     }
 
+    /// In a window of its own, with the keyboard focus.
+    PitchBendEnvelopeControl& OpenControl()
+    {
+        window.emplace(MainWindow(), "Bend");
+        window->SetSize(340, 260);
+        auto& control = window->Add<PitchBendEnvelopeControl>();
+        control.SetBounds({.x = 0, .width = 300, .y = 0, .height = 200});
+        Click(control.Handle());
+        return control;
+    }
+
     std::filesystem::path media = host.resources.Path() / "Media";
     Item& item = AddAudioItem(AddTrack(project()), 0, 1, WriteTone());
+    std::optional<DialogWindow> window;
 };
 
 TEST_F(PitchBendTest, AnOctaveUpHalvesTheLengthAndDoublesTheFrequency)
@@ -79,14 +93,10 @@ TEST_F(PitchBendTest, RefusesWithAReasonAndAddsNothing)
 
 TEST_F(PitchBendTest, TheControlImportsRendersAndChoosesAResampler)
 {
-    DialogWindow window{MainWindow(), "Bend"};
-    window.SetSize(340, 260);
-    auto& control = window.Add<PitchBendEnvelopeControl>();
-    control.SetBounds({.x = 0, .width = 300, .y = 0, .height = 200});
-    Click(control.Handle());
+    auto& control = OpenControl();
     TapKey('I');
     EXPECT_EQ(control.statusText, "Imported media OK (WAVE)");
-    SaveScreenshot("pitch_bend_control", window.Handle());
+    SaveScreenshot("pitch_bend_control", window->Handle());
     for (int i = 0; i < 30; ++i)
         TapKey('2');
     TapKey('N');
@@ -106,6 +116,14 @@ TEST_F(PitchBendTest, TheControlImportsRendersAndChoosesAResampler)
     AddMidiItem(AddTrack(project()), 0, 1).Select();
     TapKey('I');
     EXPECT_EQ(control.statusText, "Import error : Source is MIDI");
+}
+
+TEST_F(PitchBendTest, ASourceThatNamesNoKindStillImports)
+{
+    item.takes[0]->source->type.clear();
+    auto& control = OpenControl();
+    TapKey('I');
+    EXPECT_EQ(control.statusText, "Imported media OK ()");
 }
 
 } // namespace

@@ -124,7 +124,10 @@ TEST_F(DrawnControlTest, LosesItsWindowWithTheDialog)
     DestroyWindow(window.Handle());
     EXPECT_EQ(control.Handle(), nullptr);
     control.SetBounds({.width = 10, .height = 10});
+    Settle();
+    ASSERT_FALSE(GetUpdateRect(MainWindow(), nullptr, FALSE));
     control.Repaint();
+    EXPECT_FALSE(GetUpdateRect(MainWindow(), nullptr, FALSE)) << "Nothing else is redrawn";
 }
 
 TEST_F(DrawnControlTest, SaysWhichControlGotNoWindow)

@@ -67,6 +67,14 @@ TEST_F(EnvelopeControlTest, AClickOnEmptySpaceAddsANodeUnderIt)
     EXPECT_THAT(notified, ElementsAre(14));
 }
 
+TEST_F(EnvelopeControlTest, ANodeNearTheEdgeIsHitAcrossItsWholeSquare)
+{
+    // 2.5 pixels from the left: its square spans -3.5 to 8.5, so the column at 8 is inside.
+    curve->nodes = {{.x = 0.0125, .y = 0.5}};
+    EXPECT_EQ(control.FindNodeAt(8, 100).node, 0);
+    EXPECT_EQ(control.FindNodeAt(9, 100).node, -1);
+}
+
 TEST_F(EnvelopeControlTest, ANodeStaysBetweenItsNeighboursAndInsideTheSquare)
 {
     curve->nodes.insert(curve->nodes.begin() + 1, {.x = 0.5, .y = 0.5});

@@ -15,7 +15,6 @@ using standin::IniFile;
 using standin::WindowTitled;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::Not;
 
 constexpr int kSearchId = 1015;
 constexpr int kInnerEditId = 1001;

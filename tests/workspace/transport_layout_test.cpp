@@ -5,7 +5,6 @@ namespace orvik {
 namespace {
 
 using standin::DllTest;
-using standin::ThemeParameter;
 
 constexpr int kShowFirstToolbar = 41679;
 constexpr int kShowSecondToolbar = 41680;

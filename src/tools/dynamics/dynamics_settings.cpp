@@ -4,6 +4,8 @@
 #include "platform/reaper/functions.h"
 
 #include <cmath>
+#include <cstddef>
+#include <string>
 
 namespace orvik {
 namespace {
@@ -13,6 +15,34 @@ constexpr const char* kValueKey = "y";
 constexpr const char* kShapeKey = "sh";
 constexpr const char* kTensionKey = "p1";
 constexpr const char* kSecondShapeKey = "p2";
+
+/// Reads as the parser's own context does, but a number beyond a double's range becomes null, which
+/// every reader takes for a missing value; the parser's own context would throw.
+class FiniteNumbers : public picojson::default_parse_context {
+public:
+    using default_parse_context::default_parse_context;
+
+    bool set_number(double number)
+    {
+        *out_ = std::isfinite(number) ? picojson::value{number} : picojson::value{};
+        return true;
+    }
+
+    template <typename Iter>
+    bool parse_array_item(picojson::input<Iter>& in, std::size_t /*index*/)
+    {
+        auto& array = out_->get<picojson::array>();
+        FiniteNumbers element{&array.emplace_back(), depths_};
+        return picojson::_parse(element, in);
+    }
+
+    template <typename Iter>
+    bool parse_object_item(picojson::input<Iter>& in, const std::string& key)
+    {
+        FiniteNumbers member{&out_->get<picojson::object>()[key], depths_};
+        return picojson::_parse(member, in);
+    }
+};
 
 std::optional<double> NumberAt(const picojson::object& object, const char* key)
 {
@@ -89,7 +119,9 @@ DynamicsSettings ParseDynamicsSettings(std::string_view text, breakpoint_envelop
 {
     DynamicsSettings settings;
     picojson::value root;
-    const std::string error = picojson::parse(root, std::string{text});
+    FiniteNumbers context{&root};
+    std::string error;
+    picojson::_parse(context, text.begin(), text.end(), &error);
     if (!error.empty() || !root.is<picojson::object>())
         return settings;
     const auto& object = root.get<picojson::object>();

@@ -1,6 +1,7 @@
 #include "ui/drawn/envelope_control.h"
 
 #include "base/line_tokenizer.h"
+#include "base/numbers.h"
 #include "base/text.h"
 #include "platform/reaper/functions.h"
 
@@ -214,8 +215,8 @@ NodeRef EnvelopeControl::FindNodeAt(int x, int y) const
         const auto& nodes = m_envelopes[e]->nodes;
         for (int n = 0; n < static_cast<int>(nodes.size()); ++n) {
             const gfx::Point at = ToPixels(nodes[n]);
-            const int left = static_cast<int>(at.x) - kNodeHitSize / 2;
-            const int top = static_cast<int>(at.y) - kNodeHitSize / 2;
+            const int left = TruncToInt(at.x - kNodeHitSize / 2.0);
+            const int top = TruncToInt(at.y - kNodeHitSize / 2.0);
             if (x >= left && x < left + kNodeHitSize && y >= top && y < top + kNodeHitSize)
                 return {e, n};
         }

@@ -206,7 +206,9 @@ void LiceControl::SetSize(int width, int height)
 
 void LiceControl::Repaint() const
 {
-    InvalidateRect(Handle(), nullptr, TRUE);
+    // A null window would stand for the whole desktop.
+    if (Handle())
+        InvalidateRect(Handle(), nullptr, TRUE);
 }
 
 bool LiceControl::HasFocus() const

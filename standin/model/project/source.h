@@ -48,7 +48,8 @@ public:
     PCM_source* Duplicate() override { return Copy().release(); }
     bool IsAvailable() override { return online && (file.empty() || format); }
     void SetAvailable(bool available) override { online = available; }
-    const char* GetType() override { return type.c_str(); }
+    /// None for a block that names no kind.
+    const char* GetType() override { return type.empty() ? nullptr : type.c_str(); }
     const char* GetFileName() override { return file.c_str(); }
     bool SetFileName(const char* path) override;
     PCM_source* GetSource() override { return inner.get(); }
