@@ -1,81 +1,52 @@
 #include "live_import/warp_markers.h"
 
-#include "live_import/tempo_map.h"
 #include "live_import/xml_readers.h"
 
 #include <algorithm>
 #include <iterator>
-#include <map>
-#include <stdexcept>
-#include <utility>
 
 namespace orvik::live {
-namespace {
 
-constexpr double kCloseBeats = 1.0 / 32.0;
-constexpr double kSlowestRate = 0.001;
-constexpr double kFastestRate = 1000.0;
-
-WarpMarker ReadWarpMarker(pugi::xml_node marker)
+std::vector<WarpMarker> ReadWarpMarkers(pugi::xml_node warpMarkers)
 {
-    return {ReadBeats(marker, "BeatTime"), ReadNumber(marker, "SecTime")};
-}
-
-struct KeptMarker {
-    double sampleSeconds = 0.0;
-    int arrival = 0;
-};
-
-using KeptByBeat = std::map<double, KeptMarker>;
-
-/// A close marker after the new one gives way to it, and a close one before it turns it away. With
-/// both, the one that was kept first is dealt with first.
-void KeepIfDistinct(KeptByBeat& kept, const WarpMarker& marker, int arrival)
-{
-    const auto after = kept.upper_bound(marker.beat);
-    const auto before = after == kept.begin() ? kept.end() : std::prev(after);
-    const bool isCloseAfter = after != kept.end() && after->first - marker.beat <= kCloseBeats;
-    const bool isCloseBefore = before != kept.end() && marker.beat - before->first <= kCloseBeats;
-
-    if (isCloseAfter && (!isCloseBefore || after->second.arrival < before->second.arrival))
-        kept.erase(after);
-    if (!isCloseBefore)
-        kept.emplace(marker.beat, KeptMarker{marker.sampleSeconds, arrival});
-}
-
-} // namespace
-
-std::vector<WarpMarker> ReadDistinctWarpMarkers(pugi::xml_node warpMarkers)
-{
-    KeptByBeat kept;
-    int arrival = 0;
-    for (const pugi::xml_node marker : warpMarkers.children("WarpMarker"))
-        KeepIfDistinct(kept, ReadWarpMarker(marker), arrival++);
-
     std::vector<WarpMarker> markers;
-    markers.reserve(kept.size());
-    for (const auto& [beat, marker] : kept)
-        markers.push_back({beat, marker.sampleSeconds});
+    for (const pugi::xml_node marker : warpMarkers.children("WarpMarker"))
+        markers.push_back({ReadBeats(marker, "BeatTime"), ReadNumber(marker, "SecTime")});
+    std::ranges::stable_sort(markers, {}, &WarpMarker::beat);
+    const auto repeated = std::ranges::unique(markers, {}, &WarpMarker::beat);
+    markers.erase(repeated.begin(), repeated.end());
     return markers;
 }
 
-double ComputeWarpRate(pugi::xml_node warpMarkers, double bpm)
-{
-    if (CountChildElements(warpMarkers, "WarpMarker") != 2)
-        return 1.0;
-    const pugi::xml_node firstElement = warpMarkers.child("WarpMarker");
-    WarpMarker first = ReadWarpMarker(firstElement);
-    WarpMarker second = ReadWarpMarker(firstElement.next_sibling("WarpMarker"));
-    if (first.beat > second.beat)
-        std::swap(first, second);
+WarpMap::WarpMap(std::vector<WarpMarker> markers, double secondsPerBeat)
+    : markers_(std::move(markers)), secondsPerBeat_(secondsPerBeat)
+{}
 
-    const double beats = second.beat - first.beat;
-    const double sampleSeconds = second.sampleSeconds - first.sampleSeconds;
-    if (beats <= 0.0 || sampleSeconds <= 0.0)
-        return 1.0;
-    if (bpm <= 0.0)
-        throw std::runtime_error{"Project BPM must be a positive number."};
-    return std::clamp(sampleSeconds / beats / BeatsToSeconds(1.0, bpm), kSlowestRate, kFastestRate);
+double WarpMap::SampleSecondsAt(double beat) const
+{
+    if (markers_.empty())
+        return beat * secondsPerBeat_;
+    if (markers_.size() == 1)
+        return markers_[0].sampleSeconds + (beat - markers_[0].beat) * secondsPerBeat_;
+
+    const auto after = std::ranges::upper_bound(markers_, beat, {}, &WarpMarker::beat);
+    const auto segmentEnd = std::clamp(after, markers_.begin() + 1, markers_.end() - 1);
+    const WarpMarker& from = *std::prev(segmentEnd);
+    const WarpMarker& to = *segmentEnd;
+    const double slope = (to.sampleSeconds - from.sampleSeconds) / (to.beat - from.beat);
+    return from.sampleSeconds + (beat - from.beat) * slope;
+}
+
+std::vector<double> WarpMap::BendsBetween(double firstBeat, double lastBeat) const
+{
+    std::vector<double> bends;
+    if (markers_.size() < 3)
+        return bends;
+    for (auto marker = markers_.begin() + 1; marker + 1 != markers_.end(); ++marker) {
+        if (marker->beat > firstBeat && marker->beat < lastBeat)
+            bends.push_back(marker->beat);
+    }
+    return bends;
 }
 
 } // namespace orvik::live

@@ -12,12 +12,25 @@ struct WarpMarker {
     double sampleSeconds = 0.0;
 };
 
-/// The markers in order of beat. Live follows a marker with a second one 1/32 beat later, only to
-/// hold the tempo from there on: of markers that close, the earliest stays.
-std::vector<WarpMarker> ReadDistinctWarpMarkers(pugi::xml_node warpMarkers);
+/// The markers in order of beat, one to a beat. Live ends the list with a marker 1/32 beat after
+/// the one before it, which gives the slope past the end: it is kept.
+std::vector<WarpMarker> ReadWarpMarkers(pugi::xml_node warpMarkers);
 
-/// The playback rate that brings a sample of one steady tempo, which has exactly two markers, to
-/// the project's. 1 for any other. Throws when the tempo is needed and is not positive.
-double ComputeWarpRate(pugi::xml_node warpMarkers, double bpm);
+/// Where a warped clip's beats lie in its sample: straight from marker to marker, and past the
+/// first and the last one in the slope of the segment that they end.
+class WarpMap {
+public:
+    /// `secondsPerBeat` is the slope where there are not two markers to give one.
+    WarpMap(std::vector<WarpMarker> markers, double secondsPerBeat);
+
+    [[nodiscard]] double SampleSecondsAt(double beat) const;
+
+    /// The beats strictly between the two at which the slope changes, in order.
+    [[nodiscard]] std::vector<double> BendsBetween(double firstBeat, double lastBeat) const;
+
+private:
+    std::vector<WarpMarker> markers_;
+    double secondsPerBeat_;
+};
 
 } // namespace orvik::live

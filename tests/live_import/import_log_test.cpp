@@ -59,7 +59,7 @@ TEST_F(ImportLog, WarnsOfClipsThatCannotLoopAsTheyDid)
     const std::string audio = fmt::format(
         R"(<AudioClip><Name Value="Beat"/><CurrentStart Value="8"/><CurrentEnd Value="16"/>{}
 </AudioClip>)",
-        standin::LoopText(4, 8, true, -2));
+        standin::LoopText(4, 4, true, -2));
     const std::string midi = standin::MidiClipText(12, 16, standin::LoopText(-1, 3, false), "");
     const std::string track =
         standin::TrackText("AudioTrack", 1, "Drums", -1, standin::SequencerText(audio, midi));
@@ -68,7 +68,7 @@ TEST_F(ImportLog, WarnsOfClipsThatCannotLoopAsTheyDid)
     EXPECT_THAT(
         state.clipWarnings,
         ElementsAre("WARN: ?Bad AudClip Import: Trk 1 Drums bar 3 (QN 8.000000) Clip Beat "
-                    "StartRel=-2.000000",
+                    "LoopStart=4.000000",
                     "WARN: Bad MIDI Clip Import: Trk 1 Drums bar 4 (QN 12.000000) Clip Clip "
                     "LoopStart=-1.000000 StartRel=0.000000"));
     EXPECT_THAT(state.log, HasSubstr("\n AudioClip: BeatItem8"));

@@ -287,38 +287,32 @@ std::string WarpMarkersText(double beatsPerSecond)
                        4 / beatsPerSecond);
 }
 
-TEST_F(SetImport, PlacesLoopingAudioClipsByTheirCase)
+TEST_F(SetImport, CoversEachAudioClipsTimeWhateverItsLoop)
 {
-    struct Case {
-        bool loops;
-        double loopStart;
-        double startRelative;
-        double position;
-        double length;
-        double startOffset;
-    };
-    // At 120 bpm, in a clip from beat 8 to beat 16.
-    const Case cases[] = {
-        {false, 0, 0, 4, 4, 0},  {false, 2, 0, 4, 4, 1}, {false, 2, 1, 4, 4, 1},
-        {true, 0, 1, 4, 4, 0.5}, {true, 4, 0, 4, 4, 2},  {true, 4, 1, 4, 4, 2.5},
-        {true, 4, -2, 6, 2, 0},  {true, -1, 0, 4, 4, 0}, {true, 0, -2, 5, 4, 0},
-        {true, -1, -1, 4, 4, 0},
-    };
-    for (const Case& row : cases) {
-        SCOPED_TRACE(fmt::format("{} {} {}", row.loops, row.loopStart, row.startRelative));
-        const std::string clip = fmt::format(
-            R"(<AudioClip><CurrentStart Value="8"/><CurrentEnd Value="16"/>{}
+    // In a clip from beat 8 to beat 16 at 120 bpm; one that starts before its loop plays up to it
+    // in an item of its own.
+    const std::pair<double, double> starts[] = {{0, 0},  {2, 0},   {-1, 0}, {0, 1}, {4, 1},
+                                                {4, -2}, {-1, -1}, {0, -2}, {-1, 1}};
+    for (const bool loops : {false, true}) {
+        for (const auto& [loopStart, startRelative] : starts) {
+            SCOPED_TRACE(fmt::format("{} {} {}", loops, loopStart, startRelative));
+            const std::string clip = fmt::format(
+                R"(<AudioClip><CurrentStart Value="8"/><CurrentEnd Value="16"/>{}
 <IsWarped Value="true"/></AudioClip>)",
-            LoopText(row.loopStart, row.loopStart + 8, row.loops, row.startRelative));
-        const std::string track = TrackText("AudioTrack", 1, "Track", -1, SequencerText(clip, ""));
-        ASSERT_EQ(Import(LiveSetText(12, track, SteadyTempo(120))), OpenResult::Opened);
+                LoopText(loopStart, loopStart + 8, loops, startRelative));
+            const std::string track =
+                TrackText("AudioTrack", 1, "Track", -1, SequencerText(clip, ""));
+            ASSERT_EQ(Import(LiveSetText(12, track, SteadyTempo(120))), OpenResult::Opened);
 
-        ASSERT_EQ(project().Items().size(), 1U);
-        const Item& item = *project().Items()[0];
-        EXPECT_DOUBLE_EQ(item.position, row.position);
-        EXPECT_DOUBLE_EQ(item.length, row.length);
-        EXPECT_EQ(item.loopsSource, row.loops);
-        EXPECT_DOUBLE_EQ(item.ActiveTake()->startOffset, row.startOffset);
+            const auto items = project().Items();
+            ASSERT_EQ(items.size(), loops && startRelative < 0 ? 2U : 1U);
+            EXPECT_DOUBLE_EQ(items.front()->position, 4);
+            EXPECT_DOUBLE_EQ(items.back()->End(), 8);
+            if (items.size() == 2) {
+                EXPECT_DOUBLE_EQ(items.front()->End(), items.back()->position);
+            }
+            EXPECT_EQ(items.back()->loopsSource, loops);
+        }
     }
 }
 
@@ -341,10 +335,7 @@ TEST_F(SetImport, WarpsAClipInTheTempoAtItsStart)
     const Take& warped = *TrackNamed("Warped").items.at(0)->ActiveTake();
     EXPECT_DOUBLE_EQ(warped.playrate, 0.5);
     EXPECT_DOUBLE_EQ(warped.startOffset, 2 * 0.5);
-    ASSERT_EQ(warped.stretchMarkers.size(), 2U);
-    EXPECT_DOUBLE_EQ(warped.stretchMarkers[0].position, (10.0 - 12.0) * 0.5);
-    EXPECT_DOUBLE_EQ(warped.stretchMarkers[1].position, (14.0 - 12.0) * 0.5);
-    EXPECT_DOUBLE_EQ(warped.stretchMarkers[1].sourcePosition, 2.0);
+    EXPECT_THAT(warped.stretchMarkers, IsEmpty());
 
     const Take& unwarped = *TrackNamed("Unwarped").items.at(0)->ActiveTake();
     EXPECT_DOUBLE_EQ(unwarped.playrate, 1.0);

@@ -77,14 +77,10 @@ TEST(ImportReport, ListsEachNameOnce)
 TEST(LiveSet, ReadsTheMajorVersionFromTheFirstNumberBeforeAPoint)
 {
     const std::pair<std::string, int> cases[] = {
-        {"11.0_433", 11},
-        {"12.1", 12},
-        {"9.7.5", 9},
-        {"Live 9", kUnknownVersion},
-        {"", kUnknownVersion},
-        {"v10.1", 10},
-        {"-11.0_1", -11},
-        {std::string(1 << 20, '9') + ".0", kUnknownVersion},
+        {"11.0_433", 11},      {"12.1", 12},
+        {"9.7.5", 9},          {"Live 9", kUnknownVersion},
+        {"", kUnknownVersion}, {"v10.1", 10},
+        {"-11.0_1", -11},      {std::string(1 << 20, '9') + ".0", kUnknownVersion},
     };
     for (const auto& [text, version] : cases)
         EXPECT_EQ(ParseMajorVersion(text), version) << text.substr(0, 20);
@@ -229,45 +225,25 @@ TEST(Values, MeasureAPartOfASampleOnlyWhenThereIsOne)
     EXPECT_EQ(GainToDecibels(-1.0), kSilenceDecibels);
 }
 
-TEST(WarpMarkers, GiveARateForTwoMarkersOnly)
-{
-    struct Case {
-        std::string markers;
-        double bpm;
-        double rate;
-    };
-    const auto marker = [](double beat, double seconds) {
-        return fmt::format(R"(<WarpMarker BeatTime="{}" SecTime="{}"/>)", beat, seconds);
-    };
-    const Case cases[] = {
-        {marker(0, 0) + marker(4, 2), 120, 1.0},
-        {marker(0, 0) + marker(4, 1), 120, 0.5},
-        {marker(4, 1) + marker(0, 0), 120, 0.5},
-        {marker(0, 0) + marker(4, 2) + marker(8, 4), 120, 1.0},
-        {marker(2, 0) + marker(2, 1), 120, 1.0},
-        {marker(0, 0) + marker(4, 2), 60, 0.5},
-        {marker(0, 0) + R"(<WarpMarker BeatTime="4" SecTime="nan"/>)", 120, 1.0},
-    };
-    for (const auto& [markers, bpm, rate] : cases) {
-        pugi::xml_document document;
-        document.load_string(("<WarpMarkers>" + markers + "</WarpMarkers>").c_str());
-        EXPECT_DOUBLE_EQ(ComputeWarpRate(document.first_child(), bpm), rate) << markers;
-    }
-}
-
-TEST(WarpMarkers, KeepTheEarliestOfMarkersCloserThanAThirtySecondBeat)
+TEST(WarpMarkers, MapBeatsToTheSampleAndGoOnInTheSlopeOfTheEndSegments)
 {
     pugi::xml_document document;
-    document.load_string(R"(<WarpMarkers><WarpMarker BeatTime="4.015625" SecTime="2.1"/>
-<WarpMarker BeatTime="0" SecTime="0"/><WarpMarker BeatTime="4" SecTime="2"/>
-<WarpMarker BeatTime="4.03125" SecTime="2.2"/><WarpMarker BeatTime="8" SecTime="4"/>
+    document.load_string(R"(<WarpMarkers><WarpMarker BeatTime="4" SecTime="2"/>
+<WarpMarker BeatTime="0" SecTime="0"/><WarpMarker BeatTime="4" SecTime="9"/>
+<WarpMarker BeatTime="8" SecTime="6"/><WarpMarker BeatTime="8.03125" SecTime="6.03125"/>
 </WarpMarkers>)");
-    const std::vector<WarpMarker> kept = ReadDistinctWarpMarkers(document.first_child());
-    ASSERT_EQ(kept.size(), 3U);
-    EXPECT_EQ(kept[0].beat, 0.0);
-    EXPECT_EQ(kept[1].beat, 4.0);
-    EXPECT_EQ(kept[1].sampleSeconds, 2.0);
-    EXPECT_EQ(kept[2].beat, 8.0);
+    const WarpMap warp{ReadWarpMarkers(document.first_child()), 0.5};
+    const std::pair<double, double> beatsAndSeconds[] = {
+        {-2, -1}, {0, 0}, {2, 1}, {4, 2}, {6, 4}, {8, 6}, {10, 8},
+    };
+    for (const auto& [beat, seconds] : beatsAndSeconds)
+        EXPECT_DOUBLE_EQ(warp.SampleSecondsAt(beat), seconds) << beat;
+    EXPECT_THAT(warp.BendsBetween(0, 8.5), testing::ElementsAre(4, 8));
+
+    const WarpMap unmarked{{}, 0.25};
+    EXPECT_DOUBLE_EQ(unmarked.SampleSecondsAt(4), 1);
+    const WarpMap single{{{2, 3}}, 0.25};
+    EXPECT_DOUBLE_EQ(single.SampleSecondsAt(6), 4);
 }
 
 class FxLookup : public standin::HostTest {

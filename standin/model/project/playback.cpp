@@ -65,9 +65,9 @@ std::optional<TakePlayback> PlaybackAt(const Item& item, double projectSeconds)
     Source& source = *take->source;
 
     SourcePlace place = Stretched(*take, (projectSeconds - item.position) * take->playrate);
-    // A guess at the host: a looping item repeats its source in source time, after stretching, so
-    // that markers hold only for the first pass. A section's overlap blends the passes' edges and
-    // moves none of them.
+    // A guess at the host: a looping item wraps its source after stretching, so that its markers
+    // are not repeated in each pass and may name source seconds counted on through the passes. A
+    // section's overlap blends the passes' edges and moves none of them.
     const double length = KnownLength(source);
     if (item.loopsSource && length > 0)
         place.seconds -= std::floor(place.seconds / length) * length;
@@ -77,7 +77,7 @@ std::optional<TakePlayback> PlaybackAt(const Item& item, double projectSeconds)
     if (source.section && source.inner) {
         place.seconds += source.section->startPosition;
         const double innerLength = KnownLength(*source.inner);
-        if (innerLength > 0 && place.seconds >= innerLength)
+        if (place.seconds < 0 || (innerLength > 0 && place.seconds >= innerLength))
             return std::nullopt;
     }
     return TakePlayback{.sourceSeconds = place.seconds, .speed = place.rate * take->playrate};

@@ -1,0 +1,317 @@
+#include "model/files.h"
+#include "model/project/playback.h"
+#include "model/project/source.h"
+#include "tests/live_import/set_texts.h"
+#include "tests/support/audio_files.h"
+#include "tests/support/dll_test.h"
+#include "tests/support/paths.h"
+
+#include <cmath>
+
+// What the takes of an imported set play, second by second, against what Live plays of its clips.
+
+namespace standin {
+namespace {
+
+struct WarpPoint {
+    double beat;
+    double seconds;
+};
+
+/// An audio clip of a set; places in it are beats, or seconds of the sample when it is unwarped.
+struct LiveClip {
+    double start = 0;
+    double end = 0;
+    double loopStart = 0;
+    double loopEnd = 0;
+    double startRelative = 0;
+    bool loops = false;
+    std::vector<WarpPoint> warp;
+    bool isWarped = true;
+    int warpMode = 0;
+};
+
+/// What Live plays at a beat of the song.
+struct Heard {
+    double beat;
+    double sampleSeconds;
+    double speed;
+};
+
+std::string WarpText(const std::vector<WarpPoint>& warp)
+{
+    std::string markers;
+    for (const auto& [beat, seconds] : warp)
+        markers += fmt::format(R"(<WarpMarker BeatTime="{}" SecTime="{}"/>)", beat, seconds);
+    return "<WarpMarkers>" + markers + "</WarpMarkers>";
+}
+
+std::string ClipText(const LiveClip& clip, const std::string& sample)
+{
+    return fmt::format(R"(<AudioClip><Name Value="Clip"/><CurrentStart Value="{}"/>
+<CurrentEnd Value="{}"/>{}<IsWarped Value="{}"/><WarpMode Value="{}"/>
+<SampleRef><FileRef><Path Value="{}"/></FileRef></SampleRef>{}</AudioClip>)",
+                       clip.start, clip.end,
+                       LoopText(clip.loopStart, clip.loopEnd, clip.loops, clip.startRelative),
+                       clip.isWarped, clip.warpMode, sample, WarpText(clip.warp));
+}
+
+class AudioClips : public DllTest {
+protected:
+    void SetUp() override
+    {
+        ReadyBrowserPanelDocking();
+        StartExtension();
+    }
+
+    /// Writes a silent sample of that length into the set's folder, and returns its path.
+    std::string Sample(std::string_view name, double seconds)
+    {
+        constexpr int kFramesPerSecond = 100;
+        const std::filesystem::path file =
+            WriteResourceFile(fmt::format("Set/Samples/{}", name), "");
+        WriteWavFile(Utf8FromPath(file), 1, kFramesPerSecond,
+                     static_cast<int>(std::lround(seconds * kFramesPerSecond)),
+                     [](int, int) { return 0.0; });
+        return Utf8FromPath(file);
+    }
+
+    /// Imports one track for each clip, all on a sample of 16 seconds.
+    void ImportClips(const std::vector<LiveClip>& clips, const std::string& tempo)
+    {
+        const std::string sample = Sample("loop.wav", 16);
+        std::string tracks;
+        for (std::size_t i = 0; i < clips.size(); ++i) {
+            tracks += TrackText("AudioTrack", static_cast<int>(i + 1), fmt::format("{}", i), -1,
+                                SequencerText(ClipText(clips[i], sample), ""));
+        }
+        ASSERT_EQ(Open(WriteResourceFile("Set/Set.als", LiveSetText(12, tracks, tempo))),
+                  OpenResult::Opened);
+        ASSERT_EQ(project().TrackCount(), static_cast<int>(clips.size()));
+    }
+
+    /// What the track plays at the beat, of whichever item is there.
+    std::optional<TakePlayback> PlayingAt(int track, double beat)
+    {
+        const double seconds = project().tempo.QuartersToTime(beat);
+        if (track >= project().TrackCount())
+            return std::nullopt;
+        for (const auto& item : project().Tracks()[track]->items) {
+            if (const auto playback = PlaybackAt(*item, seconds))
+                return playback;
+        }
+        return std::nullopt;
+    }
+
+    void ExpectHeard(int track, const std::vector<Heard>& heard)
+    {
+        for (const auto& [beat, sampleSeconds, speed] : heard) {
+            SCOPED_TRACE(fmt::format("track {} at beat {}", track, beat));
+            const auto playback = PlayingAt(track, beat);
+            ASSERT_TRUE(playback.has_value());
+            EXPECT_NEAR(playback->sourceSeconds, sampleSeconds, 0.001);
+            EXPECT_NEAR(playback->speed / speed, 1, 0.001) << playback->speed;
+        }
+    }
+
+    const Take& TakeOf(int track, int item = 0)
+    {
+        return *project().Tracks()[track]->items.at(item)->ActiveTake();
+    }
+};
+
+TEST_F(AudioClips, PlayTheSampleSecondOfEachBeatAtTheSpeedOfTheWarp)
+{
+    const std::vector<WarpPoint> steady{{0, 0}, {4, 1}, {8, 2}, {8.03125, 2.0078125}};
+    const std::vector<WarpPoint> bending{{0, 0}, {4, 1}, {8, 3}, {8.03125, 3.015625}};
+    ImportClips({{.start = 8, .end = 16, .loopStart = 2, .loopEnd = 10, .warp = steady},
+                 {.start = 0, .end = 12, .loopStart = 2, .loopEnd = 14, .warp = bending},
+                 {.start = 4,
+                  .end = 8,
+                  .loopStart = 1.5,
+                  .loopEnd = 3.5,
+                  .warp = bending,
+                  .isWarped = false}},
+                SteadyTempo(120));
+
+    // At 120 bpm a beat lasts 0.5 s: the steady clip plays a quarter of a second in each.
+    ExpectHeard(0, {{8, 0.5, 0.5}, {12.5, 1.625, 0.5}, {15.9, 2.475, 0.5}});
+    EXPECT_DOUBLE_EQ(TakeOf(0).playrate, 0.5);
+    EXPECT_TRUE(TakeOf(0).stretchMarkers.empty());
+
+    ExpectHeard(1, {{0, 0.5, 0.5}, {5, 2.5, 1}, {11, 5.5, 1}});
+    const Take& bent = TakeOf(1);
+    ASSERT_FALSE(bent.stretchMarkers.empty());
+    EXPECT_EQ(bent.stretchMarkers.front().position, 0);
+    EXPECT_DOUBLE_EQ(bent.stretchMarkers.front().sourcePosition, bent.startOffset);
+
+    ExpectHeard(2, {{4, 1.5, 1}, {5, 2, 1}, {7.9, 3.45, 1}});
+}
+
+TEST_F(AudioClips, FollowTheClipsBeatsWhereTheTempoChangesInsideThem)
+{
+    const LiveClip clip{
+        .start = 0, .end = 8, .loopStart = 0, .loopEnd = 8, .warp = {{0, 0}, {4, 2}}};
+    const struct {
+        std::string_view name;
+        std::string events;
+    } tempos[] = {
+        {"step", R"(<FloatEvent Time="-63072000" Value="120"/><FloatEvent Time="4" Value="120"/>
+<FloatEvent Time="4" Value="60"/>)"},
+        {"ramp", R"(<FloatEvent Time="-63072000" Value="120"/><FloatEvent Time="0" Value="120"/>
+<FloatEvent Time="8" Value="180"/>)"},
+    };
+    for (const auto& [name, events] : tempos) {
+        SCOPED_TRACE(name);
+        ImportClips({clip}, MainTrackText(events, kFourFour));
+        const TempoMap& tempo = project().tempo;
+        for (const double beat : {0.5, 2.0, 3.9, 4.1, 5.5, 7.9}) {
+            const double seconds = tempo.QuartersToTime(beat);
+            ExpectHeard(0, {{beat, beat / 2, tempo.BpmAt(seconds) / 120}});
+        }
+    }
+}
+
+TEST_F(AudioClips, RepeatTheirLoopAsAPartOfTheSample)
+{
+    const std::vector<WarpPoint> halfSecondBeats{{0, 0}, {32, 16}, {32.03125, 16.015625}};
+    ImportClips({{.start = 0,
+                  .end = 64,
+                  .loopStart = 0,
+                  .loopEnd = 4,
+                  .loops = true,
+                  .warp = halfSecondBeats},
+                 {.start = 0,
+                  .end = 16,
+                  .loopStart = 2,
+                  .loopEnd = 6,
+                  .startRelative = 1,
+                  .loops = true,
+                  .warp = {{0, 0}, {4, 1}, {8, 3}}},
+                 {.start = 0,
+                  .end = 12,
+                  .loopStart = 4,
+                  .loopEnd = 8,
+                  .startRelative = -2,
+                  .loops = true,
+                  .warp = halfSecondBeats},
+                 {.start = 0,
+                  .end = 8,
+                  .loopStart = 1,
+                  .loopEnd = 3,
+                  .startRelative = 0.5,
+                  .loops = true,
+                  .isWarped = false}},
+                SteadyTempo(120));
+
+    ExpectHeard(0, {{0.5, 0.25, 1}, {17, 0.5, 1}, {62.5, 1.25, 1}});
+    const Item& looped = *project().Tracks()[0]->items.at(0);
+    EXPECT_TRUE(looped.loopsSource);
+    const Source& section = *looped.ActiveTake()->source;
+    ASSERT_TRUE(section.section.has_value());
+    EXPECT_EQ(section.section->startPosition, 0);
+    EXPECT_DOUBLE_EQ(section.section->length, 2);
+    ASSERT_NE(section.inner, nullptr);
+    EXPECT_EQ(section.inner->type, "WAVE");
+
+    // From beat 3 to 6 of the clip, then from 2 to 6 again and again; its beats up to 4 last a
+    // quarter of a second of the sample, and those after it half a second.
+    ExpectHeard(1, {{0, 0.75, 0.5}, {2, 1.5, 1}, {4, 0.75, 0.5}, {14, 1.5, 1}});
+
+    // A start before the loop plays up to the loop once.
+    ExpectHeard(2, {{1, 1.5, 1}, {7, 2.5, 1}, {11, 2.5, 1}});
+
+    // An unwarped loop counts in seconds: from 1.5 s to 3 s of the sample, then from 1 s on.
+    ExpectHeard(3, {{1, 2, 1}, {4, 1.5, 1}, {7.5, 1.25, 1}});
+}
+
+TEST_F(AudioClips, LetThePitchFollowTheSpeedInRePitchOnly)
+{
+    constexpr int kRePitch = 3;
+    constexpr int kComplex = 4;
+    ImportClips(
+        {{.start = 0, .end = 4, .loopEnd = 4, .warp = {{0, 0}, {4, 1}}, .warpMode = kRePitch},
+         {.start = 0, .end = 4, .loopEnd = 4, .warp = {{0, 0}, {4, 1}}, .warpMode = kComplex}},
+        SteadyTempo(120));
+    EXPECT_FALSE(TakeOf(0).preservePitch);
+    EXPECT_TRUE(TakeOf(1).preservePitch);
+}
+
+TEST_F(AudioClips, KeepATinyLoopOverALongClipToABoundedTake)
+{
+    ImportClips({{.start = 0,
+                  .end = 100000,
+                  .loopStart = 0,
+                  .loopEnd = 0.001,
+                  .loops = true,
+                  .warp = {{0, 0}, {0.0005, 0.0001}, {0.001, 0.001}}}},
+                SteadyTempo(120));
+    const Take& take = TakeOf(0);
+    EXPECT_GT(take.stretchMarkers.size(), 1U);
+    EXPECT_LE(take.stretchMarkers.size(), 8192U);
+    EXPECT_DOUBLE_EQ(take.item->End(), 50000);
+}
+
+TEST_F(AudioClips, PlayAWarpTooSteepToCountFromTheSamplesStart)
+{
+    ImportClips({{.start = 0, .end = 4, .loopEnd = 4, .warp = {{0, 0}, {1e-300, 1e15}}}},
+                SteadyTempo(120));
+    ExpectHeard(0, {{1, 0.5, 1}});
+}
+
+class RealAudioClips : public AudioClips {
+protected:
+    /// Opens a set of the corpus from a folder of its own, with silent samples of those lengths
+    /// where it looks for them.
+    void OpenSet(std::string_view name,
+                 const std::vector<std::pair<std::string_view, double>>& samples)
+    {
+        const std::filesystem::path set = ReferencePath(fmt::format("corpus/als/{}", name));
+        const std::optional<std::string> bytes = ReadWholeFile(set);
+        if (!bytes)
+            GTEST_SKIP() << "no real sets on this machine";
+        for (const auto& [sample, seconds] : samples)
+            Sample(sample, seconds);
+        ASSERT_EQ(Open(WriteResourceFile(fmt::format("Set/{}", name), *bytes)), OpenResult::Opened);
+    }
+
+    std::vector<const Item*> ClipsNamed(std::string_view name)
+    {
+        std::vector<const Item*> items;
+        for (const Item* item : project().Items()) {
+            if (item->ActiveTake() && item->ActiveTake()->name == name)
+                items.push_back(item);
+        }
+        return items;
+    }
+};
+
+TEST_F(RealAudioClips, LoopTheirPartOfTheSampleAtTheirOwnRate)
+{
+    OpenSet("live12-sidechain.als", {{"Imported/MARS_PK_120_hihat_islander.wav", 16}});
+    if (IsSkipped())
+        return;
+
+    // Each pass of four beats plays the first two seconds of the sample.
+    const std::vector<const Item*> tops = ClipsNamed("MARS_PK_120_hihat_islander");
+    ASSERT_EQ(tops.size(), 1U);
+    for (double beat = 0.25; beat < 64; beat += 1.5) {
+        const auto playback = PlaybackAt(*tops[0], project().tempo.QuartersToTime(beat));
+        ASSERT_TRUE(playback.has_value()) << beat;
+        EXPECT_NEAR(playback->sourceSeconds, std::fmod(beat, 4) / 2, 0.001) << beat;
+    }
+    EXPECT_NEAR(tops[0]->ActiveTake()->source->GetLength(), 2.0, 0.0001);
+
+    const std::vector<const Item*> kick = ClipsNamed("MARS_PK_120_kick_lunar");
+    ASSERT_EQ(kick.size(), 1U);
+    EXPECT_NEAR(kick[0]->ActiveTake()->playrate, 1.0333, 0.00005);
+
+    OpenSet("live11-full-song.als", {{"Pink Noise - EDMtips.com.wav", 31.22}});
+    const std::vector<const Item*> noise = ClipsNamed("Pink Noise - EDMtips.com");
+    ASSERT_FALSE(noise.empty());
+    for (const Item* item : noise)
+        EXPECT_NEAR(item->ActiveTake()->playrate, 0.7561, 0.00005);
+}
+
+} // namespace
+} // namespace standin
