@@ -378,9 +378,8 @@ TEST_F(RealSetPlayback, ClipsNotesLocatorsAndSamplesSoundWhereLivePlaysThem)
         std::fprintf(stderr, "%s: %d of %d, %.2f %%\n", kind, tally->right, tally->total,
                      100 * tally->Share());
     }
-    EXPECT_GE(all.places.Share(), 0.99);
-    EXPECT_GE(all.noteOns.Share(), 0.99);
-    EXPECT_GE(all.locators.Share(), 0.99);
+    for (const auto& [kind, tally] : all.Named())
+        EXPECT_GE(tally->Share(), 0.99) << kind;
 }
 
 } // namespace
