@@ -19,9 +19,6 @@ constexpr double kDefaultBpm = 120.0;
 constexpr double kSlowestBpm = 1.0;
 constexpr double kFastestBpm = 960.0;
 
-/// Places that are closer than this, in beats or in seconds, are one place.
-constexpr double kSamePlace = 0.0005;
-
 constexpr int kNumeratorCount = 99;
 constexpr int kDenominatorCount = 5;
 

@@ -9,9 +9,6 @@ namespace {
 
 constexpr double kSecondsPerMinute = 60.0;
 
-/// Places closer than this, in beats, are one place.
-constexpr double kSamePlace = 0.0005;
-
 /// Tempi closer than this share of either are one tempo.
 constexpr double kSameBpm = 1e-9;
 

@@ -9,6 +9,9 @@
 
 namespace orvik::live {
 
+/// Places that are closer than this, in beats or in seconds, are one place.
+constexpr double kSamePlace = 0.0005;
+
 struct TempoPoint {
     double beat = 0.0;
     double bpm = 0.0;
