@@ -42,12 +42,16 @@ void ApplyArrangeConfigTweaks()
         SetConfigInt("itemlowerhalf_minheight", *labelHeight + lineHeight);
 }
 
+bool ProjectUsesFreeMode()
+{
+    return std::ranges::any_of(Tracks(), UsesFreeMode);
+}
+
 void SyncFreeModeOption()
 {
     if (reaper::CountTracks(nullptr) == 0)
         return;
-    SwitchCommand(HostCommand::ToggleOffsetOverlappingItems,
-                  std::ranges::any_of(Tracks(), UsesFreeMode));
+    SwitchCommand(HostCommand::ToggleOffsetOverlappingItems, ProjectUsesFreeMode());
 }
 
 } // namespace orvik

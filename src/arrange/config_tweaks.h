@@ -9,6 +9,9 @@ namespace orvik {
 /// item's lower half.
 void ApplyArrangeConfigTweaks();
 
+/// Whether a track in the panel positions its items freely or in fixed lanes.
+bool ProjectUsesFreeMode();
+
 /// Shows the option of free item positioning as on exactly while a track in the panel uses it.
 void SyncFreeModeOption();
 

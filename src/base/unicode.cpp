@@ -93,6 +93,31 @@ std::optional<std::u16string> DecodeUtf8(std::string_view text)
     return result;
 }
 
+std::string ToOneLineOfText(std::string_view text)
+{
+    constexpr char32_t kFirstPrintable = 0x20;
+    constexpr char32_t kDelete = 0x7F;
+    constexpr char32_t kLastControl = 0x9F;
+    constexpr char32_t kLineSeparator = 0x2028;
+    constexpr char32_t kParagraphSeparator = 0x2029;
+
+    std::string result;
+    result.reserve(text.size());
+    while (!text.empty()) {
+        const std::optional<char32_t> c = TakeCharacter(text);
+        if (!c) {
+            text.remove_prefix(1);
+            Append(result, kReplacement);
+        } else if (*c < kFirstPrintable || (*c >= kDelete && *c <= kLastControl) ||
+                   *c == kLineSeparator || *c == kParagraphSeparator) {
+            result += ' ';
+        } else {
+            Append(result, *c);
+        }
+    }
+    return result;
+}
+
 std::string EncodeUtf8(std::u16string_view text)
 {
     std::string result;

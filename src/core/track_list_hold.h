@@ -4,9 +4,9 @@
 
 namespace orvik {
 
-/// While one lives, what reacts to changes of the track list waits, and runs once after the last
-/// one ends. Each reaction reads every track, so a step that adds thousands of tracks would
-/// otherwise cost the square of their number. Interface thread only.
+/// While one lives, what reacts to changes of the track list waits; it runs once, at the first call
+/// from the host after the last one ends. Each reaction reads every track, so a step that adds
+/// thousands of tracks would otherwise cost the square of their number. Interface thread only.
 class TrackListHold : Pinned {
 public:
     TrackListHold() { ++s_holds; }

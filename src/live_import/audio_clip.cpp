@@ -2,6 +2,7 @@
 
 #include "live_import/clip_header.h"
 #include "live_import/sample_file.h"
+#include "live_import/values.h"
 #include "live_import/warp_markers.h"
 #include "live_import/xml_readers.h"
 #include "platform/reaper/functions.h"
@@ -117,8 +118,8 @@ void ImportFades(MediaItem* item, pugi::xml_node fades, const Placement& place)
     SetNumber(item, "C_FADEOUTSHAPE", kLinearFade);
     SetNumber(item, "D_FADEINLEN", SecondsBetween(place.start, place.start + inBeats));
     SetNumber(item, "D_FADEOUTLEN", SecondsBetween(place.end - outBeats, place.end));
-    SetNumber(item, "D_FADEINDIR", -ReadNumber(fades.child("FadeInCurveSlope")));
-    SetNumber(item, "D_FADEOUTDIR", ReadNumber(fades.child("FadeOutCurveSlope")));
+    SetNumber(item, "D_FADEINDIR", -kFadeCurve.Clamp(ReadNumber(fades.child("FadeInCurveSlope"))));
+    SetNumber(item, "D_FADEOUTDIR", kFadeCurve.Clamp(ReadNumber(fades.child("FadeOutCurveSlope"))));
 }
 
 void ImportWarping(const ImportState& state, MediaItem_Take* take, pugi::xml_node warpMarkers,
@@ -142,8 +143,8 @@ void FillTake(const ImportState& state, MediaItem_Take* take, pugi::xml_node cli
 {
     constexpr double kCentsPerSemitone = 100.0;
     SetNumber(take, "D_PITCH",
-              ReadNumber(clip.child("PitchCoarse")) +
-                  ReadNumber(clip.child("PitchFine")) / kCentsPerSemitone);
+              kTransposeSemitones.Clamp(ReadNumber(clip.child("PitchCoarse"))) +
+                  kDetuneCents.Clamp(ReadNumber(clip.child("PitchFine"))) / kCentsPerSemitone);
 
     // An unwarped clip may keep markers from before, which mean nothing.
     if (ReadFlag(clip.child("IsWarped")))
@@ -158,7 +159,7 @@ void FillItem(MediaItem* item, pugi::xml_node clip, const ClipHeader& header,
     reaper::SetMediaItemPosition(item, SecondsAt(place.start), /*refresh=*/true);
     SetNumber(item, "D_LENGTH", SecondsBetween(place.start, place.end));
     SetNumber(item, "B_LOOPSRC", header.loops);
-    SetNumber(item, "D_VOL", ReadNumber(clip.child("SampleVolume")));
+    SetNumber(item, "D_VOL", kClipGain.Clamp(ReadNumber(clip.child("SampleVolume"))));
     ImportFades(item, clip.child("Fades"), place);
     if (header.isDisabled)
         SetNumber(item, "B_MUTE", 1.0);

@@ -8,6 +8,7 @@
 #include "live_import/translators/conversions.h"
 #include "live_import/translators/translator_pattern.h"
 #include "live_import/translators/translators.h"
+#include "live_import/values.h"
 #include "live_import/xml_readers.h"
 #include "platform/reaper/functions.h"
 
@@ -83,18 +84,24 @@ void ListUnsupported(ImportState& state, std::string_view kind)
     AppendUniqueLine(state.unsupportedDevices, kind);
 }
 
+/// The name that the user knows the rack by, in the chain and in the report.
+std::string RackName(pugi::xml_node rack, const RackKind& kind)
+{
+    std::string name = ReadName(rack.child("UserName"));
+    return name.empty() ? std::string{kind.defaultName} : name;
+}
+
 /// A rack's container, or nothing when the host refused it.
 std::optional<int> AddRackContainer(const DeviceTarget& target, pugi::xml_node rack,
-                                    const RackKind& kind)
+                                    std::string_view rackName)
 {
     const std::optional<PlacedEffect> placed = PlaceEffect(target, "Container");
     if (!placed) {
-        ListUnsupported(target.state, kind.kind);
+        ListUnsupported(target.state, rackName);
         return std::nullopt;
     }
     reaper::TrackFX_SetOpen(target.track, placed->fx, false);
-    const std::string_view name = GetChildAttributeString(rack, "UserName");
-    SetConfig(target.track, placed->fx, "renamed_name", name.empty() ? kind.defaultName : name);
+    SetConfig(target.track, placed->fx, "renamed_name", rackName);
     // Live plays nothing of a rack that is switched off.
     ApplyOnSwitch(target, placed->fx, rack);
     return placed->fx;
@@ -124,12 +131,14 @@ void AddChainMixer(const DeviceTarget& target, pugi::xml_node mixer)
     if (!smoother)
         return;
     reaper::TrackFX_SetOpen(target.track, smoother->fx, false);
-    const ValueConversion toDecibels{"Rack_to_Cont_Volume", GainToDecibels};
-    const ValueConversion toPercent{"Rack_to_Cont_Pan", PercentOf};
-    const double volume =
-        ParseNumber(ReadParamManualAndTarget(mixer, "Volume").manual).value_or(1.0);
-    const double pan =
-        ParseNumber(ReadParamManualAndTarget(mixer, "Panorama").manual).value_or(0.0);
+    const ValueConversion toDecibels{
+        "Rack_to_Cont_Volume", [](double gain) { return GainToDecibels(kFaderGain.Clamp(gain)); }};
+    const ValueConversion toPercent{"Rack_to_Cont_Pan",
+                                    [](double pan) { return PercentOf(kPanPosition.Clamp(pan)); }};
+    const double volume = kFaderGain.Clamp(
+        ParseNumber(ReadParamManualAndTarget(mixer, "Volume").manual).value_or(1.0));
+    const double pan = kPanPosition.Clamp(
+        ParseNumber(ReadParamManualAndTarget(mixer, "Panorama").manual).value_or(0.0));
     if (volume != 1.0)
         reaper::TrackFX_SetParam(target.track, smoother->fx, 0, toDecibels(volume));
     if (pan != 0.0)
@@ -140,16 +149,18 @@ void AddChainMixer(const DeviceTarget& target, pugi::xml_node mixer)
 }
 
 /// A rack's chain as a parallel container, with the effects that frame its devices. False when the
-/// host refused the container; the path then points at its place again.
-bool BeginRackChain(const DeviceTarget& target, pugi::xml_node branch, const RackKind& kind)
+/// host refused the container, which leaves the rack cut there; the path then points at its place
+/// again.
+bool BeginRackChain(const DeviceTarget& target, pugi::xml_node branch, const RackKind& kind,
+                    std::string_view rackName)
 {
     const std::optional<PlacedEffect> placed = PlaceEffect(target, "Container");
     if (!placed) {
-        ListUnsupported(target.state, kind.branch);
+        ListUnsupported(target.state, rackName);
         return false;
     }
     const int fx = placed->fx;
-    const std::string_view name = GetAttributeString(ChildAt(branch, "Name", "EffectiveName"));
+    const std::string name = ReadName(ChildAt(branch, "Name", "EffectiveName"));
     SetConfig(target.track, fx, "renamed_name", name.empty() ? "Chain" : name);
     SetConfig(target.track, fx, "parallel", "2");
     const pugi::xml_node mixer = branch.child("MixerDevice");
@@ -169,7 +180,7 @@ bool BeginRackChain(const DeviceTarget& target, pugi::xml_node branch, const Rac
 /// refused) is still named in the report. A plug-in names itself there.
 void TranslateDevice(const DeviceTarget& target, pugi::xml_node device)
 {
-    const std::string_view kind = device.name();
+    const std::string kind = ReadElementName(device);
     const int placedBefore = target.state.containerPath.back();
     const auto found = std::ranges::find(kTranslators, kind, &DeviceTranslator::kind);
     if (found == std::end(kTranslators)) {
@@ -185,6 +196,7 @@ void TranslateDevice(const DeviceTarget& target, pugi::xml_node device)
 /// holds it and those of its chains.
 struct OpenRack {
     const RackKind* kind;
+    std::string name;
     pugi::xml_node nextBranch;
     bool hasChainLevel = false;
     bool isInsideChain = false;
@@ -214,7 +226,7 @@ std::optional<pugi::xml_node> StepRack(const DeviceTarget& target, OpenRack& rac
         if (!std::exchange(rack.hasChainLevel, true))
             path.push_back(0);
         path.back() = rack.addedChains;
-        if (!BeginRackChain(target, branch, *rack.kind))
+        if (!BeginRackChain(target, branch, *rack.kind, rack.name))
             continue;
         ++rack.addedChains;
         rack.isInsideChain = true;
@@ -257,10 +269,14 @@ void ImportDeviceChain(const DeviceTarget& target, pugi::xml_node chain)
         const RackKind* rack = FindRackKind(device.name());
         if (!rack) {
             TranslateDevice(target, device);
-        } else if (openRacks >= kDeepestRack) {
-            ListUnsupported(target.state, rack->kind);
-        } else if (AddRackContainer(target, device, *rack)) {
-            steps.push_back({.rack = OpenRack{rack, device.child("Branches").child(rack->branch)}});
+            continue;
+        }
+        std::string name = RackName(device, *rack);
+        if (openRacks >= kDeepestRack) {
+            ListUnsupported(target.state, name);
+        } else if (AddRackContainer(target, device, name)) {
+            steps.push_back({.rack = OpenRack{rack, std::move(name),
+                                              device.child("Branches").child(rack->branch)}});
         }
     }
 }

@@ -63,7 +63,7 @@ PluginDescription ReadDescription(const ImportState& state, pugi::xml_node devic
     PluginDescription plugin;
     if (!info)
         return plugin;
-    plugin.name = GetChildAttributeString(info, layout.name);
+    plugin.name = ReadName(info.child(layout.name));
     const bool hasPath = state.set.MajorVersion() >= kFirstVersionWithPaths;
     plugin.fileName = FileName(GetChildAttributeString(info, hasPath ? "Path" : "FileName"));
     plugin.hasPreset = static_cast<bool>(ChildAt(info, "Preset", layout.preset));

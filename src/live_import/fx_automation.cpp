@@ -4,6 +4,7 @@
 #include "live_import/xml_readers.h"
 #include "platform/reaper/functions.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace orvik::live {
@@ -52,12 +53,18 @@ void ImportFxParamAutomation(const DeviceTarget& target, FxParameter host,
                      ParamName(target.track, host), conversion.name);
 
     const bool isBypass = IsBypassParam(target.track, host.fx, host.parameter);
+    // A point goes no further than the parameter itself can, whatever the set's events say.
+    double lowest = 0.0;
+    double highest = 0.0;
+    reaper::TrackFX_GetParam(target.track, host.fx, host.parameter, &lowest, &highest);
     WriteEnvelopePoints(envelope, events, [&](pugi::xml_node event) {
         std::optional<AutomationPoint> point = ReadFxEvent(event);
         if (point) {
             point->value = conversion(point->value);
             if (isBypass)
                 point->value = 1.0 - point->value;
+            if (lowest < highest)
+                point->value = std::clamp(point->value, lowest, highest);
         }
         return point;
     });

@@ -9,7 +9,7 @@
 namespace orvik::live {
 namespace {
 
-using GrooveNames = std::unordered_map<std::string_view, std::string_view>;
+using GrooveNames = std::unordered_map<std::string_view, std::string>;
 
 GrooveNames ReadGrooveNames(const LiveSet& set)
 {
@@ -20,7 +20,7 @@ GrooveNames ReadGrooveNames(const LiveSet& set)
     const pugi::xml_node pool = set.Contents().child("GroovePool");
     for (const pugi::xml_node list : {pool, pool.child("Grooves")}) {
         for (const pugi::xml_node groove : list.children("Groove")) {
-            const std::string_view name = GetChildAttributeString(groove, "Name");
+            const std::string name = ReadName(groove.child("Name"));
             if (const std::string_view id = GetAttributeString(groove, "Id"); !id.empty())
                 names.try_emplace(id, TruncateText(name, kLongestName));
         }

@@ -50,8 +50,8 @@ int ParseMajorVersion(std::string_view text)
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '.' && i > runStart) {
             // A minus sign is kept, so that such a version is refused rather than read as another.
-            const std::size_t numberStart = runStart > 0 && text[runStart - 1] == '-' ? runStart - 1
-                                                                                       : runStart;
+            const std::size_t numberStart =
+                runStart > 0 && text[runStart - 1] == '-' ? runStart - 1 : runStart;
             return ParseWholeInt(text.substr(numberStart, i - numberStart))
                 .value_or(kUnknownVersion);
         }
@@ -64,8 +64,8 @@ int ParseMajorVersion(std::string_view text)
 LiveSet::LiveSet(std::string xml) : m_xml{std::move(xml)}
 {
     const DocumentMemoryLimit limit;
-    m_isWellFormed = m_document.load_buffer_inplace(m_xml.data(), m_xml.size(),
-                                                    pugi::parse_default, pugi::encoding_utf8);
+    m_isWellFormed = m_document.load_buffer_inplace(m_xml.data(), m_xml.size(), pugi::parse_default,
+                                                    pugi::encoding_utf8);
     if (!m_isWellFormed)
         m_document.reset();
     m_majorVersion = ParseMajorVersion(GetAttributeString(Root(), "MinorVersion"));

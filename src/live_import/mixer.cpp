@@ -2,6 +2,7 @@
 
 #include "base/line_tokenizer.h"
 #include "base/parse.h"
+#include "live_import/values.h"
 #include "live_import/xml_readers.h"
 #include "platform/reaper/functions.h"
 #include "platform/reaper/properties.h"
@@ -21,17 +22,18 @@ struct MixerEnvelope {
     const char* parameter;
     const char* chunkName;
     AutomationPoint (*read)(pugi::xml_node event);
+    LiveRange range;
 };
 
 constexpr MixerEnvelope kMixerEnvelopes[] = {
-    {"Speaker", "<MUTEENV", ReadSpeakerPoint},
-    {"Pan", "<PANENV2", ReadCurvePoint},
-    {"Volume", "<VOLENV2", ReadCurvePoint},
+    {"Speaker", "<MUTEENV", ReadSpeakerPoint, {0.0, 1.0}},
+    {"Pan", "<PANENV2", ReadCurvePoint, kPanPosition},
+    {"Volume", "<VOLENV2", ReadCurvePoint, kFaderGain},
 };
 
 void ImportMixerEnvelopes(const TrackImport& target, pugi::xml_node mixer)
 {
-    for (const auto& [parameter, chunkName, read] : kMixerEnvelopes) {
+    for (const auto& [parameter, chunkName, read, range] : kMixerEnvelopes) {
         const pugi::xml_node events = target.automation.FindAutomation(mixer.child(parameter));
         TrackEnvelope* envelope =
             events ? reaper::GetTrackEnvelopeByChunkName(target.track, chunkName) : nullptr;
@@ -39,16 +41,21 @@ void ImportMixerEnvelopes(const TrackImport& target, pugi::xml_node mixer)
             continue;
         ActivateAndArm(envelope);
         target.state.Log("\n Env added: Trk {}: {}", target.hostIndex, chunkName);
-        WriteEnvelopePoints(envelope, events, read);
+        WriteEnvelopePoints(envelope, events, [&](pugi::xml_node event) {
+            AutomationPoint point = read(event);
+            point.value = range.Clamp(point.value);
+            return std::optional{point};
+        });
     }
 }
 
 /// The fader's value as a word of a chunk, or `otherwise` when it is anything but one number. The
 /// set's own text never reaches the chunk, where a line break in it could add a plug-in.
-std::string FaderWord(pugi::xml_node fader, std::string_view otherwise)
+std::string FaderWord(pugi::xml_node fader, LiveRange range, std::string_view otherwise)
 {
     const std::string_view text = GetChildAttributeString(fader, "Manual");
-    return ParseWholeDouble(text) ? fmt::to_string(*ParseNumber(text)) : std::string{otherwise};
+    return ParseWholeDouble(text) ? fmt::to_string(range.Clamp(*ParseNumber(text)))
+                                  : std::string{otherwise};
 }
 
 void ImportVolumeAndPan(MediaTrack* track, pugi::xml_node mixer)
@@ -66,9 +73,10 @@ void ImportVolumeAndPan(MediaTrack* track, pugi::xml_node mixer)
         return;
 
     chunk.replace(start, line.size(),
-                  fmt::format("VOLPAN {} {} {} {} {}", FaderWord(mixer.child("Volume"), words[1]),
-                              FaderWord(mixer.child("Pan"), words[2]), words[3], words[4],
-                              words[5]));
+                  fmt::format("VOLPAN {} {} {} {} {}",
+                              FaderWord(mixer.child("Volume"), kFaderGain, words[1]),
+                              FaderWord(mixer.child("Pan"), kPanPosition, words[2]), words[3],
+                              words[4], words[5]));
     reaper::SetTrackStateChunk(track, chunk.c_str(), /*isUndo=*/false);
 }
 

@@ -53,11 +53,11 @@ ImportState::SampleSearch SearchForSample(ImportState& state, std::string path)
     return {.path = std::move(path), .neededSecondTry = true};
 }
 
-std::string_view NameForWarning(std::string_view clipName, pugi::xml_node fileRef)
+std::string NameForWarning(std::string_view clipName, pugi::xml_node fileRef)
 {
     if (!clipName.empty())
-        return clipName;
-    const std::string_view fileName = GetChildAttributeString(fileRef, "Name");
+        return std::string{clipName};
+    std::string fileName = ReadName(fileRef.child("Name"));
     return fileName.empty() ? "Unknown" : fileName;
 }
 

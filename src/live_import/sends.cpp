@@ -15,13 +15,12 @@ namespace {
 constexpr double kInaudibleLevel = 0.001;
 constexpr double kSilentFolderDecibels = -200.0;
 
-/// Keeps the gain finite, however many loud folders a set nests.
-constexpr double kLoudestDecibels = 150.0;
-
-/// In Live a group's fader also turns down the sends of its members; a folder's does not.
+/// In Live a group's fader also turns down the sends of its members; a folder's does not. However
+/// many loud groups a set nests, a send goes no higher than a fader can.
 double SendGain(double level, double parentDecibels)
 {
-    return DecibelsToGain(std::min(GainToDecibels(level) + parentDecibels, kLoudestDecibels));
+    return std::min(DecibelsToGain(GainToDecibels(kSendGain.Clamp(level)) + parentDecibels),
+                    kFaderTopGain);
 }
 
 void WriteSendEnvelope(TrackEnvelope* envelope, pugi::xml_node events, double parentDecibels)
@@ -106,7 +105,7 @@ std::vector<LiveSendInfo> CollectTrackSends(pugi::xml_node sends, const TrackAut
     for (const pugi::xml_node holder : sends.children("TrackSendHolder")) {
         const pugi::xml_node send = holder.child("Send");
         collected.push_back({.returnIndex = static_cast<int>(collected.size()),
-                             .level = ReadNumber(send.child("Manual")),
+                             .level = kSendGain.Clamp(ReadNumber(send.child("Manual"))),
                              .events = automation.FindAutomation(send)});
     }
     return collected;

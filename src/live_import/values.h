@@ -1,9 +1,33 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 namespace orvik::live {
+
+/// How far Live lets one of its controls go. A set's values are held to these where they enter,
+/// so that no file can play louder, or further from what Live plays, than Live would.
+struct LiveRange {
+    double lowest;
+    double highest;
+
+    constexpr double Clamp(double value) const { return std::clamp(value, lowest, highest); }
+};
+
+/// +6 dB, the top of Live's faders, as a gain.
+constexpr double kFaderTopGain = 1.9952623149688795;
+/// +24 dB, the top of a clip's gain and of a side-chain's.
+constexpr double kInputTopGain = 15.848931924611133;
+
+constexpr LiveRange kFaderGain{0.0, kFaderTopGain};
+constexpr LiveRange kPanPosition{-1.0, 1.0};
+constexpr LiveRange kSendGain{0.0, 1.0};
+constexpr LiveRange kClipGain{0.0, kInputTopGain};
+constexpr LiveRange kSidechainGain{0.0, kInputTopGain};
+constexpr LiveRange kTransposeSemitones{-48.0, 48.0};
+constexpr LiveRange kDetuneCents{-50.0, 50.0};
+constexpr LiveRange kFadeCurve{-1.0, 1.0};
 
 constexpr double kSilenceDecibels = -144.0;
 

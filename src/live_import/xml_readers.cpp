@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "base/parse.h"
+#include "base/unicode.h"
 
 #include <algorithm>
 #include <iterator>
@@ -48,12 +49,14 @@ std::string_view FindDescendantAttribute(pugi::xml_node node, std::string_view e
     return GetAttributeString(found, attribute);
 }
 
-std::string ReadName(pugi::xml_node node)
+std::string ReadName(pugi::xml_node node, const char* attribute)
 {
-    std::string name{GetAttributeString(node)};
-    std::ranges::replace(name, '\n', ' ');
-    std::ranges::replace(name, '\r', ' ');
-    return name;
+    return ToOneLineOfText(GetAttributeString(node, attribute));
+}
+
+std::string ReadElementName(pugi::xml_node node)
+{
+    return ToOneLineOfText(node.name());
 }
 
 std::optional<double> ParseNumber(std::string_view text)

@@ -32,9 +32,13 @@ std::string_view GetChildTextString(pugi::xml_node node, const char* child);
 std::string_view FindDescendantAttribute(pugi::xml_node node, std::string_view element,
                                          const char* attribute = "Value");
 
-/// The element's value as a name for the host, which stores names in lines of text: line breaks
-/// become blanks.
-std::string ReadName(pugi::xml_node node);
+/// The element's value as a name for the host and the console. Every name from a set is read
+/// here: the host keeps names in lines of its project, so a name is made one line of well-formed
+/// text, whatever the set holds.
+std::string ReadName(pugi::xml_node node, const char* attribute = "Value");
+
+/// The element's own name, such as a device's kind, made clean text in the same way.
+std::string ReadElementName(pugi::xml_node node);
 
 /// Nothing for text that is no finite number. The result is small enough that sums and products
 /// of a few such numbers stay finite.

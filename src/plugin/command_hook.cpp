@@ -16,6 +16,7 @@
 #include "workspace/virtual_keyboard.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace orvik {
 namespace {
@@ -127,6 +128,13 @@ bool HandleCommand(HostCommand command)
 }
 
 } // namespace
+
+CommandHookBypass::CommandHookBypass() : m_wasBusy{std::exchange(g_HookCommandBusy, true)} {}
+
+CommandHookBypass::~CommandHookBypass()
+{
+    g_HookCommandBusy = m_wasBusy;
+}
 
 bool OnHookCommand(int command, int)
 {

@@ -1,5 +1,6 @@
 #include "plugin/startup.h"
 
+#include "arrange/config_tweaks.h"
 #include "arrange/track_panel.h"
 #include "core/host/startup_dialogs.h"
 #include "core/host/window_creation_hook.h"
@@ -8,6 +9,8 @@
 #include "core/update/update_check.h"
 #include "platform/reaper/commands.h"
 #include "platform/reaper/host_state.h"
+#include "plugin/command_hook.h"
+#include "project/tracks/linked_toggles.h"
 #include "theme/icon_refresh.h"
 #include "theme/item_images.h"
 #include "workspace/browser_panel.h"
@@ -31,7 +34,10 @@ bool IsHostReady()
 
 void SetEditingOptions()
 {
-    SwitchCommand(HostCommand::ToggleOffsetOverlappingItems, false);
+    // Past the hook, whose reaction to the overlap option would set the lanes of every track. A
+    // project loaded before now has chosen that option already, and keeps its choice.
+    const CommandHookBypass bypass;
+    SwitchStackingKeepingLanes(ProjectUsesFreeMode());
     SwitchCommand(HostCommand::ToggleRazorAffectsAllEnvelopes, true);
     SwitchCommand(HostCommand::ToggleEnvelopePointsMoveWithItems, true);
 }

@@ -109,6 +109,22 @@ TEST(Unicode, RoundTripsEveryLengthAndRefusesMalformedText)
         EXPECT_FALSE(PathFromUtf8(text));
 }
 
+TEST(Unicode, MakesAnyBytesOneLineOfWellFormedText)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"aå€🎹", "aå€🎹"},
+        {"x\nINJECT\r\n>", "x INJECT  >"},
+        {"tab\tbell\adel\177", "tab bell del "},
+        {"nel\u0085ls\u2028ps\u2029", "nel ls ps "},
+        {"\xC3(", "\uFFFD("},
+        {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+        {"\xC0\xAF", "\uFFFD\uFFFD"},
+        {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+    };
+    for (const auto& [text, line] : cases)
+        EXPECT_EQ(ToOneLineOfText(text), line) << text;
+}
+
 TEST(Paths, AreSplitAtEitherSeparator)
 {
     EXPECT_EQ(GetFileExtension("a.b\\file"), "");

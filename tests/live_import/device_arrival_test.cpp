@@ -10,7 +10,6 @@ namespace standin {
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
 using testing::HasSubstr;
 
 class DeviceArrival : public DllTest {

@@ -10,11 +10,13 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using DeviceChains = LiveSetTest;
 
 std::vector<std::string> ShownNames(const EffectChain& chain)
 {
     std::vector<std::string> names;
+    names.reserve(chain.effects.size());
     for (const auto& effect : chain.effects)
         names.push_back(effect->ShownName());
     return names;
@@ -167,7 +169,7 @@ TEST_F(DeviceChains, StopNestingRacksAtAFixedDepth)
     std::string devices;
     for (int i = 0; i < kRacks; ++i)
         devices +=
-            R"(<AudioEffectGroupDevice><Branches><AudioEffectBranch><DeviceChain><AudioToAudioDeviceChain><Devices>)";
+            R"(<AudioEffectGroupDevice><UserName Value="Deep"/><Branches><AudioEffectBranch><DeviceChain><AudioToAudioDeviceChain><Devices>)";
     devices += "<Eq8/>";
     for (int i = 0; i < kRacks; ++i)
         devices +=
@@ -175,8 +177,7 @@ TEST_F(DeviceChains, StopNestingRacksAtAFixedDepth)
 
     const Track& track = ImportDevices(devices + "<Gate/>");
 
-    EXPECT_THAT(ShownNames(track.effects),
-                ElementsAre("Audio Effect Rack", "VST: ReaGate (Cockos)"));
+    EXPECT_THAT(ShownNames(track.effects), ElementsAre("Deep", "VST: ReaGate (Cockos)"));
     int depth = 0;
     for (const Effect* rack = &EffectAt(track, {0}); rack && rack->name == "Container";
          rack = rack->contents->At(0)->contents->At(0)) {
@@ -185,7 +186,9 @@ TEST_F(DeviceChains, StopNestingRacksAtAFixedDepth)
     EXPECT_GT(depth, 5);
     EXPECT_LE(depth, 32);
     FinishImport();
-    EXPECT_THAT(host.console, HasSubstr("AudioEffectGroupDevice"));
+    // The rack that was cut is reported as the user knows it.
+    EXPECT_THAT(host.console, HasSubstr("\nDeep\n"));
+    EXPECT_THAT(host.console, Not(HasSubstr("Branch")));
 }
 
 } // namespace

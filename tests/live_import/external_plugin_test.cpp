@@ -11,7 +11,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::Not;
 using ExternalPlugins = LiveSetTest;
 
 void InstallPlugin(const std::string& name, const std::string& file)

@@ -1,6 +1,19 @@
+#include "base/paths.h"
+#include "base/text.h"
+#include "live_import/import_hook.h"
 #include "model/project/source.h"
+#include "model/state_context.h"
 #include "tests/live_import/set_texts.h"
 #include "tests/support/dll_test.h"
+#include "tests/support/memory_meter.h"
+#include "tests/support/paths.h"
+
+#include <pugixml.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 
 namespace standin {
 namespace {
@@ -166,6 +179,300 @@ TEST_F(HostileSets, SurviveHugeTextsDeepNestingAndBadHex)
                 EXPECT_THAT(take.source ? take.source->file : "", HasSubstr("Empty.wav"));
         }
     }
+}
+
+TEST_F(HostileSets, RefuseANegativeVersionAsUnsupported)
+{
+    std::string set = LiveSetText(11, TrackText("AudioTrack", 1, "Theirs"));
+    set.replace(set.find("11.0_100"), 2, "-11");
+    EXPECT_EQ(ImportAndTick(set), OpenResult::Opened);
+    ASSERT_THAT(host.boxes.Shown(), testing::Not(IsEmpty()));
+    EXPECT_EQ(host.boxes.Shown().back().text, "ALS version -11 is not supported.");
+    EXPECT_EQ(project().TrackCount(), 0);
+}
+
+/// The least of two runs, on a machine that may be busy with other work.
+template <class Run>
+double LeastSeconds(Run run)
+{
+    double least = 1e9;
+    for (int i = 0; i < 2; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        least = std::min(
+            least, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return least;
+}
+
+std::string ControllerSet(int events)
+{
+    std::string list;
+    for (int i = 0; i < events; ++i)
+        list += fmt::format(R"(<FloatEvent Time="{}" Value="{}"/>)", i * 0.001, i % 128);
+    const std::string clip = fmt::format(R"(<MidiClip><CurrentStart Value="0"/>
+<CurrentEnd Value="{0}"/>{1}<Envelopes><Envelopes><ClipEnvelope><EnvelopeTarget>
+<PointeeId Value="5"/></EnvelopeTarget><Automation><Events>{2}</Events></Automation>
+</ClipEnvelope></Envelopes></Envelopes></MidiClip>)",
+                                         events, LoopText(0, events, false), list);
+    return LiveSetText(12,
+                       TrackText("MidiTrack", 1, "Theirs", -1,
+                                 fmt::format(R"(<MainSequencer><MidiControllers>
+<ControllerTargets.9 Id="5"/></MidiControllers><ClipTimeable><ArrangerAutomation><Events>{}
+</Events></ArrangerAutomation></ClipTimeable></MainSequencer>)",
+                                             clip)),
+                       SteadyTempo(120));
+}
+
+std::string TracksSet(int tracks)
+{
+    std::string list;
+    for (int i = 0; i < tracks; ++i)
+        list += TrackText("AudioTrack", i + 1, fmt::format("Track {}", i));
+    return LiveSetText(12, list, SteadyTempo(120));
+}
+
+std::size_t CountControllers(Project& project)
+{
+    return project.Items().empty() ? 0
+                                   : project.Items()[0]->ActiveTake()->Midi()->controllers.size();
+}
+
+std::size_t CountTracks(Project& project)
+{
+    return static_cast<std::size_t>(project.TrackCount());
+}
+
+TEST_F(HostileSets, ManyTracksOrControllerEventsCostInProportion)
+{
+    struct Case {
+        const char* kind;
+        std::string (*makeSet)(int);
+        std::size_t (*countImported)(Project& project);
+        int count;
+        double mostRatio;
+    };
+    const Case cases[] = {
+        {"controller events", ControllerSet, CountControllers, 10'000, 15.0},
+        {"tracks", TracksSet, CountTracks, 1'000, 12.0},
+    };
+    for (const auto& [kind, makeSet, countImported, count, mostRatio] : cases) {
+        SCOPED_TRACE(kind);
+        double seconds[2]{};
+        for (const int times : {1, 10}) {
+            const std::string set = makeSet(count * times);
+            seconds[times / 10] = LeastSeconds([&] {
+                ASSERT_EQ(ImportAndTick(set), OpenResult::Opened);
+                ASSERT_EQ(countImported(project()), static_cast<std::size_t>(count * times));
+                ASSERT_EQ(ImportAndTick(LiveSetText(12, "")), OpenResult::Opened);
+            });
+        }
+        std::fprintf(stderr, "%s: %d in %.3f s, %d in %.3f s\n", kind, count, seconds[0],
+                     count * 10, seconds[1]);
+        EXPECT_LE(seconds[1], mostRatio * seconds[0]);
+    }
+}
+
+/// A fader or knob of Live's mixer, at a value and automated by events of values.
+std::string MixerParam(std::string_view name, std::string_view manual, int target)
+{
+    return fmt::format(R"(<{0}><Manual Value="{1}"/><AutomationTarget Id="{2}"/></{0}>)", name,
+                       manual, target);
+}
+
+std::string EnvelopeOf(int target, std::string_view values)
+{
+    std::string events;
+    int beat = 0;
+    for (const std::string_view value : orvik::SplitText(values, ' '))
+        events += fmt::format(R"(<FloatEvent Time="{}" Value="{}"/>)", beat++, value);
+    return fmt::format(R"(<AutomationEnvelope><EnvelopeTarget><PointeeId Value="{}"/>
+</EnvelopeTarget><Automation><Events>{}</Events></Automation></AutomationEnvelope>)",
+                       target, events);
+}
+
+std::string LoudTrack(std::string_view element, int id, int groupId, std::string_view content)
+{
+    constexpr std::string_view kHuge = "1e308";
+    return fmt::format(R"(<{0} Id="{1}"><Name><EffectiveName Value="Track {1}"/></Name>
+<TrackGroupId Value="{2}"/><AutomationEnvelopes><Envelopes>{3}{4}{5}</Envelopes>
+</AutomationEnvelopes><DeviceChain><Mixer>{6}{7}<Sends><TrackSendHolder Id="0"><Send>
+<Manual Value="{8}"/><AutomationTarget Id="{9}"/></Send></TrackSendHolder></Sends></Mixer>{10}
+</DeviceChain></{0}>)",
+                       element, id, groupId, EnvelopeOf(id * 10, "1e308 -1e308 1"),
+                       EnvelopeOf(id * 10 + 1, "1e308 -1e308 0"),
+                       EnvelopeOf(id * 10 + 2, "1e308 -1e308 1"),
+                       MixerParam("Volume", kHuge, id * 10),
+                       MixerParam("Pan", "-1e308", id * 10 + 1), kHuge, id * 10 + 2, content);
+}
+
+TEST_F(HostileSets, HoldEveryLevelToWhatLiveAllows)
+{
+    const std::string clip = AudioClipText(0, 4, "", R"(<PitchCoarse Value="1e12"/>
+<PitchFine Value="-1e12"/><Fades><FadeInCurveSlope Value="-1e12"/>
+<FadeOutCurveSlope Value="1e308"/></Fades>)");
+    std::string tracks;
+    constexpr int kGroups = 20;
+    for (int id = 1; id <= kGroups; ++id)
+        tracks += LoudTrack("GroupTrack", id, id - 1 > 0 ? id - 1 : -1, "");
+    tracks += LoudTrack("AudioTrack", kGroups + 1, kGroups, SequencerText(clip, ""));
+    tracks += TrackText("ReturnTrack", 99, "Return");
+    std::string set = LiveSetText(12, tracks, SteadyTempo(120));
+    // The clip's own gain.
+    set.replace(set.find(R"(<SampleVolume Value="1"/>)"), 25, R"(<SampleVolume Value="1e308"/>)");
+    ASSERT_EQ(ImportAndTick(set), OpenResult::Opened);
+
+    constexpr double kFaderTop = 1.9952623149688795;
+    constexpr double kRounding = 1e-9;
+    ASSERT_EQ(project().TrackCount(), kGroups + 2);
+    for (const auto& track : project().Tracks()) {
+        SCOPED_TRACE(track->name);
+        EXPECT_LE(track->volume, kFaderTop + kRounding);
+        EXPECT_GE(track->pan, -1.0);
+        for (const auto& [keyword, highest] :
+             {std::pair{"<VOLENV2", kFaderTop}, std::pair{"<PANENV2", 1.0}}) {
+            const Envelope* envelope = FindEnvelope(track->envelopes, keyword);
+            if (track->name == "Return")
+                continue;
+            ASSERT_NE(envelope, nullptr) << keyword;
+            for (const EnvelopePoint& point : envelope->points) {
+                EXPECT_LE(point.value, highest + kRounding) << keyword;
+                EXPECT_GE(point.value, keyword == std::string_view{"<PANENV2"} ? -1.0 : 0.0);
+            }
+        }
+        for (const auto& send : track->sends) {
+            EXPECT_LE(send->volume, kFaderTop + kRounding);
+            const Envelope* envelope = send->EnvelopeFor("<VOLENV");
+            ASSERT_NE(envelope, nullptr);
+            for (const EnvelopePoint& point : envelope->points)
+                EXPECT_LE(point.value, kFaderTop + kRounding);
+        }
+    }
+    EXPECT_EQ(project().TrackAt(kGroups)->sends.size(), 1U);
+
+    ASSERT_EQ(project().Items().size(), 1U);
+    const Item& item = *project().Items()[0];
+    EXPECT_DOUBLE_EQ(item.volume, 15.848931924611133); // +24 dB
+    EXPECT_DOUBLE_EQ(item.ActiveTake()->pitch, 48.0 - 0.5);
+    EXPECT_DOUBLE_EQ(item.fadeInCurvature, 1.0);
+    EXPECT_DOUBLE_EQ(item.fadeOutCurvature, 1.0);
+}
+
+TEST_F(HostileSets, MakeEveryNameOneLineOfWellFormedText)
+{
+    // Line breaks as the parser gives them, a control character, a byte that is no character and
+    // an encoded surrogate.
+    const std::string hostile = "x&#10;INJECT&#13;&#10;&gt;\x01\xFF\xED\xA0\x80";
+    const std::string clean = "x INJECT  > \uFFFD\uFFFD\uFFFD\uFFFD";
+    const std::string devices = fmt::format(
+        R"(<Devices><AudioEffectGroupDevice><UserName Value="{0}"/><Branches>
+<AudioEffectBranch><Name><EffectiveName Value="{0}"/></Name><DeviceChain>
+<AudioToAudioDeviceChain><Devices/></AudioToAudioDeviceChain></DeviceChain></AudioEffectBranch>
+</Branches></AudioEffectGroupDevice><PluginDevice><PluginDesc><VstPluginInfo>
+<PlugName Value="{0}"/><Path Value=""/></VstPluginInfo></PluginDesc></PluginDevice>)"
+        "<Sat\xFFurator/></Devices>",
+        hostile);
+    const std::string clip = AudioClipText(0, 4);
+    std::string set = LiveSetText(
+        12,
+        TrackText("AudioTrack", 1, hostile, -1,
+                  "<DeviceChain>" + devices + "</DeviceChain>" + SequencerText(clip, "")),
+        SteadyTempo(120));
+    set.replace(set.find(R"(<Name Value="Loop"/>)"), 20,
+                fmt::format(R"(<Name Value="{}"/>)", hostile));
+    host.version = "7.42/x64"; // which finds a helper script as soon as it is written
+    host.console.clear();
+    ASSERT_EQ(ImportAndTick(set), OpenResult::Opened);
+
+    const Track& track = *project().TrackAt(0);
+    EXPECT_EQ(track.name, clean);
+    ASSERT_EQ(project().Items().size(), 1U);
+    EXPECT_EQ(project().Items()[0]->ActiveTake()->name, clean);
+    ASSERT_EQ(track.effects.Count(), 3);
+    const Effect& rack = *track.effects.At(0);
+    EXPECT_EQ(rack.ShownName(), clean);
+    EXPECT_EQ(rack.contents->At(0)->ShownName(), clean);
+    EXPECT_EQ(track.effects.At(1)->ShownName(), clean);
+    EXPECT_EQ(track.effects.At(2)->ShownName(), "Sat\uFFFDurator");
+    EXPECT_THAT(host.console, HasSubstr("\nSat\uFFFDurator\n"));
+    EXPECT_THAT(host.console, HasSubstr("\n" + clean + "\n"));
+    EXPECT_THAT(host.console, testing::Not(HasSubstr("INJECT\n")));
+}
+
+/// Sets of a few megabytes that unpack or parse to far more, and the largest real set.
+class HostileSetMemory : public HostTest {
+protected:
+    HostileSetMemory() { pugi::set_memory_management_functions(CountedAllocate, CountedFree); }
+    ~HostileSetMemory() override { pugi::set_memory_management_functions(std::malloc, std::free); }
+
+    /// The hook's result, and the most memory that the import and its deferred steps held.
+    std::pair<int, double> ImportMeasured(const std::filesystem::path& file)
+    {
+        StateContext context;
+        const MemoryPeak peak;
+        const int result =
+            orvik::live::PrepareImportHook({})->load(orvik::PathToUtf8(file).c_str(), &context);
+        orvik::live::RunDeferredImportSteps();
+        return {result, static_cast<double>(peak.Bytes()) / (1 << 20)};
+    }
+};
+
+std::string TinyElementsFile(int elements)
+{
+    constexpr int kPerMember = 1 << 18;
+    std::string member;
+    for (int i = 0; i < kPerMember; ++i)
+        member += "<a/>";
+    return Gzip(R"(<Ableton MinorVersion="12.0_1"><LiveSet>)") +
+           RepeatedGzip(member, elements / kPerMember) + Gzip("</LiveSet></Ableton>");
+}
+
+/// Incompressible bytes, whose stated size is a lie.
+std::string LyingSizeFile(std::size_t bytes, std::uint32_t statedSize)
+{
+    std::mt19937 random{5};
+    std::string noise(bytes, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    std::string packed = Gzip(noise);
+    for (int i = 0; i < 4; ++i)
+        packed[packed.size() - 4 + i] = static_cast<char>(statedSize >> 8 * i);
+    return packed;
+}
+
+TEST_F(HostileSetMemory, StaysFarBelowWhatAHostCanSpare)
+{
+    constexpr double kMostMegabytes = 1536;
+    struct Case {
+        const char* name;
+        std::string file;
+        int result;
+    };
+    const Case cases[] = {
+        {"tiny elements", TinyElementsFile(49'900'000), orvik::live::kNotLoaded},
+        {"blanks", RepeatedGzip(std::string(std::size_t{64} << 20, ' '), 34),
+         orvik::live::kNotLoaded},
+        {"lying size", LyingSizeFile(std::size_t{5400} << 10, 1U << 30), orvik::live::kNotLoaded},
+    };
+    for (const auto& [name, file, result] : cases) {
+        SCOPED_TRACE(name);
+        const auto start = std::chrono::steady_clock::now();
+        const auto [loaded, megabytes] = ImportMeasured(WriteResourceFile("Set.als", file));
+        std::fprintf(
+            stderr, "%s: %.1f MB file, peak %.0f MB, %.2f s\n", name,
+            static_cast<double>(file.size()) / (1 << 20), megabytes,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        EXPECT_EQ(loaded, result);
+        EXPECT_LT(megabytes, kMostMegabytes);
+    }
+
+    const std::filesystem::path huge = ReferencePath("corpus/als/live12-huge.als");
+    if (!std::filesystem::exists(huge))
+        GTEST_SKIP() << "no real sets on this machine";
+    const auto [loaded, megabytes] = ImportMeasured(huge);
+    std::fprintf(stderr, "live12-huge: peak %.0f MB\n", megabytes);
+    EXPECT_EQ(loaded, orvik::live::kLoaded);
+    EXPECT_GT(project().TrackCount(), 0);
 }
 
 } // namespace

@@ -77,14 +77,10 @@ TEST(ImportReport, ListsEachNameOnce)
 TEST(LiveSet, ReadsTheMajorVersionFromTheFirstNumberBeforeAPoint)
 {
     const std::pair<std::string, int> cases[] = {
-        {"11.0_433", 11},
-        {"12.1", 12},
-        {"9.7.5", 9},
-        {"Live 9", kUnknownVersion},
-        {"", kUnknownVersion},
-        {"v10.1", 10},
-        {"-11.0_1", -11},
-        {std::string(1 << 20, '9') + ".0", kUnknownVersion},
+        {"11.0_433", 11},      {"12.1", 12},
+        {"9.7.5", 9},          {"Live 9", kUnknownVersion},
+        {"", kUnknownVersion}, {"v10.1", 10},
+        {"-11.0_1", -11},      {std::string(1 << 20, '9') + ".0", kUnknownVersion},
     };
     for (const auto& [text, version] : cases)
         EXPECT_EQ(ParseMajorVersion(text), version) << text.substr(0, 20);

@@ -1,3 +1,5 @@
+#include "model/project/project_text.h"
+#include "model/project_files.h"
 #include "tests/support/dll_test.h"
 
 namespace standin {
@@ -24,7 +26,58 @@ TEST_F(LinkedTogglesTest, StartUpSetsThemOnceNoBoxIsOpen)
     EnableWindow(MainWindow(), TRUE);
     Tick();
     EXPECT_FALSE(IsOn(kStackOverlaps));
+    EXPECT_TRUE(IsOn(kTrimBehindAreas) && IsOn(kTrimBehindItems));
     EXPECT_TRUE(IsOn(kPointsFollowAreas) && IsOn(kPointsFollowItems));
+}
+
+TEST_F(LinkedTogglesTest, AProjectWithFixedLanesKeepsThemWhicheverWayStartUpGoes)
+{
+    enum class Order { LoadedFirst, LoadedBeforeASlowFirstPaint, OpenedAfterStartUp };
+    const struct {
+        const char* what;
+        Order order;
+        bool stackedBefore;
+    } cases[] = {
+        {"restored or opened from the command line", Order::LoadedFirst, false},
+        {"the same with the option left on", Order::LoadedFirst, true},
+        {"loaded while a box holds the main window", Order::LoadedBeforeASlowFirstPaint, false},
+        {"opened once the host is up", Order::OpenedAfterStartUp, true},
+    };
+    const std::string empty = ProjectText(project());
+    Track& lanes = AddTrack(project(), "Lanes");
+    Track& flat = AddTrack(project(), "Flat");
+    lanes.itemPlacement = item_placement::kFixedLanes;
+    AddAudioItem(lanes, 0, 1);
+    AddAudioItem(lanes, 0, 1).SetFixedLane(1);
+    AddAudioItem(flat, 0, 1);
+    project().Changed();
+    const std::string text = ProjectText(project());
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(OpenProjectText(host, empty));
+        host.commands.SetToggle(kStackOverlaps, c.stackedBefore);
+        if (c.order == Order::OpenedAfterStartUp) {
+            StartExtension();
+            ASSERT_TRUE(OpenProjectText(host, text));
+        } else {
+            ASSERT_EQ(LoadExtension(), 1);
+            if (c.order == Order::LoadedBeforeASlowFirstPaint)
+                EnableWindow(MainWindow(), FALSE);
+            ASSERT_TRUE(OpenProjectText(host, text));
+            Tick(Host::kSettlingTicks);
+            EnableWindow(MainWindow(), TRUE);
+        }
+        Tick(Host::kSettlingTicks);
+
+        const Project& opened = host.ActiveProject();
+        ASSERT_EQ(opened.TrackCount(), 2);
+        EXPECT_EQ(opened.TrackAt(0)->itemPlacement, item_placement::kFixedLanes);
+        EXPECT_EQ(opened.TrackAt(1)->itemPlacement, item_placement::kNormal);
+        EXPECT_TRUE(IsOn(kStackOverlaps)) << "the open project's choice stands";
+        EXPECT_FALSE(IsOn(kTrimBehindAreas) || IsOn(kTrimBehindItems));
+        UnloadExtension();
+    }
 }
 
 TEST_F(LinkedTogglesTest, EndInStepWhateverStateTheyWereIn)

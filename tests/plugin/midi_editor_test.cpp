@@ -239,6 +239,7 @@ TEST_F(MidiEditorTest, DeleteCcFoldsTheMouseIntoTheSourceAtEachPlayrateAndNotPas
         MoveMouse(InNotes(editor, c.mouseTicks / 10, NoteViewHeight(editor) - 16));
         RunAction("ORVIK_DELCCATMOUSE");
         std::vector<double> left;
+        left.reserve(midi.controllers.size());
         for (const MidiController& event : midi.controllers)
             left.push_back(event.position);
         std::vector<double> expected{0.0, 480.0};

@@ -117,6 +117,9 @@ TEST_F(ScriptFunctions, RazorAreasReachEveryTrackAndGhostEnvelopesGo)
     Track& second = AddTrack(project(), "B");
     Envelope& ghost = AddEnvelope(second, "<PANENV2", {{1.0, 0.2}});
     ghost.active = false, ghost.visible = true, ghost.Changed();
+    Send& send = AddSend(first, second);
+    Envelope& sendGhost = AddEnvelope(send, "<VOLENV", {{1.0, 0.5}});
+    sendGhost.active = false, sendGhost.visible = true, sendGhost.Changed();
     StartExtension();
 
     CallScript("Orvik_RazorEditToAllTracks");
@@ -128,6 +131,8 @@ TEST_F(ScriptFunctions, RazorAreasReachEveryTrackAndGhostEnvelopesGo)
 
     CallScript("Orvik_DeleteGhostEnv");
     EXPECT_TRUE(second.PresentEnvelopes().empty());
+    const Envelope* sent = first.sends.at(0)->EnvelopeFor("<VOLENV");
+    EXPECT_TRUE(!sent || !sent->IsPresent()) << "a send's ghost lies with the receiving track";
     EXPECT_THAT(project().undo.Descriptions(), testing::Contains("DeleteGhostEnv"));
 }
 

@@ -2,6 +2,7 @@
 #include "live_import/translators/conversions.h"
 #include "live_import/translators/translator_pattern.h"
 #include "live_import/translators/translators.h"
+#include "live_import/values.h"
 #include "live_import/xml_readers.h"
 #include "platform/reaper/functions.h"
 
@@ -82,7 +83,7 @@ void QueueSidechain(const DeviceTarget& target, int fx, pugi::xml_node sidechain
              .compressorFxIndex = fx,
              .sourceLiveTrackId = liveId,
              .sendMode = tap.mode,
-             .gain = ParseNumber(volume.manual).value_or(1.0),
+             .gain = kSidechainGain.Clamp(ParseNumber(volume.manual).value_or(1.0)),
              .gainAutomationTargetId = volume.targetId});
         return;
     }

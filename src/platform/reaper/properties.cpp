@@ -105,6 +105,14 @@ bool SetText(TrackEnvelope* envelope, const char* name, std::string text)
     return reaper::GetSetEnvelopeInfo_String(envelope, name, text.data(), true);
 }
 
+std::optional<reaper::Guid> GetGuid(MediaItem* item)
+{
+    const auto* guid =
+        item ? static_cast<const reaper::Guid*>(reaper::GetSetMediaItemInfo(item, "GUID", nullptr))
+             : nullptr;
+    return guid ? std::optional{*guid} : std::nullopt;
+}
+
 TrackEnvelope* GetSendEnvelope(MediaTrack* track, int category, int index,
                                std::string_view blockName)
 {

@@ -43,6 +43,9 @@ bool SetText(MediaItem* item, const char* name, std::string text);
 bool SetText(MediaItem_Take* take, const char* name, std::string text);
 bool SetText(TrackEnvelope* envelope, const char* name, std::string text);
 
+/// Null for an item that is null or gone.
+std::optional<reaper::Guid> GetGuid(MediaItem* item);
+
 /// A send's or hardware output's envelope by its block name, such as "<VOLENV"; null when the
 /// host has none. `category` is one of those in "platform/reaper/routing.h".
 TrackEnvelope* GetSendEnvelope(MediaTrack* track, int category, int index,

@@ -62,6 +62,7 @@ public:
 
     /// False when nothing was written; the edits are then kept.
     bool Commit(CommitMode mode = CommitMode::IfChanged);
+    bool HasEdits() const { return m_changed; }
     bool RemoveFromTrack();
     bool IsLocked() const;
 

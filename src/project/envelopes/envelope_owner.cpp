@@ -126,6 +126,25 @@ std::optional<int> FindEnvelopeSendIndex(TrackEnvelope* envelope, EnvelopeType k
     return FindInCategory(track, reaper::kHardwareOutputCategory, envelope, kind);
 }
 
+MediaTrack* FindEnvelopeChunkTrack(TrackEnvelope* envelope)
+{
+    MediaTrack* track = FindEnvelopeParentTrack(envelope);
+    if (!track)
+        return nullptr;
+    constexpr EnvelopeType kSendKinds[] = {EnvelopeType::Volume, EnvelopeType::Pan,
+                                           EnvelopeType::Mute};
+    const int sends = reaper::GetTrackNumSends(track, reaper::kSendCategory);
+    for (int index = 0; index < sends; ++index) {
+        for (const EnvelopeType kind : kSendKinds) {
+            if (GetSendEnvelope(track, reaper::kSendCategory, index, SendEnvelopeBlockName(kind)) ==
+                envelope)
+                return static_cast<MediaTrack*>(reaper::GetSetTrackSendInfo(
+                    track, reaper::kSendCategory, index, "P_DESTTRACK", nullptr));
+        }
+    }
+    return track;
+}
+
 TrackEnvelope* GetTempoMapEnvelope()
 {
     return reaper::GetTrackEnvelopeByName(reaper::GetMasterTrack(nullptr),

@@ -44,6 +44,10 @@ std::optional<FxParameter> FindEnvelopeFxParameter(TrackEnvelope* envelope);
 std::optional<int> FindEnvelopeSendIndex(TrackEnvelope* envelope, EnvelopeType kind,
                                          MediaTrack* track);
 
+/// The track whose state chunk holds the envelope's block: a send's lies in the receiving track's,
+/// beside its receive. Null for a take envelope.
+MediaTrack* FindEnvelopeChunkTrack(TrackEnvelope* envelope);
+
 TrackEnvelope* GetTempoMapEnvelope();
 
 /// False for the master track.

@@ -13,9 +13,9 @@ std::unordered_map<TrackEnvelope*, EnvelopeModel> g_EnvelopeModels;
 
 } // namespace
 
-void RegisterEnvelopeModel(TrackEnvelope* envelope)
+EnvelopeModel& RegisterEnvelopeModel(TrackEnvelope* envelope)
 {
-    g_EnvelopeModels.try_emplace(envelope, envelope);
+    return g_EnvelopeModels.try_emplace(envelope, envelope).first->second;
 }
 
 EnvelopeModel* FindRegisteredEnvelopeModel(TrackEnvelope* envelope)

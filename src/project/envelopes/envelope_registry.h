@@ -7,8 +7,9 @@
 
 namespace orvik {
 
-/// An envelope that is registered already keeps its model.
-void RegisterEnvelopeModel(TrackEnvelope* envelope);
+/// An envelope that is registered already keeps its model. The model is good until the registry is
+/// cleared.
+EnvelopeModel& RegisterEnvelopeModel(TrackEnvelope* envelope);
 
 /// Null for an envelope that is not registered or is gone. Keep the envelope, not the model: any
 /// change of the project may clear the registry.

@@ -55,7 +55,7 @@ std::vector<int> GetSelectedPointIndicesFromChunk(TrackEnvelope* envelope)
 bool RemoveEnvelopeFromTrack(TrackEnvelope* envelope)
 {
     // Only a track's own envelope: one of a take would need every item of the track written again.
-    MediaTrack* track = FindEnvelopeParentTrack(envelope);
+    MediaTrack* track = FindEnvelopeChunkTrack(envelope);
     const std::string guid = track ? ReadGuidText(envelope) : "";
     if (guid.empty())
         return false;

@@ -25,8 +25,8 @@ EnvelopeVisFlags GetEnvelopeVisFlags(TrackEnvelope* envelope);
 
 std::vector<int> GetSelectedPointIndicesFromChunk(TrackEnvelope* envelope);
 
-/// Cuts the envelope out of its track's chunk. False, with nothing written, when it is not there
-/// or belongs to a take.
+/// Cuts the envelope out of the chunk of the track that holds it, which for a send's is the
+/// receiving track. False, with nothing written, when it is not there or belongs to a take.
 bool RemoveEnvelopeFromTrack(TrackEnvelope* envelope);
 
 /// Makes the host rebuild its tempo map, which it does not do when the tempo envelope is written.

@@ -32,15 +32,12 @@ void ShowOrHideMarked(TrackEnvelope* envelope, bool show)
 {
     if (!IsEnvelopeMarked(envelope))
         return;
-    if (!show && IsDisposableEnvelope(envelope)) {
-        EnvelopeModel model{envelope};
-        model.SetVisible(false);
-        model.Commit(CommitMode::Force);
-        model.RemoveFromTrack();
+    EnvelopeModel model{envelope};
+    if (!show) {
+        HideOrRemoveEnvelope(model, CommitMode::IfChanged);
         return;
     }
-    EnvelopeModel model{envelope};
-    model.SetVisible(show);
+    model.SetVisible(true);
     model.Commit();
 }
 

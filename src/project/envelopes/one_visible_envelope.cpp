@@ -25,17 +25,15 @@ bool IsToggleOn(const char* id)
     return GetActionToggleState(id) == ToggleState::On;
 }
 
-/// Hides the envelope, or removes it when it is disposable.
-void HideOrRemove(TrackEnvelope* envelope)
+std::optional<std::string> ReadMark(TrackEnvelope* envelope)
 {
-    const bool disposable = IsDisposableEnvelope(envelope);
-    EnvelopeModel model{envelope};
-    model.SetVisible(false);
-    model.Commit(CommitMode::Force);
-    if (disposable)
-        model.RemoveFromTrack();
-    else if (IsEnvelopeToggleOn(envelope))
-        SetEnvelopeMark(envelope, false);
+    // The host writes without a bound, and our own mark is one letter.
+    std::array<char, 8192> value;
+    value[0] = '\0';
+    if (!IsValid(envelope) ||
+        !reaper::GetSetEnvelopeInfo_String(envelope, kMarkKey, value.data(), false))
+        return std::nullopt;
+    return std::string{value.data()};
 }
 
 /// A send's volume envelope takes over from the send's own volume, which goes to 0 dB.
@@ -54,9 +52,8 @@ void ResetSendVolume(const EnvelopeModel& model)
 }
 
 /// The user drew a second point on a ghost, which makes it a real envelope.
-bool BringGhostToLife(TrackEnvelope* envelope)
+bool BringGhostToLife(EnvelopeModel& model)
 {
-    EnvelopeModel model{envelope};
     if (model.CountPoints() != kPointsOfALiveGhost || !model.ParseHeader() || model.IsActive())
         return false;
     model.SetFaderScaling(true);
@@ -78,16 +75,14 @@ std::vector<TrackEnvelope*> EnvelopesFromLast(MediaTrack* track, MediaItem_Take*
 
 bool IsEnvelopeMarked(TrackEnvelope* envelope)
 {
-    // The host writes without a bound, and our own mark is one letter.
-    std::array<char, 8192> value;
-    value[0] = '\0';
-    return IsValid(envelope) &&
-           reaper::GetSetEnvelopeInfo_String(envelope, kMarkKey, value.data(), false);
+    return ReadMark(envelope).has_value();
 }
 
 void SetEnvelopeMark(TrackEnvelope* envelope, bool marked)
 {
-    if (IsValid(envelope))
+    // Written only when it changes: every write would be one more for the host to save.
+    const std::optional<std::string> mark = ReadMark(envelope);
+    if (IsValid(envelope) && (marked ? mark != "V" : mark.has_value()))
         SetText(envelope, kMarkKey, marked ? "V" : "");
 }
 
@@ -96,19 +91,35 @@ bool IsEnvelopeToggleOn(TrackEnvelope* envelope)
     return IsToggleOn(IsTakeEnvelope(envelope) ? kTakeEnvelopesToggleId : kTrackEnvelopesToggleId);
 }
 
-bool IsDisposableEnvelope(TrackEnvelope* envelope)
+bool IsDisposableEnvelope(const EnvelopeModel& model)
 {
-    EnvelopeModel model{envelope};
     return model.ParseHeader() && !model.IsActive() && model.CountPoints() < 2 &&
            !model.HasAutomationItems();
+}
+
+bool HideOrRemoveEnvelope(EnvelopeModel& model, CommitMode stays)
+{
+    // A disposable envelope that stays, as one of a take does, is hidden whatever the lock says.
+    const bool disposable = IsDisposableEnvelope(model);
+    if (disposable && model.RemoveFromTrack())
+        return true;
+    model.SetVisible(false);
+    if (model.HasEdits())
+        model.Commit(disposable ? CommitMode::Force : stays);
+    return false;
 }
 
 void ShowOnlyEnvelope(TrackEnvelope* keep, const std::vector<TrackEnvelope*>& others)
 {
     SetEnvelopeMark(keep, true);
     for (TrackEnvelope* envelope : others) {
-        if (envelope != keep && IsValid(envelope))
-            HideOrRemove(envelope);
+        if (envelope == keep || !IsValid(envelope))
+            continue;
+        EnvelopeModel model{envelope};
+        const bool disposable = IsDisposableEnvelope(model);
+        if (!HideOrRemoveEnvelope(model, CommitMode::Force) && !disposable &&
+            IsEnvelopeToggleOn(envelope))
+            SetEnvelopeMark(envelope, false);
     }
 }
 
@@ -128,11 +139,11 @@ bool EnforceOneVisibleEnvelope(MediaTrack* track, MediaItem_Take* take)
             continue;
         }
         SetEnvelopeMark(envelope, true);
-        RegisterEnvelopeModel(envelope);
+        EnvelopeModel& model = RegisterEnvelopeModel(envelope);
         anyShown = true;
         if (IsTakeEnvelope(envelope) || !IsEnvelopeInOwnLane(envelope))
             overMedia.push_back(envelope);
-        BringGhostToLife(envelope);
+        BringGhostToLife(model);
     }
 
     if (!anyShown) {

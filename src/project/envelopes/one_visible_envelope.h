@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/reaper/types.h"
+#include "project/envelopes/envelope_model.h"
 
 #include <vector>
 
@@ -20,7 +20,11 @@ void SetEnvelopeMark(TrackEnvelope* envelope, bool marked);
 bool IsEnvelopeToggleOn(TrackEnvelope* envelope);
 
 /// A ghost that never got a second point. One that holds automation items is no ghost.
-bool IsDisposableEnvelope(TrackEnvelope* envelope);
+bool IsDisposableEnvelope(const EnvelopeModel& model);
+
+/// Hides the envelope, committing with `stays` only when that changes it, or removes it from its
+/// track when it is disposable. True when it was removed.
+bool HideOrRemoveEnvelope(EnvelopeModel& model, CommitMode stays);
 
 /// Marks `keep` and hides the others. A disposable one goes from its track; the others lose their
 /// mark while their toggle action is on, and keep it for the action to show them again otherwise.

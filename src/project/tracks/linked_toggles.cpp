@@ -42,6 +42,15 @@ void SwitchOverlapOptions(bool on)
 
 } // namespace
 
+void SwitchStackingKeepingLanes(bool on)
+{
+    if (IsCommandOn(kStackOverlaps) == on)
+        return;
+    SwitchCommand(kStackOverlaps, on);
+    SwitchCommand(kTrimBehindAreas, !on);
+    SwitchCommand(kTrimBehindItems, !on);
+}
+
 void RunLinkedToggles(HostCommand incoming)
 {
     switch (incoming) {

@@ -11,4 +11,9 @@ namespace orvik {
 /// the others to match. Their commands pass through the command hook, which must let them by.
 void RunLinkedToggles(HostCommand incoming);
 
+/// Switches the stacking of overlapping items, and the trim options against it, as a user's
+/// toggle would, but leaves the lanes of every track as they are. For a caller that runs the
+/// commands past the command hook.
+void SwitchStackingKeepingLanes(bool on);
+
 } // namespace orvik

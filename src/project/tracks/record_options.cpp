@@ -57,7 +57,11 @@ void UndoRecordOptions()
 
 void OnRecordingStarted()
 {
-    g_ItemsAtRecordStart.Get(nullptr) = CollectAllItems();
+    std::set<reaper::Guid>& before = g_ItemsAtRecordStart.Get(nullptr).emplace();
+    for (MediaItem* item : CollectAllItems()) {
+        if (const std::optional<reaper::Guid> guid = GetGuid(item))
+            before.insert(*guid);
+    }
     if (GetActionToggleState(kTrackEnvelopesToggleId) != ToggleState::None)
         Run(kRecordStartOption);
     g_LengthLimitBeforeRecording = FindConfigInt("projmaxlenuse");

@@ -4,7 +4,7 @@
 #include "platform/reaper/types.h"
 
 #include <optional>
-#include <vector>
+#include <set>
 
 // While the host records, a fixed set of options is on: the project's length limit is off, the
 // guide track sounds, and perhaps a hardware output of the master is muted. Our own transport
@@ -12,9 +12,10 @@
 
 namespace orvik {
 
-/// Every item of a project when a recording last started there; nothing until one started since
-/// the project was opened.
-inline OrvikSetProj<std::optional<std::vector<MediaItem*>>> g_ItemsAtRecordStart;
+/// The identities of every item of a project when a recording last started there; nothing until
+/// one started since the project was opened. Handles would not do: an undo may give the same
+/// items new ones.
+inline OrvikSetProj<std::optional<std::set<reaper::Guid>>> g_ItemsAtRecordStart;
 
 /// While true the command hook hands the transport commands to the handlers below, which lower
 /// it while they run the host's own command.

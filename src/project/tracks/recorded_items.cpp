@@ -5,12 +5,12 @@
 #include "base/text.h"
 #include "platform/reaper/audio_interfaces.h"
 #include "platform/reaper/commands.h"
+#include "platform/reaper/properties.h"
 #include "platform/reaper/ranges.h"
 #include "platform/win32/shell_files.h"
 #include "project/tracks/record_options.h"
 
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace orvik {
@@ -64,14 +64,14 @@ void DeleteRecordedItemWithMedia(MediaItem* item)
 
 void DeleteLastRecordedItem()
 {
-    const std::optional<std::vector<MediaItem*>>& snapshot = g_ItemsAtRecordStart.Get(nullptr);
-    if (!snapshot || reaper::CountMediaItems(nullptr) < 1)
+    const std::optional<std::set<reaper::Guid>>& before = g_ItemsAtRecordStart.Get(nullptr);
+    if (!before || reaper::CountMediaItems(nullptr) < 1)
         return;
 
-    const std::unordered_set<MediaItem*> before{snapshot->begin(), snapshot->end()};
     std::vector<MediaItem*> recorded;
     for (MediaItem* item : Items()) {
-        if (!before.contains(item))
+        const std::optional<reaper::Guid> guid = GetGuid(item);
+        if (guid && !before->contains(*guid))
             recorded.push_back(item);
     }
     for (MediaItem* item : recorded)

@@ -140,8 +140,11 @@ private:
     {
         const Text* row = Row(texts, name);
         if constexpr (kHasIdentity) {
-            if (!row)
+            if (!row) {
+                if (newText)
+                    object.OwningProject().ExtensionKeyWritten();
                 return GetSetExtensionKey(object.extensionKeys, name, newText);
+            }
         }
         if (!newText)
             return &row->text(object);

@@ -124,6 +124,7 @@ Marker& Project::AddMarker(Marker marker)
 void Project::Changed(Change change)
 {
     ++stateChangeCount_;
+    ++writeCount_;
     if (change == Change::Geometry || change == Change::Structure)
         ++layoutRevision_;
     if (change == Change::Structure) {

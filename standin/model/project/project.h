@@ -90,6 +90,10 @@ public:
     void Changed(Change change = Change::Structure);
     /// Rises with every edit and undo point, but not with extension keys or the cursor.
     [[nodiscard]] int StateChangeCount() const { return stateChangeCount_; }
+    /// Rises with every edit and with every extension key that is set, to the same text too: a
+    /// test that sees it stand still knows that nothing was written.
+    [[nodiscard]] std::uint64_t WriteCount() const { return writeCount_; }
+    void ExtensionKeyWritten() { ++writeCount_; }
     /// Rises with every edit that can move something on screen.
     [[nodiscard]] std::uint64_t LayoutRevision() const { return layoutRevision_; }
 
@@ -141,6 +145,7 @@ private:
     std::vector<std::unique_ptr<Track>> tracks_;
     mutable Lists lists_;
     int stateChangeCount_ = 0;
+    std::uint64_t writeCount_ = 0;
     std::uint64_t layoutRevision_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "model/project/undo_history.h"
 
+#include "model/project/project.h"
 #include "model/project/project_text.h"
 #include "model/rules.h"
 
@@ -73,6 +74,11 @@ bool UndoHistory::GoTo(std::size_t point)
     if (!snapshot)
         return false;
     current_ = point;
+    if (renewsItemHandles) {
+        for (const auto& track : project_.Tracks())
+            track->items.clear();
+        project_.Changed();
+    }
     return ReadProject(project_, *snapshot);
 }
 

@@ -36,6 +36,10 @@ public:
     bool Undo();
     bool Redo();
 
+    /// A guess: the host may make every item anew when it goes to an undo point, so that the old
+    /// handles are gone. Off, items with the same identity keep their handles.
+    bool renewsItemHandles = false;
+
 private:
     struct Point {
         std::string description;

@@ -176,11 +176,14 @@ TEST_F(EnvelopeCommit, RemovingAnEnvelopeLeavesItsTrackAsItWas)
     EXPECT_THAT(track.PresentEnvelopes(), ElementsAre(&pan));
     EXPECT_EQ(track.guid, identity);
 
-    // The block of a send's envelope is in the chunk of the other track.
-    Envelope& send = AddEnvelope(AddSend(track, AddTrack(project())), "<VOLENV", {{0.0, 1.0}});
-    const int changes = project().StateChangeCount();
-    EXPECT_FALSE(EnvelopeModel{send.Handle()}.RemoveFromTrack());
-    EXPECT_EQ(project().StateChangeCount(), changes);
+    // The block of a send's envelope lies in the chunk of the receiving track, which loses it.
+    Track& bus = AddTrack(project());
+    const Envelope& send = AddEnvelope(AddSend(track, bus), "<VOLENV", {{0.0, 1.0}});
+    const Guid busIdentity = bus.guid;
+    EXPECT_TRUE(EnvelopeModel{send.Handle()}.RemoveFromTrack());
+    const Envelope* left = track.sends.at(0)->EnvelopeFor("<VOLENV");
+    EXPECT_TRUE(!left || !left->IsPresent());
+    EXPECT_EQ(bus.guid, busIdentity);
 }
 
 TEST_F(EnvelopeCommit, AModelThatOutlivesItsEnvelopeTouchesNothing)

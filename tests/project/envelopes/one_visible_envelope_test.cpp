@@ -1,4 +1,5 @@
 #include "model/actions.h"
+#include "model/project/text/track_text.h"
 #include "tests/support/dll_test.h"
 
 namespace standin {
@@ -124,6 +125,49 @@ TEST_F(OneVisibleEnvelope, AGhostOfASendComesToLifeAndItsSendGoesToZeroDecibels)
     EXPECT_DOUBLE_EQ(track.sends.at(1)->volume, 1.0);
     EXPECT_DOUBLE_EQ(track.sends.at(0)->volume, 0.5);
     EXPECT_DOUBLE_EQ(track.hardwareOutputs.at(0)->volume, 1.0);
+}
+
+TEST_F(OneVisibleEnvelope, HidingGhostsSettlesAndThenWritesNothing)
+{
+    Track& bus = AddTrack(project(), "Bus");
+    Envelope& sendGhost =
+        AddEnvelope(AddSend(track, bus, 0.5), "<VOLENV", {{.time = 0, .value = 1}});
+    sendGhost.active = false;
+    takeVolume.active = false;
+    for (Envelope* envelope : {&sendGhost, &takeVolume})
+        envelope->Changed();
+    StartExtension();
+    Tick();
+    ASSERT_TRUE(sendGhost.visible);
+    // An edit elsewhere runs the refresh again, which finds every envelope and mark as it left
+    // them.
+    bus.name = "Drums";
+    project().Changed();
+    const std::uint64_t afterEdit = project().WriteCount();
+    Tick();
+    EXPECT_EQ(project().WriteCount(), afterEdit);
+
+    RunAction("ORVIK_TR_ENV_TOGGLE");
+    RunAction("ORVIK_TK_ENV_TOGGLE");
+    // Once, for the toggles' own edits; it marks the first envelope, as none is shown.
+    Tick();
+    const Envelope* removed = track.sends.at(0)->EnvelopeFor("<VOLENV");
+    EXPECT_TRUE(!removed || !removed->IsPresent())
+        << "a send's ghost goes from the receiving track";
+    const auto chunks = [&] {
+        std::vector<std::string> texts;
+        for (const auto& each : project().Tracks())
+            texts.push_back(ChunkText(WriteTrack(*each)));
+        return texts;
+    };
+    const std::vector<std::string> before = chunks();
+    const int changes = project().StateChangeCount();
+    const std::uint64_t writes = project().WriteCount();
+
+    Tick(100);
+    EXPECT_EQ(chunks(), before);
+    EXPECT_EQ(project().StateChangeCount(), changes);
+    EXPECT_EQ(project().WriteCount(), writes);
 }
 
 } // namespace

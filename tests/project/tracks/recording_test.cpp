@@ -74,6 +74,33 @@ TEST_F(Recording, TheLastRecordingGoesWithItsFilesAndTheOldFileStays)
     EXPECT_TRUE(PathExists(oldFile + ".reapeaks"));
 }
 
+TEST_F(Recording, AfterAnUndoOnlyTheRecordedItemsGo)
+{
+    project().undo.KeepSnapshots();
+    StartExtension();
+    for (const bool renewed : {false, true}) {
+        SCOPED_TRACE(renewed ? "with new handles" : "with the same handles");
+        project().undo.renewsItemHandles = renewed;
+        RecordFor(1);
+        project().undo.AddPoint("Recorded media");
+        const std::vector<std::string> recorded = RecordedFiles();
+        ASSERT_EQ(recorded.size(), 2U);
+        vocals.name = renewed ? "Lead" : "Vocals 2";
+        project().Changed();
+        project().undo.AddPoint("Rename");
+        ASSERT_TRUE(project().undo.Undo());
+        ASSERT_EQ(vocals.items.size(), 2U);
+
+        RunAction("ORVIK_DLRI");
+        ASSERT_EQ(vocals.items.size(), 1U);
+        EXPECT_EQ(vocals.items[0]->takes.at(0)->source->file, oldFile);
+        EXPECT_TRUE(guitar.items.empty());
+        EXPECT_TRUE(PathExists(oldFile));
+        for (const std::string& file : recorded)
+            EXPECT_FALSE(PathExists(file)) << file;
+    }
+}
+
 TEST_F(Recording, NothingGoesBeforeARecordingOrInAnotherProject)
 {
     StartExtension();
