@@ -30,8 +30,8 @@ struct SourceState {
     bool inlineEditorOpen = false;
     /// Only for a "SECTION" source.
     std::optional<SectionState> section{};
-    /// The block's lines, unless it is MIDI, without the block of an inner source. A section's lines
-    /// are written from `section`.
+    /// The block's lines, unless it is MIDI, without the block of an inner source. A section's
+    /// lines are written from `section`.
     Lines lines{};
 };
 

@@ -19,8 +19,9 @@ Item& ItemWithTake(Project& project, bool loops, std::string_view takeLines,
 {
     PretendAudioFile("four.wav", {.seconds = 4});
     Item& item = AddEmptyItem(AddTrack(project), 10, 4);
-    ReadItem(item, *ParseChunk(fmt::format("<ITEM\nPOSITION 10\nLENGTH 4\nLOOP {}\nNAME t\n{}\n{}\n>",
-                                           loops ? 1 : 0, takeLines, source)));
+    ReadItem(item,
+             *ParseChunk(fmt::format("<ITEM\nPOSITION 10\nLENGTH 4\nLOOP {}\nNAME t\n{}\n{}\n>",
+                                     loops ? 1 : 0, takeLines, source)));
     return item;
 }
 
@@ -53,16 +54,17 @@ TEST_F(PlaybackTest, TakesPlayTheSourceSecondOfTheirOffsetRateMarkersAndLoop)
         {"section", false, "SOFFS 0.5", kSection, 10.5, 2.5},
         {"section past its end", false, "SOFFS 0.5", kSection, 11.5, std::nullopt},
         {"section looped", true, "SOFFS 0.5", kSection, 12, 2},
-        {"section past its file", true, "SOFFS 0", "<SOURCE SECTION\nLENGTH 3\nSTARTPOS 2\n"
-         "<SOURCE WAVE\nFILE four.wav\n>\n>", 12.5, std::nullopt},
+        {"section past its file", true, "SOFFS 0",
+         "<SOURCE SECTION\nLENGTH 3\nSTARTPOS 2\n"
+         "<SOURCE WAVE\nFILE four.wav\n>\n>",
+         12.5, std::nullopt},
         {"MIDI", false, "SOFFS 0", "<SOURCE MIDI\nHASDATA 1 960 QN\nE 960 b0 7b 00\n>", 11,
          std::nullopt},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        const auto playback =
-            PlaybackAt(ItemWithTake(project(), test.loops, test.take, test.source),
-                       test.projectSeconds);
+        const auto playback = PlaybackAt(
+            ItemWithTake(project(), test.loops, test.take, test.source), test.projectSeconds);
         ASSERT_EQ(playback.has_value(), test.sourceSeconds.has_value());
         if (!playback)
             continue;
