@@ -74,13 +74,13 @@ std::optional<Chunk> ParseProject(std::string_view text)
     return contents && contents->Keyword() == kProjectKeyword ? std::move(contents) : std::nullopt;
 }
 
-// A guess: the old project gives way when the importer writes its first line, and what the importer
-// then builds through the host's functions stays, as long as its text is only the frame.
+// What the importer builds through the host's functions stays, as long as its text is only the
+// frame.
 OpenResult Import(Host& host, Importer importer, const std::string& path)
 {
     const LoadOrSave loading{host};
     StateContext context;
-    context.beforeFirstLine = [&] { Load(host, Chunk{Project{}.openingLine}, {}); };
+    GiveWayOnFirstLine(host, context);
     if (importer->load(path.c_str(), &context) != 0)
         return OpenResult::Refused;
 
@@ -102,6 +102,12 @@ bool StepHistory(Host& host, const std::string* next, bool (UndoHistory::*step)(
 }
 
 } // namespace
+
+// A guess: the old project gives way when the importer writes its first line.
+void GiveWayOnFirstLine(Host& host, StateContext& context)
+{
+    context.beforeFirstLine = [&host] { Load(host, Chunk{Project{}.openingLine}, {}); };
+}
 
 OpenResult OpenProject(Host& host, const std::filesystem::path& file)
 {

@@ -10,6 +10,7 @@
 namespace standin {
 
 class Host;
+class StateContext;
 
 enum class OpenResult {
     Opened,
@@ -21,6 +22,10 @@ enum class OpenResult {
 };
 
 OpenResult OpenProject(Host& host, const std::filesystem::path& file);
+
+/// Makes the context that an import hook writes to replace the active project as it begins, as
+/// opening a file through the hook does.
+void GiveWayOnFirstLine(Host& host, StateContext& context);
 
 /// `path` is where the project is to believe that it lies, in UTF-8. False for what is not a
 /// project.

@@ -2,6 +2,7 @@
 
 #include "base/paths.h"
 #include "live_import/import_hook.h"
+#include "model/project_files.h"
 #include "model/state_context.h"
 
 #include <fmt/format.h>
@@ -41,6 +42,7 @@ std::string LiveSetWithTrack(std::string_view devices, int version, std::string_
 void LiveSetTest::Import(const std::string& xml)
 {
     StateContext context;
+    GiveWayOnFirstLine(host, context);
     ASSERT_EQ(orvik::live::LoadLiveSetText(
                   xml, orvik::PathToUtf8(host.resources.Path() / "set.als"), context),
               orvik::live::kLoaded);

@@ -18,7 +18,8 @@ std::string LiveEnvelope(std::string_view target, std::string_view events);
 std::string LiveSetWithTrack(std::string_view devices, int version = 12,
                              std::string_view envelopes = "", std::string_view master = "");
 
-/// Imports sets through the importer's hook, with a host whose effect folders are empty.
+/// Imports sets through the importer's hook, each into a project of its own as opening the set
+/// would, with a host whose effect folders are empty.
 class LiveSetTest : public HostTest {
 protected:
     /// A host that rebuilds its list of effects on request.

@@ -12,6 +12,7 @@ namespace standin {
 namespace {
 
 using RealSetDevices = LiveSetTest;
+using SetOpening = LiveSetTest;
 
 constexpr std::string_view kRacks[] = {"DrumGroupDevice", "InstrumentGroupDevice",
                                        "AudioEffectGroupDevice"};
@@ -59,6 +60,18 @@ int CountStandIns(const EffectChain& chain)
     return count;
 }
 
+// Opening a set replaces the project, so no set is imported into what another left, such as a long
+// tempo map that each of its markers would have to be placed before.
+TEST_F(SetOpening, StartsFromAnEmptyProject)
+{
+    AddTrack(project(), "Left over");
+    reaper::SetTempoTimeSigMarker(nullptr, -1, 4, -1, -1, 90, 0, 0, false);
+
+    ImportDevices("");
+    EXPECT_EQ(project().Tracks().size(), 1);
+    EXPECT_EQ(project().tempo.MarkerCount(), 0);
+}
+
 TEST_F(RealSetDevices, TranslateLoadOrReportEveryDevice)
 {
     const auto files = ReferenceFiles("corpus/als", ".als");
@@ -84,12 +97,6 @@ TEST_F(RealSetDevices, TranslateLoadOrReportEveryDevice)
         EXPECT_EQ(Pending().log.find("param not found"), std::string::npos);
         EXPECT_EQ(Pending().log.find("Could not load Rea"), std::string::npos);
         EXPECT_EQ(Pending().log.find("Could not load '"), std::string::npos);
-
-        // Each set is opened as a new project, which has no tempo markers.
-        while (MediaTrack* track = reaper::GetTrack(nullptr, 0))
-            reaper::DeleteTrack(track);
-        for (TempoMap& tempo = project().tempo; tempo.MarkerCount() > 0;)
-            tempo.RemoveMarker(tempo.MarkerCount() - 1);
     }
 }
 
