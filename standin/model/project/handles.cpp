@@ -5,14 +5,14 @@
 
 #include <fmt/format.h>
 
-#include <unordered_map>
+#include <deque>
 
 namespace standin {
 namespace {
 
 struct Entry {
     HandleKind kind;
-    void* object;
+    void* object; // Null once the object is gone.
 };
 
 // Serials lie where no program has memory, so one is never mistaken for an address, and an
@@ -21,19 +21,62 @@ struct Entry {
 constexpr std::uintptr_t kFirstSerial = 0x000F'0000'0000'0000;
 constexpr std::uintptr_t kSerialStep = 16;
 
-std::uintptr_t g_NextSerial = kFirstSerial;
+/// The objects by serial, from the oldest that lives on. Serials are given out in order, so a
+/// handle finds its entry by arithmetic, and the objects that a walk over the project visits lie
+/// side by side: finding one costs the same in a project of any size, as reading through a pointer
+/// does in the host.
+class LiveObjects {
+public:
+    std::uintptr_t Add(HandleKind kind, void* object)
+    {
+        entries_.push_back({kind, object});
+        return SerialAt(entries_.size() - 1);
+    }
 
-std::unordered_map<std::uintptr_t, Entry>& LiveObjects()
+    void Remove(std::uintptr_t serial)
+    {
+        if (Entry* entry = EntryOf(serial))
+            entry->object = nullptr;
+        while (!entries_.empty() && !entries_.front().object) {
+            entries_.pop_front();
+            oldest_ += kSerialStep;
+        }
+    }
+
+    [[nodiscard]] const Entry* Find(const void* handle)
+    {
+        const Entry* entry = EntryOf(reinterpret_cast<std::uintptr_t>(handle));
+        return entry && entry->object ? entry : nullptr;
+    }
+
+private:
+    [[nodiscard]] std::uintptr_t SerialAt(std::size_t index) const
+    {
+        return oldest_ + index * kSerialStep;
+    }
+
+    [[nodiscard]] Entry* EntryOf(std::uintptr_t serial)
+    {
+        if (serial < oldest_ || (serial - oldest_) % kSerialStep != 0)
+            return nullptr;
+        const std::uintptr_t index = (serial - oldest_) / kSerialStep;
+        return index < entries_.size() ? &entries_[index] : nullptr;
+    }
+
+    std::uintptr_t oldest_ = kFirstSerial;
+    std::deque<Entry> entries_;
+};
+
+LiveObjects& Objects()
 {
     // Never destroyed, since a project in static storage may outlive it.
-    static auto& objects = *new std::unordered_map<std::uintptr_t, Entry>;
+    static auto& objects = *new LiveObjects;
     return objects;
 }
 
 const Entry* FindEntry(const void* handle)
 {
-    const auto found = LiveObjects().find(reinterpret_cast<std::uintptr_t>(handle));
-    return found != LiveObjects().end() ? &found->second : nullptr;
+    return Objects().Find(handle);
 }
 
 template <class Object>
@@ -57,15 +100,11 @@ std::string_view HandleTypeName(HandleKind kind)
     return {};
 }
 
-Registration::Registration(HandleKind kind, void* object) : serial_(g_NextSerial)
-{
-    g_NextSerial += kSerialStep;
-    LiveObjects().emplace(serial_, Entry{kind, object});
-}
+Registration::Registration(HandleKind kind, void* object) : serial_(Objects().Add(kind, object)) {}
 
 Registration::~Registration()
 {
-    LiveObjects().erase(serial_);
+    Objects().Remove(serial_);
 }
 
 std::optional<HandleKind> KindOfHandle(const void* handle)
