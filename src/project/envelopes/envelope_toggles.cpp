@@ -8,6 +8,7 @@
 #include "project/envelopes/one_visible_envelope.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace orvik {
@@ -77,10 +78,14 @@ void RefreshEnvelopeVisibility()
     ClearEnvelopeModels();
     bool anyTrackShown = false;
     for (MediaTrack* track : Tracks())
-        anyTrackShown |= EnforceOneVisibleEnvelope(track, nullptr);
+        anyTrackShown |= EnforceOneVisibleEnvelope(track, nullptr).value_or(false);
     bool anyTakeShown = false;
-    ForEachTake(
-        [&](MediaItem_Take* take) { anyTakeShown |= EnforceOneVisibleEnvelope(nullptr, take); });
+    bool anyTakeEnvelope = false;
+    ForEachTake([&](MediaItem_Take* take) {
+        const std::optional<bool> shown = EnforceOneVisibleEnvelope(nullptr, take);
+        anyTakeShown |= shown.value_or(false);
+        anyTakeEnvelope |= shown.has_value();
+    });
 
     SetActionToggleState(kTrackEnvelopesToggleId, ToToggleState(anyTrackShown));
     SetActionToggleState(kTakeEnvelopesToggleId, ToToggleState(anyTakeShown));
@@ -88,8 +93,11 @@ void RefreshEnvelopeVisibility()
     RefreshToolbarButton(kTakeEnvelopesToggleId);
 
     ToggleMarkedEnvelopes(anyTrackShown, EnvelopeScope::Tracks);
-    ForEachTake(
-        [&](MediaItem_Take* take) { SetMarkedEnvelopesVisible(anyTakeShown, nullptr, take); });
+    // Nothing above adds an envelope to a take: when no take had one, there is no mark to act on,
+    // and a second walk over every take would double the cost of the refresh.
+    if (anyTakeEnvelope)
+        ForEachTake(
+            [&](MediaItem_Take* take) { SetMarkedEnvelopesVisible(anyTakeShown, nullptr, take); });
 }
 
 bool IsEnvelopeRefreshPending()

@@ -123,11 +123,11 @@ void ShowOnlyEnvelope(TrackEnvelope* keep, const std::vector<TrackEnvelope*>& ot
     }
 }
 
-bool EnforceOneVisibleEnvelope(MediaTrack* track, MediaItem_Take* take)
+std::optional<bool> EnforceOneVisibleEnvelope(MediaTrack* track, MediaItem_Take* take)
 {
     const std::vector<TrackEnvelope*> envelopes = EnvelopesFromLast(track, take);
     if (envelopes.empty())
-        return false;
+        return std::nullopt;
 
     bool anyShown = false;
     std::vector<TrackEnvelope*> overMedia;

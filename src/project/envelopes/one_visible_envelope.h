@@ -2,6 +2,7 @@
 
 #include "project/envelopes/envelope_model.h"
 
+#include <optional>
 #include <vector>
 
 // At most one envelope of a track or a take lies over its media at a time. Every envelope that is
@@ -31,9 +32,9 @@ bool HideOrRemoveEnvelope(EnvelopeModel& model, CommitMode stays);
 void ShowOnlyEnvelope(TrackEnvelope* keep, const std::vector<TrackEnvelope*>& others);
 
 /// For a track or for a take, the other being null. Marks and registers what is shown, gives a
-/// shown ghost with two points life, and hides all but one of those over the media. True when an
-/// envelope is shown.
-bool EnforceOneVisibleEnvelope(MediaTrack* track, MediaItem_Take* take);
+/// shown ghost with two points life, and hides all but one of those over the media. Whether an
+/// envelope is shown; nothing when the owner has no envelopes.
+std::optional<bool> EnforceOneVisibleEnvelope(MediaTrack* track, MediaItem_Take* take);
 
 /// After `keep`, a volume or pan envelope, has been made visible.
 void ShowOnlyEnvelopeOnTrack(MediaTrack* track, TrackEnvelope* keep);
