@@ -17,9 +17,9 @@ constexpr std::string_view kGzipSignature = "\x1F\x8B";
 constexpr int kGzipOnly = MAX_WBITS + 16;
 constexpr std::size_t kBlockSize = 1 << 16;
 
-/// Real sets unpack to at most some thirty times their size. A file that claims more is believed
-/// only as the text grows.
-constexpr std::size_t kLargestLikelyRatio = 40;
+/// Real sets unpack to some fifteen to thirty times their size, and one of little else than clips
+/// of notes to some eighty times. A file that claims more is believed only as the text grows.
+constexpr std::size_t kLargestLikelyRatio = 100;
 
 /// Zeros where the file has no such bytes. Leaves the file at its start.
 template <std::size_t Count>
