@@ -17,9 +17,9 @@ constexpr std::string_view kGzipSignature = "\x1F\x8B";
 constexpr int kGzipOnly = MAX_WBITS + 16;
 constexpr std::size_t kBlockSize = 1 << 16;
 
-/// Real sets unpack to at most some thirty times their size. A file that claims more is believed
-/// only as the text grows.
-constexpr std::size_t kLargestLikelyRatio = 40;
+/// Real sets unpack to some fifteen to thirty times their size, and one of little else than clips
+/// of notes to some eighty times. A file that claims more is believed only as the text grows.
+constexpr std::size_t kLargestLikelyRatio = 100;
 
 /// Zeros where the file has no such bytes. Leaves the file at its start.
 template <std::size_t Count>
@@ -37,9 +37,8 @@ bool IsGzip(std::istream& file)
     return std::ranges::equal(PeekBytes<2>(file, 0, std::ios::beg), kGzipSignature);
 }
 
-/// A gzip stream ends with its unpacked size. That is only the file's word, but where it is true
-/// the text is allocated once and never moves.
-std::size_t LikelyTextSize(std::istream& file, std::size_t fileSize)
+/// A gzip stream ends with its unpacked size: only the file's word, and of its last stream alone.
+std::size_t StatedTextSize(std::istream& file)
 {
     std::size_t stated = 0;
     int shift = 0;
@@ -47,7 +46,16 @@ std::size_t LikelyTextSize(std::istream& file, std::size_t fileSize)
         stated |= std::size_t{static_cast<unsigned char>(byte)} << shift;
         shift += 8;
     }
-    return std::min(stated, fileSize * kLargestLikelyRatio);
+    return stated;
+}
+
+/// The size to give a full text that has more to come. The file's word is taken once the text has
+/// grown towards it, for no more than doubling would give: where it is true, the text moves once.
+std::size_t NextTextSize(std::size_t length, std::size_t stated, std::size_t longest)
+{
+    if (length < stated && stated - length <= length)
+        return stated + 1;
+    return length < longest / 2 ? length * 2 : longest + 1;
 }
 
 class GzipReader : Pinned {
@@ -100,12 +108,13 @@ private:
 
 std::optional<std::string> Unpack(std::istream& file, std::size_t fileSize, std::size_t longest)
 {
+    const std::size_t stated = std::min(StatedTextSize(file), longest);
     // With a byte to spare, the reader meets the end before the text has to grow.
-    std::string text(std::min(LikelyTextSize(file, fileSize), longest) + 1, '\0');
+    std::string text(std::min(stated, fileSize * kLargestLikelyRatio) + 1, '\0');
     GzipReader reader{file};
     std::size_t length = reader.Read(text.data(), text.size());
     while (reader.HasMore() && length <= longest) {
-        text.resize(length < longest / 2 ? length * 2 : longest + 1);
+        text.resize(NextTextSize(length, stated, longest));
         length += reader.Read(text.data() + length, text.size() - length);
     }
     if (!reader.EndedWell() || length > longest)
