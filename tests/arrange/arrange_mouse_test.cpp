@@ -18,6 +18,15 @@ using namespace standin;
 using testing::ElementsAre;
 
 struct ArrangeMouse : DllTest {
+    /// Starts the extension and gives the middle of the pan envelope's segment from 1 s to 3 s.
+    Point StartOnPanSegment(Envelope& pan)
+    {
+        StartExtension();
+        Tick(2);
+        return {host.layout.PointAt(track, 2.0).x,
+                host.layout.ClientBounds().y + EnvelopeValueToArrangeY(pan.Handle(), 0.25)};
+    }
+
     /// A row of the label band above the item, where a press takes the whole item.
     Point OnLabel(const Item& item, int dx = 0)
     {
@@ -218,11 +227,7 @@ TEST_F(ArrangeMouse, ATooltipShowsForTwoSeconds)
 TEST_F(ArrangeMouse, AShiftDragUpMovesAnEnvelopeSegmentInOneUndoPoint)
 {
     Envelope& pan = AddEnvelope(track, "<PANENV2", {{1.0, 0.0}, {3.0, 0.5}});
-    StartExtension();
-    Tick(2);
-    const Rect view = host.layout.ClientBounds();
-    const Point start{host.layout.PointAt(track, 2.0).x,
-                      view.y + EnvelopeValueToArrangeY(pan.Handle(), 0.25)};
+    const Point start = StartOnPanSegment(pan);
 
     {
         const HeldKeys shift{VK_SHIFT};
@@ -249,11 +254,7 @@ TEST_F(ArrangeMouse, AShiftDragUpMovesAnEnvelopeSegmentInOneUndoPoint)
 TEST_F(ArrangeMouse, AnEnvelopeDragThatLosesTheMouseEndsAsAReleaseWould)
 {
     Envelope& pan = AddEnvelope(track, "<PANENV2", {{1.0, 0.0}, {3.0, 0.5}});
-    StartExtension();
-    Tick(2);
-    const Rect view = host.layout.ClientBounds();
-    const Point start{host.layout.PointAt(track, 2.0).x,
-                      view.y + EnvelopeValueToArrangeY(pan.Handle(), 0.25)};
+    const Point start = StartOnPanSegment(pan);
     {
         const HeldKeys shift{VK_SHIFT};
         MoveMouse(start);

@@ -17,24 +17,7 @@ protected:
     /// The effect at a path of positions, from the first track's chain inward.
     const Effect& EffectAt(std::initializer_list<int> path)
     {
-        const EffectChain* chain = &project().Tracks().at(0)->effects;
-        const Effect* effect = nullptr;
-        for (const int position : path) {
-            effect = chain ? chain->At(position) : nullptr;
-            if (!effect)
-                throw std::out_of_range{"No effect at that place"};
-            chain = effect->contents.get();
-        }
-        return *effect;
-    }
-
-    static double Value(const Effect& effect, std::string_view parameter)
-    {
-        for (const EffectParameter& each : effect.parameters) {
-            if (each.name == parameter)
-                return each.value;
-        }
-        throw std::out_of_range{fmt::format("No parameter {}", parameter)};
+        return standin::EffectAt(*project().Tracks().at(0), path);
     }
 
     /// As a host that was never given our scripts.
@@ -81,12 +64,12 @@ TEST_F(DeviceArrival, HelperEffectsArriveOnHostsThatRescanAndOnThoseThatCannot)
         ASSERT_THAT(EffectAt({0, 0}).contents->Count(), 4);
         const Effect& filter = EffectAt({0, 0, 0});
         EXPECT_EQ(filter.name, "JS: Drum Rack Chain");
-        EXPECT_EQ(Value(filter, "Input Note"), 36);
-        EXPECT_EQ(Value(filter, "Output Note"), 60);
+        EXPECT_EQ(ParameterValue(filter, "Input Note"), 36);
+        EXPECT_EQ(ParameterValue(filter, "Output Note"), 60);
         const Effect& utility = EffectAt({0, 0, 1});
         EXPECT_EQ(utility.name, "JS: Volume Utility");
-        EXPECT_NEAR(Value(utility, "Coarse Gain (dB)"), -6.02, 0.01);
-        EXPECT_EQ(Value(utility, "Mute"), 1);
+        EXPECT_NEAR(ParameterValue(utility, "Coarse Gain (dB)"), -6.02, 0.01);
+        EXPECT_EQ(ParameterValue(utility, "Mute"), 1);
         const Effect& placeholder = EffectAt({0, 0, 2});
         EXPECT_EQ(placeholder.name, "JS: Blank Fx");
         EXPECT_EQ(placeholder.ShownName(), "Saturator");

@@ -56,7 +56,7 @@ Track& LiveSetTest::ImportDevices(std::string_view devices, int version, std::st
     return *project().Tracks().front();
 }
 
-Effect& LiveSetTest::EffectAt(const Track& track, std::initializer_list<int> path)
+Effect& EffectAt(const Track& track, std::initializer_list<int> path)
 {
     const EffectChain* chain = &track.effects;
     Effect* effect = nullptr;
@@ -69,7 +69,7 @@ Effect& LiveSetTest::EffectAt(const Track& track, std::initializer_list<int> pat
     return *effect;
 }
 
-double LiveSetTest::ParameterValue(const Effect& effect, std::string_view name)
+double ParameterValue(const Effect& effect, std::string_view name)
 {
     for (const EffectParameter& parameter : effect.parameters) {
         if (parameter.name == name)
@@ -78,7 +78,7 @@ double LiveSetTest::ParameterValue(const Effect& effect, std::string_view name)
     throw std::out_of_range{fmt::format("No parameter {}", name)};
 }
 
-std::string LiveSetTest::Setting(const Effect& effect, std::string_view key)
+std::string Setting(const Effect& effect, std::string_view key)
 {
     const auto found = effect.settings.find(key);
     return found == effect.settings.end() ? "" : found->second;

@@ -18,6 +18,12 @@ std::string LiveEnvelope(std::string_view target, std::string_view events);
 std::string LiveSetWithTrack(std::string_view devices, int version = 12,
                              std::string_view envelopes = "", std::string_view master = "");
 
+/// The effect at a path of positions, counted from 0, from the track's chain inward.
+Effect& EffectAt(const Track& track, std::initializer_list<int> path);
+
+double ParameterValue(const Effect& effect, std::string_view name);
+std::string Setting(const Effect& effect, std::string_view key);
+
 /// Imports sets through the importer's hook, each into a project of its own as opening the set
 /// would, with a host whose effect folders are empty.
 class LiveSetTest : public HostTest {
@@ -31,12 +37,6 @@ protected:
 
     /// Expects the hook to load the set.
     void Import(const std::string& xml);
-
-    /// The effect at a path of positions, counted from 0, from the track's chain inward.
-    static Effect& EffectAt(const Track& track, std::initializer_list<int> path);
-
-    static double ParameterValue(const Effect& effect, std::string_view name);
-    static std::string Setting(const Effect& effect, std::string_view key);
 
     /// Runs the steps that the host's next tick would, which end with the import's report. The
     /// import is no longer pending then.
