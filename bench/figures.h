@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 
 // What the benchmarks' files share with the table of figures.
 
@@ -27,9 +28,9 @@ class LeastIteration {
 public:
     void Add(std::chrono::steady_clock::duration spent) { least_ = std::min(least_, spent); }
 
-    void Report(benchmark::State& state) const
+    void Report(benchmark::State& state, const std::string& counter = kLeastSeconds) const
     {
-        state.counters[kLeastSeconds] = std::chrono::duration<double>(least_).count();
+        state.counters[counter] = std::chrono::duration<double>(least_).count();
     }
 
 private:

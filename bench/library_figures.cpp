@@ -14,8 +14,13 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <string>
+#include <vector>
+
+#include <windows.h>
 
 // The DLL in the stand-in host, on projects of that many tracks with ten items each.
 
@@ -26,14 +31,17 @@ using Clock = std::chrono::steady_clock;
 
 class LoadedHost {
 public:
-    explicit LoadedHost(int tracks)
+    explicit LoadedHost(int tracks) { Fill(host.ActiveProject(), tracks); }
+
+    /// Adds that many tracks of ten items each.
+    static void Fill(Project& project, int tracks)
     {
         for (int track = 0; track < tracks; ++track) {
-            Track& added = AddTrack(host.ActiveProject(), fmt::format("Track {}", track));
+            Track& added = AddTrack(project, fmt::format("Track {}", track));
             for (int item = 0; item < 10; ++item)
                 AddAudioItem(added, item * 3.0, 2.0);
         }
-        host.ActiveProject().Changed();
+        project.Changed();
     }
 
     bool Load() { return extension.Load(MakePluginRecord(host)) == 1; }
@@ -45,11 +53,16 @@ public:
             state.SkipWithError("the DLL refused to load");
             return false;
         }
-        for (int tick = 0; tick < 10 * Host::kSettlingTicks; ++tick) {
+        Settle(10 * Host::kSettlingTicks);
+        return true;
+    }
+
+    void Settle(int ticks = Host::kSettlingTicks)
+    {
+        for (int tick = 0; tick < ticks; ++tick) {
             host.Tick();
             PumpMessages();
         }
-        return true;
     }
 
     [[nodiscard]] Item& FirstItem()
@@ -149,23 +162,86 @@ void MouseMoveOverItem(benchmark::State& state)
     state.counters["host calls"] = PerIteration(loaded.host.calls.Count() - callsBefore);
 }
 
-/// An item moved, as an edit would, and the tick that notices it.
+/// The largest cache of this machine's processors, or a generous guess when it does not say.
+std::size_t LargestCacheBytes()
+{
+    DWORD bytes = 0;
+    GetLogicalProcessorInformation(nullptr, &bytes);
+    std::vector<SYSTEM_LOGICAL_PROCESSOR_INFORMATION> entries(
+        bytes / sizeof(SYSTEM_LOGICAL_PROCESSOR_INFORMATION));
+    std::size_t largest = 0;
+    if (!entries.empty() && GetLogicalProcessorInformation(entries.data(), &bytes)) {
+        for (const SYSTEM_LOGICAL_PROCESSOR_INFORMATION& entry : entries) {
+            if (entry.Relationship == RelationCache)
+                largest = std::max<std::size_t>(largest, entry.Cache.Size);
+        }
+    }
+    return largest ? largest : std::size_t{64} << 20;
+}
+
+/// Reads through twice as much memory as the largest cache holds, so that what runs next finds
+/// none of its data there.
+void ClearCaches()
+{
+    static const std::vector<unsigned char> memory(2 * LargestCacheBytes(), 1);
+    constexpr std::size_t kLine = 64;
+    unsigned sum = 0;
+    for (std::size_t at = 0; at < memory.size(); at += kLine)
+        sum += memory[at];
+    benchmark::DoNotOptimize(sum);
+}
+
+/// An item moved, as an edit would, and the tick that notices it, in a project of that many tracks
+/// and in one of twice as many. The two are open side by side and measured in turn, an edit in
+/// each, so that both meet the same moods of a busy machine: measured a second apart, the least
+/// ticks of the two sizes came from different moods, and their ratio wandered from 1.7 to 2.6.
+///
+/// In the host the edit, its undo point and the redraw come between two such ticks, so each tick
+/// starts with cold caches here too. Kept warm, the smaller project stays in this machine's
+/// second-level cache between ticks and the larger one does not, and the ratio measures that cache
+/// more than the tick.
 void TickAfterChange(benchmark::State& state)
 {
     LoadedHost loaded{Tracks(state)};
+    ProjectTabs& tabs = loaded.host.Projects();
+    Project& smaller = tabs.Active().project;
+    Project& larger = tabs.Add();
+    LoadedHost::Fill(larger, 2 * Tracks(state));
+    tabs.Activate(smaller);
     if (!loaded.Start(state))
         return;
-    Item& item = loaded.FirstItem();
-    const std::uint64_t callsBefore = loaded.host.calls.Count();
-    LeastIteration least;
+
+    struct Side {
+        Project& project;
+        const char* suffix;
+        LeastIteration least{};
+        std::uint64_t calls = 0;
+    };
+    Side sides[] = {{smaller, ""}, {larger, ", twice the tracks"}};
     for (auto _ : state) {
-        item.position = item.position == 0.0 ? 0.5 : 0.0;
-        loaded.host.ActiveProject().Changed(Change::Geometry);
-        Time(state, least, [&] { loaded.host.Tick(); });
-        PumpMessages();
+        double spent = 0;
+        for (Side& side : sides) {
+            tabs.Activate(side.project);
+            loaded.Settle();
+            Item& item = *side.project.Tracks().front()->items.front();
+            item.position = item.position == 0.0 ? 0.5 : 0.0;
+            side.project.Changed(Change::Geometry);
+            ClearCaches();
+            const std::uint64_t callsBefore = loaded.host.calls.Count();
+            const Clock::time_point start = Clock::now();
+            loaded.host.Tick();
+            const Clock::duration tick = Clock::now() - start;
+            side.calls += loaded.host.calls.Count() - callsBefore;
+            side.least.Add(tick);
+            spent += std::chrono::duration<double>(tick).count();
+            PumpMessages();
+        }
+        state.SetIterationTime(spent);
     }
-    least.Report(state);
-    state.counters["host calls"] = PerIteration(loaded.host.calls.Count() - callsBefore);
+    for (const Side& side : sides) {
+        side.least.Report(state, std::string{kLeastSeconds} + side.suffix);
+        state.counters[std::string{"host calls"} + side.suffix] = PerIteration(side.calls);
+    }
 }
 
 void LoadAndFirstTick(benchmark::State& state)
@@ -194,7 +270,7 @@ BENCHMARK(IdleTickWithSelection)
     ->Args({1000, 1000})
     ->UseManualTime();
 BENCHMARK(MouseMoveOverItem)->Arg(10)->Arg(1000)->UseManualTime();
-BENCHMARK(TickAfterChange)->Arg(500)->Arg(1000)->UseManualTime();
+BENCHMARK(TickAfterChange)->Arg(500)->UseManualTime();
 BENCHMARK(LoadAndFirstTick)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace standin
