@@ -119,23 +119,28 @@ std::vector<Figure> Figures(const std::string& importedSet)
     const auto least = [](const std::string& benchmark) {
         return benchmark + "/manual_time " + kLeastSeconds;
     };
-    const auto peak = [](const std::string& benchmark) {
-        return benchmark + "/manual_time " + kPeakBytes;
-    };
     const std::string clips = std::to_string(kClips);
     const std::string twice = std::to_string(2 * kClips);
     const std::string set = importedSet == clips ? "made-up, " + clips + " clips" : importedSet;
+    // A set's import and its floor are counters of the benchmark that imports it.
+    const auto ofSet = [&](const std::string& counter, const std::string& name) {
+        const std::string benchmark = name == kRealSet ? name : kMadeUpSets;
+        return "Import/" + benchmark + "/manual_time " + counter + " " + name;
+    };
+    const std::string floor = kFloorSuffix;
+    const std::string leastSeconds = kLeastSeconds;
+    const std::string peakBytes = kPeakBytes;
     return {
         {"import, own time / inflating and parsing in place (" + set + ")",
-         least("Import/" + importedSet), least("ImportFloor/" + importedSet), 1.3},
-        {"import, peak memory / the same floor (" + set + ")", peak("Import/" + importedSet),
-         peak("ImportFloor/" + importedSet), 1.2},
-        {"import of " + clips + " clips of notes only, own time / floor", least("Import/" + clips),
-         least("ImportFloor/" + clips)},
-        {"import with twice the clips, notes, tempo points", least("Import/" + twice),
-         least("Import/" + clips), 2.2},
-        {"inflating and parsing twice the clips, beside it", least("ImportFloor/" + twice),
-         least("ImportFloor/" + clips)},
+         ofSet(leastSeconds, importedSet), ofSet(leastSeconds + floor, importedSet), 1.3},
+        {"import, peak memory / the same floor (" + set + ")", ofSet(peakBytes, importedSet),
+         ofSet(peakBytes + floor, importedSet), 1.2},
+        {"import of " + clips + " clips of notes only, own time / floor",
+         ofSet(leastSeconds, clips), ofSet(leastSeconds + floor, clips)},
+        {"import with twice the clips, notes, tempo points", ofSet(leastSeconds, twice),
+         ofSet(leastSeconds, clips), 2.2},
+        {"inflating and parsing twice the clips, beside it", ofSet(leastSeconds + floor, twice),
+         ofSet(leastSeconds + floor, clips)},
         {"idle tick, 1,000 tracks and 10,000 items / 10 tracks", least("IdleTick/1000"),
          least("IdleTick/10"), 1.1},
         {"idle tick, host calls, 1,000 tracks / 10 tracks", "IdleTick/1000/manual_time host calls",
@@ -171,7 +176,8 @@ std::vector<Figure> Figures(const std::string& importedSet)
 int PrintFigures(const LeastValues& values, bool check)
 {
     const bool hasRealSet =
-        values.Value(fmt::format("Import/{}/manual_time", kRealSet)).has_value();
+        values.Value(fmt::format("Import/{0}/manual_time {1} {0}", kRealSet, kLeastSeconds))
+            .has_value();
     int missed = 0;
     std::printf("%-72s %10s %8s\n", "figure", "measured", "goal");
     for (const Figure& figure : Figures(hasRealSet ? kRealSet : std::to_string(kClips))) {

@@ -17,10 +17,14 @@ inline constexpr int kClips = 1000;
 
 /// A real set, imported when the reference sets are on this machine.
 inline constexpr char kRealSet[] = "live12-huge.als";
+/// The benchmark that imports the made-up set and the larger one.
+inline constexpr char kMadeUpSets[] = "made-up";
 
 /// Counters that a benchmark reports beside its time.
 inline constexpr char kLeastSeconds[] = "least seconds";
 inline constexpr char kPeakBytes[] = "peak bytes";
+/// Follows those two for the time and memory of unpacking and parsing alone.
+inline constexpr char kFloorSuffix[] = ", floor";
 
 /// The least time that one iteration took, which a busy machine moves least: a benchmark that
 /// keeps it reports it as `kLeastSeconds`.

@@ -20,6 +20,8 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <string>
+#include <vector>
 
 // Unpacking and parsing a set is the least that any import must pay. An import is measured without
 // the time spent inside the host's functions, which is not ours to make shorter; the host's memory
@@ -61,31 +63,16 @@ public:
         bytes_ = std::min(bytes_, peakBytes);
     }
 
-    void Report(benchmark::State& state) const
+    void Report(benchmark::State& state, const std::string& suffix) const
     {
-        time_.Report(state);
-        state.counters[kPeakBytes] = static_cast<double>(bytes_);
+        time_.Report(state, kLeastSeconds + suffix);
+        state.counters[kPeakBytes + suffix] = static_cast<double>(bytes_);
     }
 
 private:
     LeastIteration time_;
     std::int64_t bytes_ = std::numeric_limits<std::int64_t>::max();
 };
-
-void ImportFloor(benchmark::State& state, const std::string& gzipped)
-{
-    LeastCost least;
-    for (auto _ : state) {
-        const MemoryPeak peak;
-        const Clock::time_point start = Clock::now();
-        const orvik::live::LiveSet parsed{Unpack(gzipped)};
-        benchmark::DoNotOptimize(parsed.IsWellFormed());
-        const Clock::duration spent = Clock::now() - start;
-        least.Add(spent, peak.Bytes());
-        state.SetIterationTime(std::chrono::duration<double>(spent).count());
-    }
-    least.Report(state);
-}
 
 /// The time that a call into the stand-in costs outside what its meter sees: reading the clock
 /// under Wine costs more than most calls do, and some of that falls before the meter starts or
@@ -109,46 +96,90 @@ Clock::duration UnseenTimePerHostCall(const Host& host)
     return least / kCalls;
 }
 
-void Import(benchmark::State& state, const std::string& gzipped, const std::string& path)
+struct SetToImport {
+    std::string name;
+    std::string gzipped;
+    std::string path;
+};
+
+/// What one set cost over the iterations.
+struct SetCosts {
+    LeastCost floor;
+    LeastCost import;
+    std::uint64_t calls = 0;
+};
+
+/// Unpacking and parsing alone.
+Clock::duration UnpackAndParse(const SetToImport& set, LeastCost& cost)
+{
+    const MemoryPeak peak;
+    const Clock::time_point start = Clock::now();
+    const orvik::live::LiveSet parsed{Unpack(set.gzipped)};
+    benchmark::DoNotOptimize(parsed.IsWellFormed());
+    const Clock::duration spent = Clock::now() - start;
+    cost.Add(spent, peak.Bytes());
+    return spent;
+}
+
+/// The import into an empty project, without the time spent inside the host.
+Clock::duration ImportOnce(benchmark::State& state, Host& host, const SetToImport& set,
+                           SetCosts& costs)
+{
+    if (!OpenProjectText(host, "<REAPER_PROJECT 0.1\n>\n", ""))
+        state.SkipWithError("cannot open an empty project");
+    const Clock::duration perCall = UnseenTimePerHostCall(host);
+    const MemoryPeak peak;
+    const std::uint64_t calls = host.calls.Count();
+    const Clock::duration inHost = host.calls.TimeInsideHost();
+    const Clock::time_point start = Clock::now();
+    StateContext context;
+    if (orvik::live::LoadLiveSetText(Unpack(set.gzipped), set.path, context) !=
+        orvik::live::kLoaded)
+        state.SkipWithError("the set was not imported");
+    orvik::live::RunDeferredImportSteps();
+    const std::uint64_t callsOfImport = host.calls.Count() - calls;
+    const Clock::duration spent = Clock::now() - start - (host.calls.TimeInsideHost() - inHost) -
+                                  perCall * static_cast<int>(callsOfImport);
+    costs.calls += callsOfImport;
+    costs.import.Add(spent, peak.Bytes());
+    return spent;
+}
+
+/// Each set unpacked and parsed, then imported, in turn in every iteration, so that the figures
+/// that compare them meet the same moods of a busy machine: measured in repetitions of their own,
+/// an import and its floor came from different moods, and their ratio wandered from 0.9 to
+/// 1.4. Each
+/// set's counters end in a blank and its name.
+void ImportSideBySide(benchmark::State& state, const std::vector<SetToImport>& sets)
 {
     const TemporaryFolder resources;
     Host host{resources.Path()};
     reaper::LoadHostFunctions(LookUpFunction);
     host.calls.MeasureTime(true);
-    const Clock::duration perCall = UnseenTimePerHostCall(host);
-    LeastCost least;
-    std::uint64_t callsOfImports = 0;
+    std::vector<SetCosts> costs(sets.size());
     for (auto _ : state) {
-        if (!OpenProjectText(host, "<REAPER_PROJECT 0.1\n>\n", ""))
-            state.SkipWithError("cannot open an empty project");
-        const MemoryPeak peak;
-        const std::uint64_t calls = host.calls.Count();
-        const Clock::duration inHost = host.calls.TimeInsideHost();
-        const Clock::time_point start = Clock::now();
-        StateContext context;
-        if (orvik::live::LoadLiveSetText(Unpack(gzipped), path, context) != orvik::live::kLoaded)
-            state.SkipWithError("the set was not imported");
-        orvik::live::RunDeferredImportSteps();
-        const std::uint64_t callsOfImport = host.calls.Count() - calls;
-        callsOfImports += callsOfImport;
-        const Clock::duration spent = Clock::now() - start -
-                                      (host.calls.TimeInsideHost() - inHost) -
-                                      perCall * static_cast<int>(callsOfImport);
-        least.Add(spent, peak.Bytes());
+        Clock::duration spent{};
+        for (std::size_t set = 0; set < sets.size(); ++set) {
+            spent += UnpackAndParse(sets[set], costs[set].floor);
+            spent += ImportOnce(state, host, sets[set], costs[set]);
+        }
         state.SetIterationTime(std::chrono::duration<double>(spent).count());
     }
-    least.Report(state);
-    state.counters["host calls"] =
-        benchmark::Counter(static_cast<double>(callsOfImports), benchmark::Counter::kAvgIterations);
-    state.counters["seconds unseen per host call"] = std::chrono::duration<double>(perCall).count();
+    state.counters["seconds unseen per host call"] =
+        std::chrono::duration<double>(UnseenTimePerHostCall(host)).count();
+    for (std::size_t set = 0; set < sets.size(); ++set) {
+        const std::string suffix = " " + sets[set].name;
+        costs[set].floor.Report(state, kFloorSuffix + suffix);
+        costs[set].import.Report(state, suffix);
+        state.counters["host calls" + suffix] = benchmark::Counter(
+            static_cast<double>(costs[set].calls), benchmark::Counter::kAvgIterations);
+    }
     orvik::DropInstalledObjects();
 }
 
-void AddImport(const std::string& name, const std::string& gzipped, const std::string& path)
+void AddImport(const std::string& name, const std::vector<SetToImport>& sets)
 {
-    benchmark::RegisterBenchmark(("ImportFloor/" + name).c_str(), ImportFloor, gzipped)
-        ->UseManualTime();
-    benchmark::RegisterBenchmark(("Import/" + name).c_str(), Import, gzipped, path)
+    benchmark::RegisterBenchmark(("Import/" + name).c_str(), ImportSideBySide, sets)
         ->UseManualTime();
 }
 
@@ -157,13 +188,16 @@ void AddImport(const std::string& name, const std::string& gzipped, const std::s
 void AddImportFigures()
 {
     pugi::set_memory_management_functions(CountedAllocate, CountedFree);
+    std::vector<SetToImport> madeUp;
     for (const int clips : {kClips, 2 * kClips})
-        AddImport(std::to_string(clips), GzippedSet(clips), "Set.als");
+        madeUp.push_back({std::to_string(clips), GzippedSet(clips), "Set.als"});
+    AddImport(kMadeUpSets, madeUp);
 
     const std::filesystem::path reference = PathFromEnvironment("ORVIK_REFERENCE_DIR");
     const std::filesystem::path real = reference / "corpus" / "als" / kRealSet;
     if (std::ifstream file{real, std::ios::binary}; !reference.empty() && file)
-        AddImport(kRealSet, std::string{std::istreambuf_iterator<char>{file}, {}}, real.string());
+        AddImport(kRealSet, {{kRealSet, std::string{std::istreambuf_iterator<char>{file}, {}},
+                              real.string()}});
 }
 
 } // namespace standin
