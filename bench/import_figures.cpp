@@ -147,9 +147,8 @@ Clock::duration ImportOnce(benchmark::State& state, Host& host, const SetToImpor
 
 /// Each set unpacked and parsed, then imported, in turn in every iteration, so that the figures
 /// that compare them meet the same moods of a busy machine: measured in repetitions of their own,
-/// an import and its floor came from different moods, and their ratio wandered from 0.9 to
-/// 1.4. Each
-/// set's counters end in a blank and its name.
+/// an import and its floor came from different moods, and their ratio wandered from 0.9 to 1.4.
+/// Each set's counters end in a blank and its name.
 void ImportSideBySide(benchmark::State& state, const std::vector<SetToImport>& sets)
 {
     const TemporaryFolder resources;
