@@ -119,6 +119,10 @@ std::vector<Figure> Figures(const std::string& importedSet)
     const auto least = [](const std::string& benchmark) {
         return benchmark + "/manual_time " + kLeastSeconds;
     };
+    // The idle projects are counters of one benchmark, named by tracks and selected items.
+    const auto idle = [](const std::string& counter, const std::string& project) {
+        return "IdleTicks/manual_time " + counter + " " + project;
+    };
     const std::string clips = std::to_string(kClips);
     const std::string twice = std::to_string(2 * kClips);
     const std::string set = importedSet == clips ? "made-up, " + clips + " clips" : importedSet;
@@ -141,28 +145,24 @@ std::vector<Figure> Figures(const std::string& importedSet)
          ofSet(leastSeconds, clips), 2.2},
         {"inflating and parsing twice the clips, beside it", ofSet(leastSeconds + floor, twice),
          ofSet(leastSeconds + floor, clips)},
-        {"idle tick, 1,000 tracks and 10,000 items / 10 tracks", least("IdleTick/1000"),
-         least("IdleTick/10"), 1.1},
-        {"idle tick, host calls, 1,000 tracks / 10 tracks", "IdleTick/1000/manual_time host calls",
-         "IdleTick/10/manual_time host calls", 1},
-        {"idle tick, allocations by the DLL, 1,000 tracks", "IdleTick/1000/manual_time allocations",
-         "", 0},
-        {"idle tick, files read by the DLL, 1,000 tracks", "IdleTick/1000/manual_time file reads",
-         "", 0},
-        {"idle tick, one item selected, 1,000 tracks / 10 tracks",
-         least("IdleTickWithSelection/1000/1"), least("IdleTickWithSelection/10/1"), 1.1},
+        {"idle tick, 1,000 tracks and 10,000 items / 10 tracks", idle(kLeastSeconds, "1000"),
+         idle(kLeastSeconds, "10"), 1.1},
+        {"idle tick, host calls, 1,000 tracks / 10 tracks", idle("host calls", "1000"),
+         idle("host calls", "10"), 1},
+        {"idle tick, allocations by the DLL, 1,000 tracks", idle("allocations", "1000"), "", 0},
+        {"idle tick, files read by the DLL, 1,000 tracks", idle("file reads", "1000"), "", 0},
+        {"idle tick, one item selected, 1,000 tracks / 10 tracks", idle(kLeastSeconds, "1000/1"),
+         idle(kLeastSeconds, "10/1"), 1.1},
         {"idle tick, 1,000 items selected, 1,000 tracks / 10 tracks and one",
-         least("IdleTickWithSelection/1000/1000"), least("IdleTickWithSelection/10/1"), 1.1},
+         idle(kLeastSeconds, "1000/1000"), idle(kLeastSeconds, "10/1"), 1.1},
         {"idle tick, host calls, one item selected, 1,000 tracks / 10 tracks",
-         "IdleTickWithSelection/1000/1/manual_time host calls",
-         "IdleTickWithSelection/10/1/manual_time host calls", 1},
+         idle("host calls", "1000/1"), idle("host calls", "10/1"), 1},
         {"idle tick, host calls, 1,000 selected, 1,000 tracks / 10 tracks and one",
-         "IdleTickWithSelection/1000/1000/manual_time host calls",
-         "IdleTickWithSelection/10/1/manual_time host calls", 1},
+         idle("host calls", "1000/1000"), idle("host calls", "10/1"), 1},
         {"idle tick, project changes, one item selected, 1,000 tracks",
-         "IdleTickWithSelection/1000/1/manual_time project changes", "", 0},
-        {"idle tick, project changes, 1,000 items selected",
-         "IdleTickWithSelection/1000/1000/manual_time project changes", "", 0},
+         idle("project changes", "1000/1"), "", 0},
+        {"idle tick, project changes, 1,000 items selected", idle("project changes", "1000/1000"),
+         "", 0},
         {"mouse move over an item, 1,000 tracks / 10 tracks", least("MouseMoveOverItem/1000"),
          least("MouseMoveOverItem/10"), 1.2},
         {"tick after a project change, 1,000 tracks / 500 tracks beside it",

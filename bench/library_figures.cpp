@@ -96,43 +96,81 @@ int Tracks(const benchmark::State& state)
     return static_cast<int>(state.range(0));
 }
 
-/// Ticks of a project in which nothing changes, once the DLL has settled.
-void MeasureIdleTicks(benchmark::State& state, LoadedHost& loaded)
+/// A project in a tab of its own, with that many tracks, and items selected one on each track in
+/// turn before loading: the selection then settles into razor areas.
+struct IdleProject {
+    std::string name;
+    int tracks = 0;
+    int selected = 0;
+    Project* project = nullptr;
+    LeastIteration least{};
+    std::uint64_t calls = 0;
+    std::uint64_t allocations = 0;
+    std::uint64_t reads = 0;
+    int changes = 0;
+    int ticks = 0;
+};
+
+/// Ticks in which nothing changes, in projects of two sizes, with and without a selection. Each
+/// project is open in a tab, and in every iteration each is made active, left to settle, and
+/// ticked, so that all meet the same moods of a busy machine: measured in repetitions of their
+/// own, a tick of 30 microseconds came out 16 % longer at one size in one run of three. Each
+/// project's counters end in a blank and its name: its tracks, then a slash and its selected items.
+void IdleTicks(benchmark::State& state)
 {
+    IdleProject projects[] = {{"10", 10},
+                              {"1000", 1000},
+                              {"10/1", 10, 1},
+                              {"1000/1", 1000, 1},
+                              {"1000/1000", 1000, 1000}};
+    LoadedHost loaded{0};
+    ProjectTabs& tabs = loaded.host.Projects();
+    for (IdleProject& idle : projects) {
+        idle.project = &idle == projects ? &tabs.Active().project : &tabs.Add();
+        LoadedHost::Fill(*idle.project, idle.tracks);
+        const auto& tracks = idle.project->Tracks();
+        for (std::size_t item = 0; item < static_cast<std::size_t>(idle.selected); ++item)
+            tracks[item % tracks.size()]->items[item / tracks.size()]->Select();
+    }
+    tabs.Activate(*projects[0].project);
+    if (!loaded.Start(state))
+        return;
+
+    constexpr int kTicksPerVisit = 20;
     const LibraryActivity activity{GetModuleHandleW(L"reaper_orvik.dll")};
-    const std::uint64_t allocationsBefore = LibraryActivity::Allocations();
-    const std::uint64_t readsBefore = LibraryActivity::FileReads();
-    const std::uint64_t callsBefore = loaded.host.calls.Count();
-    const int changesBefore = loaded.host.ActiveProject().StateChangeCount();
-    LeastIteration least;
-    for (auto _ : state)
-        Time(state, least, [&] { loaded.host.Tick(); });
-    least.Report(state);
-    state.counters["host calls"] = PerIteration(loaded.host.calls.Count() - callsBefore);
-    state.counters["allocations"] =
-        PerIteration(LibraryActivity::Allocations() - allocationsBefore);
-    state.counters["file reads"] = PerIteration(LibraryActivity::FileReads() - readsBefore);
-    state.counters["project changes"] =
-        PerIteration(loaded.host.ActiveProject().StateChangeCount() - changesBefore);
-}
-
-void IdleTick(benchmark::State& state)
-{
-    LoadedHost loaded{Tracks(state)};
-    if (loaded.Start(state))
-        MeasureIdleTicks(state, loaded);
-}
-
-/// With that many items selected, one on each track in turn, before loading: the selection then
-/// settles into razor areas.
-void IdleTickWithSelection(benchmark::State& state)
-{
-    LoadedHost loaded{Tracks(state)};
-    const auto& tracks = loaded.host.ActiveProject().Tracks();
-    for (std::size_t item = 0; item < static_cast<std::size_t>(state.range(1)); ++item)
-        tracks[item % tracks.size()]->items[item / tracks.size()]->Select();
-    if (loaded.Start(state))
-        MeasureIdleTicks(state, loaded);
+    for (auto _ : state) {
+        double spent = 0;
+        for (IdleProject& idle : projects) {
+            tabs.Activate(*idle.project);
+            loaded.Settle(10 * Host::kSettlingTicks);
+            const std::uint64_t allocations = LibraryActivity::Allocations();
+            const std::uint64_t reads = LibraryActivity::FileReads();
+            const std::uint64_t calls = loaded.host.calls.Count();
+            const int changes = idle.project->StateChangeCount();
+            for (int tick = 0; tick < kTicksPerVisit; ++tick) {
+                const Clock::time_point start = Clock::now();
+                loaded.host.Tick();
+                const Clock::duration spentOnTick = Clock::now() - start;
+                idle.least.Add(spentOnTick);
+                spent += std::chrono::duration<double>(spentOnTick).count();
+            }
+            idle.allocations += LibraryActivity::Allocations() - allocations;
+            idle.reads += LibraryActivity::FileReads() - reads;
+            idle.calls += loaded.host.calls.Count() - calls;
+            idle.changes += idle.project->StateChangeCount() - changes;
+            idle.ticks += kTicksPerVisit;
+        }
+        state.SetIterationTime(spent);
+    }
+    for (const IdleProject& idle : projects) {
+        const std::string suffix = " " + idle.name;
+        const auto perTick = [&](double count) { return count / std::max(idle.ticks, 1); };
+        idle.least.Report(state, kLeastSeconds + suffix);
+        state.counters["host calls" + suffix] = perTick(static_cast<double>(idle.calls));
+        state.counters["allocations" + suffix] = perTick(static_cast<double>(idle.allocations));
+        state.counters["file reads" + suffix] = perTick(static_cast<double>(idle.reads));
+        state.counters["project changes" + suffix] = perTick(idle.changes);
+    }
 }
 
 /// To and fro by a pixel over the first item, each move delivered to the arrange view and handled.
@@ -263,12 +301,7 @@ void LoadAndFirstTick(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(IdleTick)->Arg(10)->Arg(1000)->UseManualTime();
-BENCHMARK(IdleTickWithSelection)
-    ->Args({10, 1})
-    ->Args({1000, 1})
-    ->Args({1000, 1000})
-    ->UseManualTime();
+BENCHMARK(IdleTicks)->UseManualTime();
 BENCHMARK(MouseMoveOverItem)->Arg(10)->Arg(1000)->UseManualTime();
 BENCHMARK(TickAfterChange)->Arg(500)->UseManualTime();
 BENCHMARK(LoadAndFirstTick)->Unit(benchmark::kMillisecond)->Iterations(5);
