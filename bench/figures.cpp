@@ -129,7 +129,8 @@ std::vector<Figure> Figures(const std::string& importedSet)
     // A set's import and its floor are counters of the benchmark that imports it.
     const auto ofSet = [&](const std::string& counter, const std::string& name) {
         const std::string benchmark = name == kRealSet ? name : kMadeUpSets;
-        return "Import/" + benchmark + "/manual_time " + counter + " " + name;
+        return fmt::format("Import/{}/min_time:{:.3f}/manual_time {} {}", benchmark,
+                           kImportSecondsPerRepetition, counter, name);
     };
     const std::string floor = kFloorSuffix;
     const std::string leastSeconds = kLeastSeconds;
@@ -176,7 +177,9 @@ std::vector<Figure> Figures(const std::string& importedSet)
 int PrintFigures(const LeastValues& values, bool check)
 {
     const bool hasRealSet =
-        values.Value(fmt::format("Import/{0}/manual_time {1} {0}", kRealSet, kLeastSeconds))
+        values
+            .Value(fmt::format("Import/{0}/min_time:{1:.3f}/manual_time {2} {0}", kRealSet,
+                               kImportSecondsPerRepetition, kLeastSeconds))
             .has_value();
     int missed = 0;
     std::printf("%-72s %10s %8s\n", "figure", "measured", "goal");

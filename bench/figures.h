@@ -19,6 +19,10 @@ inline constexpr int kClips = 1000;
 inline constexpr char kRealSet[] = "live12-huge.als";
 /// The benchmark that imports the made-up set and the larger one.
 inline constexpr char kMadeUpSets[] = "made-up";
+/// An iteration imports a whole set, or two: in the half second that a repetition takes by
+/// default, ten of the made-up pair fit, and their least moved by a tenth from run to run. The
+/// benchmarks' names then end in "/min_time:2.000".
+inline constexpr double kImportSecondsPerRepetition = 2;
 
 /// Counters that a benchmark reports beside its time.
 inline constexpr char kLeastSeconds[] = "least seconds";

@@ -176,15 +176,11 @@ void ImportSideBySide(benchmark::State& state, const std::vector<SetToImport>& s
     orvik::DropInstalledObjects();
 }
 
-/// An iteration imports a whole set, or two: in the half second that a repetition takes by
-/// default, ten of the made-up pair fit, and their least moved by a tenth from run to run.
-constexpr double kSecondsPerRepetition = 2;
-
 void AddImport(const std::string& name, const std::vector<SetToImport>& sets)
 {
     benchmark::RegisterBenchmark(("Import/" + name).c_str(), ImportSideBySide, sets)
         ->UseManualTime()
-        ->MinTime(kSecondsPerRepetition);
+        ->MinTime(kImportSecondsPerRepetition);
 }
 
 } // namespace
