@@ -81,6 +81,14 @@ benchmark::Counter PerIteration(std::uint64_t count)
     return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
 }
 
+/// How long one host tick takes.
+Clock::duration TimeTick(Host& host)
+{
+    const Clock::time_point start = Clock::now();
+    host.Tick();
+    return Clock::now() - start;
+}
+
 /// Times one iteration of a benchmark that uses manual time.
 void Time(benchmark::State& state, LeastIteration& least, const std::function<void()>& step)
 {
@@ -148,9 +156,7 @@ void IdleTicks(benchmark::State& state)
             const std::uint64_t calls = loaded.host.calls.Count();
             const int changes = idle.project->StateChangeCount();
             for (int tick = 0; tick < kTicksPerVisit; ++tick) {
-                const Clock::time_point start = Clock::now();
-                loaded.host.Tick();
-                const Clock::duration spentOnTick = Clock::now() - start;
+                const Clock::duration spentOnTick = TimeTick(loaded.host);
                 idle.least.Add(spentOnTick);
                 spent += std::chrono::duration<double>(spentOnTick).count();
             }
@@ -266,9 +272,7 @@ void TickAfterChange(benchmark::State& state)
             side.project.Changed(Change::Geometry);
             ClearCaches();
             const std::uint64_t callsBefore = loaded.host.calls.Count();
-            const Clock::time_point start = Clock::now();
-            loaded.host.Tick();
-            const Clock::duration tick = Clock::now() - start;
+            const Clock::duration tick = TimeTick(loaded.host);
             side.calls += loaded.host.calls.Count() - callsBefore;
             side.least.Add(tick);
             spent += std::chrono::duration<double>(tick).count();

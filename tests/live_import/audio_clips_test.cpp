@@ -4,6 +4,7 @@
 #include "tests/live_import/set_texts.h"
 #include "tests/support/audio_files.h"
 #include "tests/support/dll_test.h"
+#include "tests/support/live_reference.h"
 #include "tests/support/paths.h"
 
 #include <cmath>
@@ -13,24 +14,6 @@
 namespace standin {
 namespace {
 
-struct WarpPoint {
-    double beat;
-    double seconds;
-};
-
-/// An audio clip of a set; places in it are beats, or seconds of the sample when it is unwarped.
-struct LiveClip {
-    double start = 0;
-    double end = 0;
-    double loopStart = 0;
-    double loopEnd = 0;
-    double startRelative = 0;
-    bool loops = false;
-    std::vector<WarpPoint> warp;
-    bool isWarped = true;
-    int warpMode = 0;
-};
-
 /// What Live plays at a beat of the song.
 struct Heard {
     double beat;
@@ -38,7 +21,7 @@ struct Heard {
     double speed;
 };
 
-std::string WarpText(const std::vector<WarpPoint>& warp)
+std::string WarpText(const std::vector<LiveWarpMarker>& warp)
 {
     std::string markers;
     for (const auto& [beat, seconds] : warp)
@@ -53,7 +36,7 @@ std::string ClipText(const LiveClip& clip, const std::string& sample)
 <SampleRef><FileRef><Path Value="{}"/></FileRef></SampleRef>{}</AudioClip>)",
                        clip.start, clip.end,
                        LoopText(clip.loopStart, clip.loopEnd, clip.loops, clip.startRelative),
-                       clip.isWarped, clip.warpMode, sample, WarpText(clip.warp));
+                       clip.isWarped, clip.warpMode, sample, WarpText(clip.warpMarkers));
 }
 
 class AudioClips : public DllTest {
@@ -122,16 +105,16 @@ protected:
 
 TEST_F(AudioClips, PlayTheSampleSecondOfEachBeatAtTheSpeedOfTheWarp)
 {
-    const std::vector<WarpPoint> steady{{0, 0}, {4, 1}, {8, 2}, {8.03125, 2.0078125}};
-    const std::vector<WarpPoint> bending{{0, 0}, {4, 1}, {8, 3}, {8.03125, 3.015625}};
-    ImportClips({{.start = 8, .end = 16, .loopStart = 2, .loopEnd = 10, .warp = steady},
-                 {.start = 0, .end = 12, .loopStart = 2, .loopEnd = 14, .warp = bending},
+    const std::vector<LiveWarpMarker> steady{{0, 0}, {4, 1}, {8, 2}, {8.03125, 2.0078125}};
+    const std::vector<LiveWarpMarker> bending{{0, 0}, {4, 1}, {8, 3}, {8.03125, 3.015625}};
+    ImportClips({{.start = 8, .end = 16, .loopStart = 2, .loopEnd = 10, .warpMarkers = steady},
+                 {.start = 0, .end = 12, .loopStart = 2, .loopEnd = 14, .warpMarkers = bending},
                  {.start = 4,
                   .end = 8,
                   .loopStart = 1.5,
                   .loopEnd = 3.5,
-                  .warp = bending,
-                  .isWarped = false}},
+                  .isWarped = false,
+                  .warpMarkers = bending}},
                 SteadyTempo(120));
 
     // At 120 bpm a beat lasts 0.5 s: the steady clip plays a quarter of a second in each.
@@ -151,7 +134,7 @@ TEST_F(AudioClips, PlayTheSampleSecondOfEachBeatAtTheSpeedOfTheWarp)
 TEST_F(AudioClips, FollowTheClipsBeatsWhereTheTempoChangesInsideThem)
 {
     const LiveClip clip{
-        .start = 0, .end = 8, .loopStart = 0, .loopEnd = 8, .warp = {{0, 0}, {4, 2}}};
+        .start = 0, .end = 8, .loopStart = 0, .loopEnd = 8, .warpMarkers = {{0, 0}, {4, 2}}};
     const struct {
         std::string_view name;
         std::string events;
@@ -174,27 +157,27 @@ TEST_F(AudioClips, FollowTheClipsBeatsWhereTheTempoChangesInsideThem)
 
 TEST_F(AudioClips, RepeatTheirLoopAsAPartOfTheSample)
 {
-    const std::vector<WarpPoint> halfSecondBeats{{0, 0}, {32, 16}, {32.03125, 16.015625}};
+    const std::vector<LiveWarpMarker> halfSecondBeats{{0, 0}, {32, 16}, {32.03125, 16.015625}};
     ImportClips({{.start = 0,
                   .end = 64,
                   .loopStart = 0,
                   .loopEnd = 4,
                   .loops = true,
-                  .warp = halfSecondBeats},
+                  .warpMarkers = halfSecondBeats},
                  {.start = 0,
                   .end = 16,
                   .loopStart = 2,
                   .loopEnd = 6,
                   .startRelative = 1,
                   .loops = true,
-                  .warp = {{0, 0}, {4, 1}, {8, 3}}},
+                  .warpMarkers = {{0, 0}, {4, 1}, {8, 3}}},
                  {.start = 0,
                   .end = 12,
                   .loopStart = 4,
                   .loopEnd = 8,
                   .startRelative = -2,
                   .loops = true,
-                  .warp = halfSecondBeats},
+                  .warpMarkers = halfSecondBeats},
                  {.start = 0,
                   .end = 8,
                   .loopStart = 1,
@@ -229,10 +212,17 @@ TEST_F(AudioClips, LetThePitchFollowTheSpeedInRePitchOnly)
 {
     constexpr int kRePitch = 3;
     constexpr int kComplex = 4;
-    ImportClips(
-        {{.start = 0, .end = 4, .loopEnd = 4, .warp = {{0, 0}, {4, 1}}, .warpMode = kRePitch},
-         {.start = 0, .end = 4, .loopEnd = 4, .warp = {{0, 0}, {4, 1}}, .warpMode = kComplex}},
-        SteadyTempo(120));
+    ImportClips({{.start = 0,
+                  .end = 4,
+                  .loopEnd = 4,
+                  .warpMarkers = {{0, 0}, {4, 1}},
+                  .warpMode = kRePitch},
+                 {.start = 0,
+                  .end = 4,
+                  .loopEnd = 4,
+                  .warpMarkers = {{0, 0}, {4, 1}},
+                  .warpMode = kComplex}},
+                SteadyTempo(120));
     EXPECT_FALSE(TakeOf(0).preservePitch);
     EXPECT_TRUE(TakeOf(1).preservePitch);
 }
@@ -244,7 +234,7 @@ TEST_F(AudioClips, KeepATinyLoopOverALongClipToABoundedTake)
                   .loopStart = 0,
                   .loopEnd = 0.001,
                   .loops = true,
-                  .warp = {{0, 0}, {0.0005, 0.0001}, {0.001, 0.001}}}},
+                  .warpMarkers = {{0, 0}, {0.0005, 0.0001}, {0.001, 0.001}}}},
                 SteadyTempo(120));
     const Take& take = TakeOf(0);
     EXPECT_GT(take.stretchMarkers.size(), 1U);
@@ -254,7 +244,7 @@ TEST_F(AudioClips, KeepATinyLoopOverALongClipToABoundedTake)
 
 TEST_F(AudioClips, PlayAWarpTooSteepToCountFromTheSamplesStart)
 {
-    ImportClips({{.start = 0, .end = 4, .loopEnd = 4, .warp = {{0, 0}, {1e-300, 1e15}}}},
+    ImportClips({{.start = 0, .end = 4, .loopEnd = 4, .warpMarkers = {{0, 0}, {1e-300, 1e15}}}},
                 SteadyTempo(120));
     ExpectHeard(0, {{1, 0.5, 1}});
 }

@@ -125,6 +125,7 @@ LiveClip ReadClip(pugi::xml_node clip)
     const pugi::xml_node sample = clip.child("SampleRef");
     if (const double rate = Number(sample.child("DefaultSampleRate")); rate > 0)
         read.sampleSeconds = Number(sample.child("DefaultDuration")) / rate;
+    read.warpMode = clip.child("WarpMode").attribute("Value").as_int();
     for (const pugi::xml_node marker : clip.child("WarpMarkers").children("WarpMarker"))
         read.warpMarkers.push_back({Number(marker, "BeatTime"), Number(marker, "SecTime")});
     std::ranges::stable_sort(read.warpMarkers, {}, &LiveWarpMarker::beat);

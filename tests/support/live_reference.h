@@ -66,6 +66,8 @@ struct LiveClip {
     /// The length of an audio clip's sample, or 0 where the set does not say.
     double sampleSeconds = 0;
     std::vector<LiveWarpMarker> warpMarkers;
+    /// Live's number for how an audio clip is stretched.
+    int warpMode = 0;
     std::vector<LiveNote> notes;
 };
 

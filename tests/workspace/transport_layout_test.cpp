@@ -53,6 +53,17 @@ protected:
         UpdateWindow(Transport());
     }
 
+    /// Whether a repaint of the transport leaves the window where it was on the screen.
+    bool StaysPutOnPaint(HWND window)
+    {
+        RECT before{};
+        GetWindowRect(window, &before);
+        Paint();
+        RECT after{};
+        GetWindowRect(window, &after);
+        return EqualRect(&before, &after);
+    }
+
     int Parameter(int index) { return host.theme.parameters[index].value; }
 };
 
@@ -143,14 +154,7 @@ TEST_F(TransportLayout, AToolbarFloatingOutsideTheTransportIsLeftWhereItIs)
     RunCommand(kShowFirstToolbar);
     ASSERT_TRUE(Toolbar(1));
     ASSERT_NE(GetParent(Toolbar(1)), Transport());
-    RECT before{};
-    GetWindowRect(Toolbar(1), &before);
-
-    Paint();
-
-    RECT after{};
-    GetWindowRect(Toolbar(1), &after);
-    EXPECT_TRUE(EqualRect(&before, &after));
+    EXPECT_TRUE(StaysPutOnPaint(Toolbar(1)));
     EXPECT_EQ(PlaceOf(Toolbar(2)).left, 794) << "The embedded one still follows the transport";
 }
 
@@ -174,12 +178,7 @@ TEST_F(TransportLayout, UnderAnotherThemeTheToolbarsCloseAndNothingMoves)
     EXPECT_FALSE(IsOn(kShowSecondToolbar));
 
     RunCommand(kShowSecondToolbar);
-    RECT before{};
-    GetWindowRect(Toolbar(2), &before);
-    Paint();
-    RECT after{};
-    GetWindowRect(Toolbar(2), &after);
-    EXPECT_TRUE(EqualRect(&before, &after));
+    EXPECT_TRUE(StaysPutOnPaint(Toolbar(2)));
     EXPECT_EQ(host.theme.refreshCount, 0);
     EXPECT_EQ(Parameter(1), 0);
     EXPECT_FALSE(GridSelector());
