@@ -5,12 +5,64 @@
 
 #include <utility>
 
+#if defined(__x86_64__)
+#include <x86intrin.h>
+#endif
+
 namespace standin {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 const char* g_CurrentName = "the test";
 
+// Under Wine a read of the steady clock costs about 150 ns, more than most host calls, and a tick
+// of a large project makes tens of thousands of them. The processor's time-stamp counter costs a
+// tenth of that, and runs at a constant rate on every processor that we build on.
+#if defined(__x86_64__)
+std::uint64_t ReadCycles()
+{
+    return __rdtsc();
+}
+#else
+std::uint64_t ReadCycles()
+{
+    return static_cast<std::uint64_t>(Clock::now().time_since_epoch().count());
+}
+#endif
+
+/// The length of one cycle, from the steady clock: worked out once, when time is first measured.
+double SecondsPerCycle()
+{
+    static const double seconds = [] {
+        constexpr auto kSpan = std::chrono::milliseconds{10};
+        const Clock::time_point start = Clock::now();
+        const std::uint64_t startCycle = ReadCycles();
+        Clock::time_point now = start;
+        while (now - start < kSpan)
+            now = Clock::now();
+        const std::uint64_t cycles = ReadCycles() - startCycle;
+        return std::chrono::duration<double>(now - start).count() / static_cast<double>(cycles);
+    }();
+    return seconds;
+}
+
 } // namespace
+
+void CallMeter::MeasureTime(bool on)
+{
+    if (on)
+        SecondsPerCycle();
+    measuring_ = on;
+}
+
+CallMeter::Duration CallMeter::TimeInsideHost() const
+{
+    if (cyclesInside_ == 0)
+        return {};
+    const double seconds = static_cast<double>(cyclesInside_) * SecondsPerCycle();
+    return std::chrono::duration_cast<Duration>(std::chrono::duration<double>{seconds});
+}
 
 HostCall::HostCall(const char* name, CallingThread allowed)
 {
@@ -33,7 +85,7 @@ HostCall::HostCall(const char* name, CallingThread allowed)
     outerName_ = std::exchange(g_CurrentName, name);
     ++meter.count_;
     if (meter.depth_++ == 0 && meter.measuring_)
-        meter.entered_ = std::chrono::steady_clock::now();
+        meter.enteredAtCycle_ = ReadCycles();
 }
 
 HostCall::~HostCall()
@@ -42,7 +94,7 @@ HostCall::~HostCall()
         return;
     g_CurrentName = outerName_;
     if (--meter_->depth_ == 0 && meter_->measuring_)
-        meter_->inside_ += std::chrono::steady_clock::now() - meter_->entered_;
+        meter_->cyclesInside_ += ReadCycles() - meter_->enteredAtCycle_;
 }
 
 const char* HostCall::CurrentName()
