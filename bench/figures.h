@@ -27,6 +27,10 @@ inline constexpr double kImportSecondsPerRepetition = 2;
 /// Counters that a benchmark reports beside its time.
 inline constexpr char kLeastSeconds[] = "least seconds";
 inline constexpr char kPeakBytes[] = "peak bytes";
+/// The least time that the DLL spent on its own, outside the host's functions.
+inline constexpr char kLeastOwnSeconds[] = "least own seconds";
+/// Ends the counters of the larger project, in a benchmark that measures two side by side.
+inline constexpr char kTwiceTheTracks[] = ", twice the tracks";
 /// Follows those two for the time and memory of unpacking and parsing alone.
 inline constexpr char kFloorSuffix[] = ", floor";
 
