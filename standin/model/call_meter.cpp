@@ -3,6 +3,9 @@
 #include "model/host.h"
 #include "model/rules.h"
 
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #if defined(__x86_64__)
@@ -31,18 +34,41 @@ std::uint64_t ReadCycles()
 }
 #endif
 
+/// A reading of the steady clock, and the cycle at which it was taken. A reading that was
+/// interrupted would make a span of ten milliseconds seem shorter or longer by as long as the
+/// interruption: of a few readings, the one that took the fewest cycles is kept.
+struct ClockReading {
+    Clock::time_point time;
+    double cycle = 0;
+};
+
+ClockReading ReadClock()
+{
+    ClockReading best;
+    std::uint64_t fewest = UINT64_MAX;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const std::uint64_t before = ReadCycles();
+        const Clock::time_point time = Clock::now();
+        const std::uint64_t after = ReadCycles();
+        if (after - before < fewest) {
+            fewest = after - before;
+            best = {time, static_cast<double>(before) + static_cast<double>(after - before) / 2};
+        }
+    }
+    return best;
+}
+
 /// The length of one cycle, from the steady clock: worked out once, when time is first measured.
 double SecondsPerCycle()
 {
     static const double seconds = [] {
         constexpr auto kSpan = std::chrono::milliseconds{10};
-        const Clock::time_point start = Clock::now();
-        const std::uint64_t startCycle = ReadCycles();
-        Clock::time_point now = start;
-        while (now - start < kSpan)
-            now = Clock::now();
-        const std::uint64_t cycles = ReadCycles() - startCycle;
-        return std::chrono::duration<double>(now - start).count() / static_cast<double>(cycles);
+        const ClockReading start = ReadClock();
+        while (Clock::now() - start.time < kSpan) {
+        }
+        const ClockReading end = ReadClock();
+        return std::chrono::duration<double>(end.time - start.time).count() /
+               (end.cycle - start.cycle);
     }();
     return seconds;
 }
@@ -84,6 +110,19 @@ HostCall::HostCall(const char* name, CallingThread allowed)
     meter_ = &meter;
     outerName_ = std::exchange(g_CurrentName, name);
     ++meter.count_;
+    static int nested = 0;
+    static const bool once = [] {
+        std::atexit([] {
+            if (FILE* f = std::fopen("Z:\\tmp\\w28b\\nested.txt", "w")) {
+                std::fprintf(f, "%d\n", nested);
+                std::fclose(f);
+            }
+        });
+        return true;
+    }();
+    (void)once;
+    if (meter.depth_ > 0 && meter.measuring_)
+        ++nested;
     if (meter.depth_++ == 0 && meter.measuring_)
         meter.enteredAtCycle_ = ReadCycles();
 }
