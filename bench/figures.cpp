@@ -126,7 +126,8 @@ std::vector<Figure> Figures(const std::string& importedSet)
     // Both sizes of the tick after a change are counters of one benchmark.
     const std::string twiceTheTracks = kTwiceTheTracks;
     const auto afterChange = [](const std::string& counter, const std::string& suffix) {
-        return "TickAfterChange/500/manual_time " + counter + suffix;
+        return fmt::format("TickAfterChange/500/min_time:{:.3f}/manual_time {}{}",
+                           kTickSecondsPerRepetition, counter, suffix);
     };
     const std::string clips = std::to_string(kClips);
     const std::string twice = std::to_string(2 * kClips);
@@ -176,7 +177,7 @@ std::vector<Figure> Figures(const std::string& importedSet)
         {"tick after a project change, allocations by the DLL, 1,000 / 500 tracks",
          afterChange("allocations", twiceTheTracks), afterChange("allocations", ""), 2.05},
         {"tick after a project change, the DLL's own time, 1,000 / 500 tracks",
-         afterChange(kLeastOwnSeconds, twiceTheTracks), afterChange(kLeastOwnSeconds, ""), 2.2},
+         afterChange(kOwnTimeRatio, ""), "", 2.2},
         {"tick after a project change, whole, warm, 1,000 / 500 tracks",
          afterChange(kLeastSeconds, twiceTheTracks), afterChange(kLeastSeconds, "")},
         {"tick after a project change, whole, cold, 1,000 / 500 tracks",

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -236,6 +237,22 @@ void ClearCaches()
     benchmark::DoNotOptimize(sum);
 }
 
+/// The median of the ratios of the times taken in the same iterations. The own time of a tick is
+/// small beside the meter's cost, which is taken off it: the least of either size moved by half
+/// from run to run on a busy machine, the median of the pairs by a twentieth.
+double MedianRatio(const std::vector<Clock::duration>& measured,
+                   const std::vector<Clock::duration>& base)
+{
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < std::min(measured.size(), base.size()); ++i)
+        ratios.push_back(std::chrono::duration<double>(measured[i]) / base[i]);
+    if (ratios.empty())
+        return 0;
+    const auto middle = ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2);
+    std::nth_element(ratios.begin(), middle, ratios.end());
+    return *middle;
+}
+
 /// Moves the project's first item, as an edit would.
 void MoveFirstItem(Project& project)
 {
@@ -252,10 +269,11 @@ void MoveFirstItem(Project& project)
 /// Most of such a tick is spent inside the stand-in, walking its model for the extension's calls,
 /// and that is not what the real host would spend. So what is held to a goal is what the extension
 /// controls: its host calls, its allocations and its own time, the tick less the time inside host
-/// functions. The own time is taken from a tick that starts with cold caches, as in the host, where
-/// the edit, its undo point and the redraw come between two such ticks: kept warm, the smaller
-/// project stays in this machine's second-level cache and the larger one does not. The whole tick
-/// is timed too, cold and warm, without the meter's timing, which costs a little on each call.
+/// functions, of which the ratio of the two sizes is reported as the median of its iterations. The
+/// own time is taken from a tick that starts with cold caches, as in the host, where the edit, its
+/// undo point and the redraw come between two such ticks: kept warm, the smaller project stays in
+/// this machine's second-level cache and the larger one does not. The whole tick is timed too, cold
+/// and warm, without the meter's timing, which costs about as much as the extension's own work.
 void TickAfterChange(benchmark::State& state)
 {
     LoadedHost loaded{Tracks(state)};
@@ -272,7 +290,8 @@ void TickAfterChange(benchmark::State& state)
         std::string suffix;
         LeastIteration warm{};
         LeastIteration cold{};
-        LeastIteration own{};
+        /// In each iteration.
+        std::vector<Clock::duration> own{};
         std::uint64_t calls = 0;
         std::uint64_t allocations = 0;
     };
@@ -285,28 +304,31 @@ void TickAfterChange(benchmark::State& state)
         if (coldCaches)
             ClearCaches();
     };
+    bool largerFirst = false;
     for (auto _ : state) {
         double spent = 0;
-        for (Side& side : sides) {
-            tabs.Activate(side.project);
-            change(side.project, true);
+        // In turn, so that neither size always follows the other.
+        largerFirst = !largerFirst;
+        for (Side* side : {&sides[largerFirst], &sides[!largerFirst]}) {
+            tabs.Activate(side->project);
+            change(side->project, true);
             const Clock::duration cold = TimeTick(loaded.host);
-            side.cold.Add(cold);
+            side->cold.Add(cold);
 
-            change(side.project, true);
+            change(side->project, true);
             {
                 const std::uint64_t allocations = LibraryActivity::Allocations();
                 const OwnTime own{loaded.host};
                 loaded.host.Tick();
-                side.own.Add(own.Spent());
-                side.calls += own.Calls();
-                side.allocations += LibraryActivity::Allocations() - allocations;
+                side->own.push_back(own.Spent());
+                side->calls += own.Calls();
+                side->allocations += LibraryActivity::Allocations() - allocations;
             }
 
             // Right after a tick of the same project.
-            change(side.project, false);
+            change(side->project, false);
             const Clock::duration warm = TimeTick(loaded.host);
-            side.warm.Add(warm);
+            side->warm.Add(warm);
             spent += std::chrono::duration<double>(cold + warm).count();
         }
         PumpMessages();
@@ -315,10 +337,10 @@ void TickAfterChange(benchmark::State& state)
     for (const Side& side : sides) {
         side.warm.Report(state, kLeastSeconds + side.suffix);
         side.cold.Report(state, kLeastSeconds + (", cold" + side.suffix));
-        side.own.Report(state, kLeastOwnSeconds + side.suffix);
         state.counters["host calls" + side.suffix] = PerIteration(side.calls);
         state.counters["allocations" + side.suffix] = PerIteration(side.allocations);
     }
+    state.counters[kOwnTimeRatio] = MedianRatio(sides[1].own, sides[0].own);
 }
 
 void LoadAndFirstTick(benchmark::State& state)
@@ -342,7 +364,7 @@ void LoadAndFirstTick(benchmark::State& state)
 
 BENCHMARK(IdleTicks)->UseManualTime();
 BENCHMARK(MouseMoveOverItem)->Arg(10)->Arg(1000)->UseManualTime();
-BENCHMARK(TickAfterChange)->Arg(500)->UseManualTime();
+BENCHMARK(TickAfterChange)->Arg(500)->UseManualTime()->MinTime(kTickSecondsPerRepetition);
 BENCHMARK(LoadAndFirstTick)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace standin

@@ -79,7 +79,7 @@ void CallMeter::MeasureTime(bool on)
 {
     if (on)
         SecondsPerCycle();
-    measuring_ = on;
+    measuring_.store(on, std::memory_order_relaxed);
 }
 
 CallMeter::Duration CallMeter::TimeInsideHost() const
@@ -98,7 +98,11 @@ HostCall::HostCall(const char* name, CallingThread allowed)
         return;
     }
 
+    // Read before the check of the thread, which costs more than the rest of the meter: what is
+    // read late would count as the caller's time.
     CallMeter& meter = Host::Current().calls;
+    const bool measuring = meter.measuring_.load(std::memory_order_relaxed);
+    const std::uint64_t cycle = measuring ? ReadCycles() : 0;
     if (std::this_thread::get_id() != meter.interfaceThread_) {
         allowed_ = allowed == CallingThread::Any;
         if (!allowed_)
@@ -123,8 +127,8 @@ HostCall::HostCall(const char* name, CallingThread allowed)
     (void)once;
     if (meter.depth_ > 0 && meter.measuring_)
         ++nested;
-    if (meter.depth_++ == 0 && meter.measuring_)
-        meter.enteredAtCycle_ = ReadCycles();
+    if (meter.depth_++ == 0 && measuring)
+        meter.enteredAtCycle_ = cycle;
 }
 
 HostCall::~HostCall()
@@ -132,7 +136,7 @@ HostCall::~HostCall()
     if (!meter_)
         return;
     g_CurrentName = outerName_;
-    if (--meter_->depth_ == 0 && meter_->measuring_)
+    if (--meter_->depth_ == 0 && meter_->measuring_.load(std::memory_order_relaxed))
         meter_->cyclesInside_ += ReadCycles() - meter_->enteredAtCycle_;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <thread>
@@ -18,7 +19,10 @@ public:
 
     /// Off at first. Switched between host calls, never from inside one.
     void MeasureTime(bool on);
-    [[nodiscard]] bool IsMeasuringTime() const { return measuring_; }
+    [[nodiscard]] bool IsMeasuringTime() const
+    {
+        return measuring_.load(std::memory_order_relaxed);
+    }
 
     /// Includes whatever the host called back into meanwhile.
     [[nodiscard]] Duration TimeInsideHost() const;
@@ -29,7 +33,8 @@ private:
     const std::thread::id interfaceThread_ = std::this_thread::get_id();
     std::uint64_t count_ = 0;
     int depth_ = 0;
-    bool measuring_ = false;
+    /// Read by calls from any thread.
+    std::atomic<bool> measuring_ = false;
     std::uint64_t enteredAtCycle_ = 0;
     std::uint64_t cyclesInside_ = 0;
 };
