@@ -24,8 +24,8 @@ inline constexpr char kMadeUpSets[] = "made-up";
 /// benchmarks' names then end in "/min_time:2.000".
 inline constexpr double kImportSecondsPerRepetition = 2;
 
-/// A repetition of the tick after a change holds some 150 iterations, whose median ratio moved by
-/// a fiftieth between repetitions on a busy machine.
+/// A repetition of the tick after a change then holds some 150 iterations: with a quarter as many,
+/// the median of their ratios wandered twice as far.
 inline constexpr double kTickSecondsPerRepetition = 2;
 
 /// Counters that a benchmark reports beside its time.

@@ -238,8 +238,8 @@ void ClearCaches()
 }
 
 /// The median of the ratios of the times taken in the same iterations. The own time of a tick is
-/// small beside the meter's cost, which is taken off it: the least of either size moved by half
-/// from run to run on a busy machine, the median of the pairs by a twentieth.
+/// small beside the meter's cost, which is taken off it: on a busy machine the least of either size
+/// moved by half from one repetition to the next, the median of the pairs by a tenth.
 double MedianRatio(const std::vector<Clock::duration>& measured,
                    const std::vector<Clock::duration>& base)
 {
