@@ -4,8 +4,6 @@
 #include "model/rules.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 #if defined(__x86_64__)
@@ -114,19 +112,6 @@ HostCall::HostCall(const char* name, CallingThread allowed)
     meter_ = &meter;
     outerName_ = std::exchange(g_CurrentName, name);
     ++meter.count_;
-    static int nested = 0;
-    static const bool once = [] {
-        std::atexit([] {
-            if (FILE* f = std::fopen("Z:\\tmp\\w28b\\nested.txt", "w")) {
-                std::fprintf(f, "%d\n", nested);
-                std::fclose(f);
-            }
-        });
-        return true;
-    }();
-    (void)once;
-    if (meter.depth_ > 0 && meter.measuring_)
-        ++nested;
     if (meter.depth_++ == 0 && measuring)
         meter.enteredAtCycle_ = cycle;
 }
