@@ -201,14 +201,21 @@ void CompareNoteOns(const LiveReference& live, const LiveTrack& liveTrack, const
     }
 }
 
-/// Sample seconds apart, where a loop's end and start are the same place.
-double SampleDistance(double a, double b, std::optional<double> loopSeconds)
+/// Sample seconds apart. A loop's end and its start are one moment, so where either second lies
+/// at that seam, one that is a single pass off is as near as the pass allows; anywhere else a pass
+/// off is a take that runs on past the loop, and counts in full.
+double SampleDistance(double played, double expected, const std::optional<LiveLoopSamples>& loop)
 {
-    const double apart = std::abs(a - b);
-    if (!loopSeconds || *loopSeconds <= 0)
+    const double apart = std::abs(played - expected);
+    if (!loop)
         return apart;
-    const double intoLoop = std::fmod(apart, *loopSeconds);
-    return std::min(intoLoop, *loopSeconds - intoLoop);
+    const auto isAtSeam = [&](double seconds) {
+        return std::abs(seconds - loop->startSeconds) <= kSameSampleSeconds ||
+               std::abs(seconds - loop->endSeconds) <= kSameSampleSeconds;
+    };
+    if (!isAtSeam(played) && !isAtSeam(expected))
+        return apart;
+    return std::min(apart, std::abs(apart - std::abs(loop->endSeconds - loop->startSeconds)));
 }
 
 const Item* AudioItemAt(const Track& track, double seconds)
@@ -243,9 +250,8 @@ void CompareAudio(const LiveReference& live, const LiveTrack& liveTrack, const T
                            : std::string{"nothing"});
             };
             tallies.samples.Count(
-                played &&
-                    SampleDistance(played->sourceSeconds, expected->sampleSeconds,
-                                   LiveReference::LoopSampleSeconds(clip)) <= kSameSampleSeconds,
+                played && SampleDistance(played->sourceSeconds, expected->sampleSeconds,
+                                         LiveReference::LoopSamples(clip)) <= kSameSampleSeconds,
                 [&] { return describe(fmt::format("{:.4f} s", expected->sampleSeconds)); });
             tallies.speeds.Count(
                 played && std::abs(played->speed / expected->speed - 1) <= kSameSpeedShare,
@@ -366,8 +372,12 @@ TEST_F(RealSetPlayback, ClipsNotesLocatorsAndSamplesSoundWhereLivePlaysThem)
         SCOPED_TRACE(name);
         const std::optional<LiveReference> live = LiveReference::Read(set);
         ASSERT_TRUE(live);
-        // Live 8's sets are refused.
-        if (live->majorVersion < 9 || Open(set) != OpenResult::Opened)
+        // Live 8's sets are refused; any later one that does not open is a miss, not a gap.
+        if (live->majorVersion < 9)
+            continue;
+        const OpenResult opened = Open(set);
+        EXPECT_EQ(opened, OpenResult::Opened);
+        if (opened != OpenResult::Opened)
             continue;
         Tick();
         Tallies tallies = Compare(*live, project());

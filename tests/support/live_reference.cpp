@@ -339,17 +339,17 @@ std::optional<LivePlayback> LiveReference::PlaybackAt(const LiveClip& clip,
     return LivePlayback{place->seconds, place->slope / songSecondsPerBeat};
 }
 
-std::optional<double> LiveReference::LoopSampleSeconds(const LiveClip& clip)
+std::optional<LiveLoopSamples> LiveReference::LoopSamples(const LiveClip& clip)
 {
     if (clip.isMidi || !clip.loops || clip.loopEnd <= clip.loopStart)
         return std::nullopt;
     if (!clip.isWarped)
-        return clip.loopEnd - clip.loopStart;
+        return LiveLoopSamples{clip.loopStart, clip.loopEnd};
     const std::optional<WarpPlace> start = Warp(clip.warpMarkers, clip.loopStart);
     const std::optional<WarpPlace> end = Warp(clip.warpMarkers, clip.loopEnd);
     if (!start || !end)
         return std::nullopt;
-    return std::abs(end->seconds - start->seconds);
+    return LiveLoopSamples{start->seconds, end->seconds};
 }
 
 } // namespace standin
