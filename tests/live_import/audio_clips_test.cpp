@@ -229,17 +229,32 @@ TEST_F(AudioClips, LetThePitchFollowTheSpeedInRePitchOnly)
 
 TEST_F(AudioClips, KeepATinyLoopOverALongClipToABoundedTake)
 {
-    ImportClips({{.start = 0,
-                  .end = 100000,
-                  .loopStart = 0,
-                  .loopEnd = 0.001,
-                  .loops = true,
-                  .warpMarkers = {{0, 0}, {0.0005, 0.0001}, {0.001, 0.001}}}},
-                SteadyTempo(120));
-    const Take& take = TakeOf(0);
-    EXPECT_GT(take.stretchMarkers.size(), 1U);
-    EXPECT_LE(take.stretchMarkers.size(), 8192U);
-    EXPECT_DOUBLE_EQ(take.item->End(), 50000);
+    constexpr double kClipBeats = 100000;
+    const LiveClip clip{.start = 0,
+                        .end = kClipBeats,
+                        .loopStart = 0,
+                        .loopEnd = 0.001,
+                        .loops = true,
+                        .warpMarkers = {{0, 0}, {0.0005, 0.0001}, {0.001, 0.001}}};
+    // Under a ramp the take is cut finer wherever the tempo bends, on top of every pass.
+    const struct {
+        std::string_view name;
+        std::string tempo;
+    } tempos[] = {
+        {"steady", SteadyTempo(120)},
+        {"ramp", MainTrackText(fmt::format(R"(<FloatEvent Time="-63072000" Value="120"/>
+<FloatEvent Time="0" Value="120"/><FloatEvent Time="{}" Value="180"/>)",
+                                           kClipBeats),
+                               kFourFour)},
+    };
+    for (const auto& [name, tempo] : tempos) {
+        SCOPED_TRACE(name);
+        ImportClips({clip}, tempo);
+        const Take& take = TakeOf(0);
+        EXPECT_GT(take.stretchMarkers.size(), 1U);
+        EXPECT_LE(take.stretchMarkers.size(), 8192U);
+        EXPECT_NEAR(take.item->End(), project().tempo.QuartersToTime(kClipBeats), 1e-6);
+    }
 }
 
 TEST_F(AudioClips, PlayAWarpTooSteepToCountFromTheSamplesStart)
