@@ -68,8 +68,12 @@ TEST_F(HostileSets, RefuseWhatCannotBeReadAndLeaveTheProjectAlone)
               OpenResult::Refused);
     EXPECT_EQ(host.console, "");
 
-    EXPECT_EQ(ImportAndTick(noSet), OpenResult::Refused);
-    EXPECT_EQ(host.console, "\nError: <Ableton><LiveSet> not found in XML.\n");
+    // Each report is a line of its own, whether or not its text began with a line break: none
+    // leaves an empty line before the next.
+    for (const std::string_view bytes : {noSet, noSet, notXml, noSet})
+        EXPECT_EQ(ImportAndTick(bytes), OpenResult::Refused);
+    constexpr std::string_view kNoSet = "Error: <Ableton><LiveSet> not found in XML.\n";
+    EXPECT_EQ(host.console, fmt::format("{0}{0}ParserNot loaded\n{0}", kNoSet));
     EXPECT_EQ(project().TrackAt(0)->name, "Mine");
 }
 
