@@ -63,14 +63,26 @@ protected:
     void ImportClips(const std::vector<LiveClip>& clips, const std::string& tempo)
     {
         const std::string sample = Sample("loop.wav", 16);
+        std::vector<std::string> texts;
+        for (const LiveClip& clip : clips)
+            texts.push_back(ClipText(clip, sample));
+        ImportClipTexts(texts, tempo);
+    }
+
+    /// Imports one track for each clip's text, and returns the set.
+    std::filesystem::path ImportClipTexts(const std::vector<std::string>& clips,
+                                          const std::string& tempo)
+    {
         std::string tracks;
         for (std::size_t i = 0; i < clips.size(); ++i) {
             tracks += TrackText("AudioTrack", static_cast<int>(i + 1), fmt::format("{}", i), -1,
-                                SequencerText(ClipText(clips[i], sample), ""));
+                                SequencerText(clips[i], ""));
         }
-        ASSERT_EQ(Open(WriteResourceFile("Set/Set.als", LiveSetText(12, tracks, tempo))),
-                  OpenResult::Opened);
-        ASSERT_EQ(project().TrackCount(), static_cast<int>(clips.size()));
+        const std::filesystem::path set =
+            WriteResourceFile("Set/Set.als", LiveSetText(12, tracks, tempo));
+        EXPECT_EQ(Open(set), OpenResult::Opened);
+        EXPECT_EQ(project().TrackCount(), static_cast<int>(clips.size()));
+        return set;
     }
 
     /// What the track plays at the beat, of whichever item is there.
@@ -129,6 +141,35 @@ TEST_F(AudioClips, PlayTheSampleSecondOfEachBeatAtTheSpeedOfTheWarp)
     EXPECT_DOUBLE_EQ(bent.stretchMarkers.front().sourcePosition, bent.startOffset);
 
     ExpectHeard(2, {{4, 1.5, 1}, {5, 2, 1}, {7.9, 3.45, 1}});
+}
+
+TEST_F(AudioClips, PlayAClipThatDoesNotSayWhetherItIsWarpedAsUnwarped)
+{
+    const LiveClip clip{.start = 4,
+                        .end = 12,
+                        .loopStart = 1,
+                        .loopEnd = 9,
+                        .warpMarkers = {{0, 0}, {4, 1}, {8, 3}}};
+    std::string text = ClipText(clip, Sample("loop.wav", 16));
+    const std::string warped = R"(<IsWarped Value="true"/>)";
+    text.erase(text.find(warped), warped.size());
+    const std::filesystem::path set = ImportClipTexts({text}, SteadyTempo(120));
+    if (HasFatalFailure())
+        return;
+
+    const std::optional<LiveReference> live = LiveReference::Read(set);
+    ASSERT_TRUE(live);
+    const LiveClip& read = live->tracks.at(0).clips.at(0);
+    EXPECT_FALSE(read.isWarped);
+    // Unwarped, the clip plays its sample in seconds from its loop's start, whatever its markers.
+    for (const double beat : {4.5, 6.0, 9.0, 11.5}) {
+        SCOPED_TRACE(beat);
+        const std::optional<LivePlayback> expected =
+            live->PlaybackAt(read, project().tempo.QuartersToTime(beat));
+        ASSERT_TRUE(expected);
+        EXPECT_NEAR(expected->sampleSeconds, 1 + (beat - 4) / 2, 0.001);
+        ExpectHeard(0, {{beat, expected->sampleSeconds, expected->speed}});
+    }
 }
 
 TEST_F(AudioClips, FollowTheClipsBeatsWhereTheTempoChangesInsideThem)

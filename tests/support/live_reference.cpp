@@ -121,7 +121,8 @@ LiveClip ReadClip(pugi::xml_node clip)
                   .loopEnd = Number(loop.child("LoopEnd")),
                   .startRelative = Number(loop.child("StartRelative")),
                   .loops = Flag(loop.child("LoopOn")),
-                  .isWarped = !clip.child("IsWarped") || Flag(clip.child("IsWarped"))};
+                  // Every set at hand says, from Live 8 on; one that does not reads as unwarped.
+                  .isWarped = Flag(clip.child("IsWarped"))};
     const pugi::xml_node sample = clip.child("SampleRef");
     if (const double rate = Number(sample.child("DefaultSampleRate")); rate > 0)
         read.sampleSeconds = Number(sample.child("DefaultDuration")) / rate;
