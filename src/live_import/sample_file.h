@@ -15,7 +15,8 @@ std::string ReadSamplePath(ImportState& state, pugi::xml_node fileRef, std::stri
 /// The result holds the path as given when the file is in none of them, and lives with the state.
 const ImportState::SampleSearch& LocateSample(ImportState& state, const std::string& path);
 
-/// The file that an audio clip should play, whether or not it exists.
+/// The file that an audio clip should play, whether or not it exists. Where `LocateSample` finds
+/// none, it is looked for where Live looks: by the path relative to the set that Live keeps.
 std::string FindClipSamplePath(ImportState& state, pugi::xml_node clip, std::string_view clipName);
 
 } // namespace orvik::live
