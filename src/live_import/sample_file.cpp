@@ -122,22 +122,27 @@ const ImportState::SampleSearch& LocateSample(ImportState& state, const std::str
     return entry->second;
 }
 
+std::optional<std::string> FindReferencedSample(ImportState& state, pugi::xml_node fileRef,
+                                                const std::string& path,
+                                                std::string_view secondTryWarning)
+{
+    if (!path.empty()) {
+        const ImportState::SampleSearch& search = LocateSample(state, path);
+        if (search.neededSecondTry && !secondTryWarning.empty())
+            state.Log("\n{}", secondTryWarning);
+        if (search.isFound)
+            return search.path;
+    }
+    return FindBySetRelativePath(state, fileRef);
+}
+
 std::string FindClipSamplePath(ImportState& state, pugi::xml_node clip, std::string_view clipName)
 {
-    const auto search = [&state](const std::string& path) -> const ImportState::SampleSearch& {
-        const ImportState::SampleSearch& result = LocateSample(state, path);
-        if (result.neededSecondTry)
-            state.Log("\nWARN: Could not determine audio file path for AudioClip Final");
-        return result;
-    };
+    constexpr std::string_view kNotFound =
+        "WARN: Could not determine audio file path for AudioClip Final";
     const pugi::xml_node fileRef = ChildAt(clip, "SampleRef", "FileRef");
     const std::string named = ReadSamplePath(state, fileRef, clipName);
-    if (!named.empty()) {
-        const ImportState::SampleSearch& result = search(named);
-        if (result.isFound)
-            return result.path;
-    }
-    if (std::optional<std::string> found = FindBySetRelativePath(state, fileRef))
+    if (std::optional<std::string> found = FindReferencedSample(state, fileRef, named, kNotFound))
         return *std::move(found);
     if (!named.empty())
         return named;
@@ -145,7 +150,10 @@ std::string FindClipSamplePath(ImportState& state, pugi::xml_node clip, std::str
     state.Log("\nWARN: Could not determine audio file path for AudioClip: {}. Attempting to use "
               "blank.wav.",
               NameForWarning(clipName, fileRef));
-    return search(kFallbackAudioFile).path;
+    const ImportState::SampleSearch& fallback = LocateSample(state, kFallbackAudioFile);
+    if (fallback.neededSecondTry)
+        state.Log("\n{}", kNotFound);
+    return fallback.path;
 }
 
 } // namespace orvik::live

@@ -1,4 +1,5 @@
 #include "model/project/source.h"
+#include "tests/live_import/live_set_test.h"
 #include "tests/live_import/set_texts.h"
 #include "tests/support/dll_test.h"
 
@@ -530,6 +531,27 @@ TEST_F(SetImport, FindsASampleByThePathThatLiveKeepsRelativeToTheSet)
             }
         }
     }
+}
+
+TEST_F(SetImport, GivesASamplerTheSampleThatLiveFindsRelativeToTheSet)
+{
+    const std::filesystem::path sample =
+        WriteResourceFile("Sång Project/Samples/splice/hit.wav", "not audio");
+    const std::string simpler = R"(<OriginalSimpler><Player><MultiSampleMap><SampleParts>
+<MultiSamplePart><SampleRef><FileRef><RelativePathType Value="3"/><RelativePath>
+<RelativePathElement Dir="Samples"/><RelativePathElement Dir="splice"/></RelativePath>
+<Name Value="hit.wav"/><Data/></FileRef></SampleRef></MultiSamplePart>
+</SampleParts></MultiSampleMap></Player><VolumeAndPan><Envelope/></VolumeAndPan><Globals/>
+</OriginalSimpler>)";
+    ASSERT_EQ(Import(LiveSetWithTrack(simpler, 9), "Sång Project/Song.als"), OpenResult::Opened);
+    Tick();
+
+    ASSERT_EQ(project().TrackCount(), 1);
+    const Effect& sampler = EffectAt(*project().Tracks()[0], {0});
+    const std::string file = Setting(sampler, "FILE0");
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::u8path(file)) &&
+                std::filesystem::equivalent(std::filesystem::u8path(file), sample))
+        << sampler.name << ": " << file;
 }
 
 TEST_F(SetImport, GivesAnAudioClipItsLevelFadesPitchAndNameEvenWithoutItsSample)
