@@ -449,8 +449,7 @@ protected:
                 stepsUp = std::max<std::size_t>(stepsUp, std::ranges::count(relative, ".."));
             }
         }
-        std::filesystem::path root = std::filesystem::path{"placed"} / set.stem();
-        std::filesystem::path folder = root;
+        std::filesystem::path folder = std::filesystem::path{"placed"} / set.stem();
         for (std::size_t i = 0; i < stepsUp; ++i)
             folder /= "up";
         folder /= "Set Project";
@@ -459,18 +458,16 @@ protected:
                                                   ReadWholeFile(set).value_or(""))};
         for (const LiveTrack& track : live.tracks) {
             for (const LiveClip& clip : track.clips) {
-                const std::filesystem::path relative =
-                    (folder / PathFromUtf8(clip.sampleBesideSet)).lexically_normal();
-                const bool isInside = !relative.lexically_relative(root).empty() &&
-                                      *relative.lexically_relative(root).begin() != "..";
-                if (clip.sampleBesideSet.empty() || clip.sampleRate <= 0 || !isInside ||
+                // A rooted path is no relative one, and would be written outside the folder.
+                const std::filesystem::path steps = PathFromUtf8(clip.sampleBesideSet);
+                if (steps.empty() || steps.has_root_path() || clip.sampleRate <= 0 ||
                     placed.samples.contains(clip.sampleBesideSet))
                     continue;
                 const std::string wave =
                     Silence(static_cast<std::uint32_t>(clip.sampleRate),
                             static_cast<std::uint32_t>(std::clamp(clip.sampleFrames, 1.0, 1e9)));
                 placed.samples[clip.sampleBesideSet] =
-                    WriteResourceFile(Utf8FromPath(relative), wave);
+                    WriteResourceFile(Utf8FromPath((folder / steps).lexically_normal()), wave);
             }
         }
         return placed;
