@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/paths.h"
 #include "live_import/automation.h"
 #include "live_import/live_set.h"
 #include "live_import/sample_path.h"
@@ -113,7 +114,7 @@ struct GrooveWarning {
 /// in it point into `set`.
 struct ImportState {
     ImportState(std::string xml, std::string_view path, WindowSteps steps)
-        : set{std::move(xml)}, setPath{path}, windowSteps{steps}
+        : set{std::move(xml)}, setFolder{ParentPath(path)}, setPath{path}, windowSteps{steps}
     {}
 
     template <typename... Arguments>
@@ -126,6 +127,8 @@ struct ImportState {
     const LiveTrackRef* FindTrack(std::string_view liveId) const;
 
     const LiveSet set;
+    /// Where the set was opened from: Live finds most samples relative to it.
+    const std::string setFolder;
     /// The set's file; once a sample has been missed, its folder with a backslash at the end.
     std::string setPath;
     WindowSteps windowSteps;
@@ -139,6 +142,7 @@ struct ImportState {
     /// What came of looking for each sample path: many clips play the same few files.
     struct SampleSearch {
         std::string path;
+        bool isFound = false;
         bool neededSecondTry = false;
     };
     std::unordered_map<std::string, SampleSearch> sampleSearches;

@@ -65,6 +65,12 @@ struct LiveClip {
     bool isWarped = true;
     /// The length of an audio clip's sample, or 0 where the set does not say.
     double sampleSeconds = 0;
+    double sampleFrames = 0;
+    double sampleRate = 0;
+    /// Where Live finds an audio clip's sample when it is not at its absolute path: relative to
+    /// the set's folder, with "/" between the steps and ".." for a step up. Empty where the set
+    /// places it relative to one of Live's libraries, or does not place it.
+    std::string sampleBesideSet;
     std::vector<LiveWarpMarker> warpMarkers;
     /// Live's number for how an audio clip is stretched.
     int warpMode = 0;
