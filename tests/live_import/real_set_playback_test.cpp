@@ -372,36 +372,51 @@ protected:
         DllTest::TearDown();
     }
 
+    /// Opens, for each real set, the file that `prepare` makes of it, and compares what the
+    /// project plays with what Live plays, set by set and over all of them; `inspect` may look
+    /// further at each project. False when this machine has no real sets.
+    template <typename Prepare, typename Inspect>
+    bool CompareEachSet(Prepare prepare, Inspect inspect)
+    {
+        const std::vector<std::filesystem::path> sets = ReferenceFiles("corpus/als", ".als");
+        if (sets.empty())
+            return false;
+        StartExtension();
+
+        Tallies all;
+        for (const std::filesystem::path& set : sets) {
+            const std::string name = set.filename().string();
+            SCOPED_TRACE(name);
+            const std::optional<LiveReference> live = LiveReference::Read(set);
+            EXPECT_TRUE(live);
+            // Live 8's sets are refused; any later one that does not open is a miss, not a gap.
+            if (!live || live->majorVersion < 9)
+                continue;
+            const auto opened = Open(prepare(set, *live));
+            EXPECT_EQ(opened, OpenResult::Opened);
+            if (opened != OpenResult::Opened)
+                continue;
+            Tick();
+            Tallies tallies = Compare(*live, project());
+            PrintSummary(name, tallies);
+            inspect(*live, project());
+            all += tallies;
+        }
+        ExpectNearlyAllRight(all);
+        return true;
+    }
+
 private:
     std::filesystem::path previousFolder_;
 };
 
 TEST_F(RealSetPlayback, ClipsNotesLocatorsAndSamplesSoundWhereLivePlaysThem)
 {
-    const std::vector<std::filesystem::path> sets = ReferenceFiles("corpus/als", ".als");
-    if (sets.empty())
+    const bool hasSets =
+        CompareEachSet([](const std::filesystem::path& set, const LiveReference&) { return set; },
+                       [](const LiveReference&, const Project&) {});
+    if (!hasSets)
         GTEST_SKIP() << "no real sets on this machine";
-    StartExtension();
-
-    Tallies all;
-    for (const std::filesystem::path& set : sets) {
-        const std::string name = set.filename().string();
-        SCOPED_TRACE(name);
-        const std::optional<LiveReference> live = LiveReference::Read(set);
-        ASSERT_TRUE(live);
-        // Live 8's sets are refused; any later one that does not open is a miss, not a gap.
-        if (live->majorVersion < 9)
-            continue;
-        const OpenResult opened = Open(set);
-        EXPECT_EQ(opened, OpenResult::Opened);
-        if (opened != OpenResult::Opened)
-            continue;
-        Tick();
-        Tallies tallies = Compare(*live, project());
-        PrintSummary(name, tallies);
-        all += tallies;
-    }
-    ExpectNearlyAllRight(all);
 }
 
 /// The file that the item's take plays, inside the section that it may be.
@@ -486,37 +501,26 @@ protected:
 
 TEST_F(PlacedSamplePlayback, ClipsPlayTheSamplesLyingWhereLiveFindsThemAsLivePlaysThem)
 {
-    const std::vector<std::filesystem::path> sets = ReferenceFiles("corpus/als", ".als");
-    if (sets.empty())
-        GTEST_SKIP() << "no real sets on this machine";
-    StartExtension();
-
-    Tallies all;
+    PlacedSet placed;
     Tally sampleFiles;
-    for (const std::filesystem::path& set : sets) {
-        const std::string name = set.filename().string();
-        SCOPED_TRACE(name);
-        const std::optional<LiveReference> live = LiveReference::Read(set);
-        ASSERT_TRUE(live);
-        if (live->majorVersion < 9)
-            continue;
-        const PlacedSet placed = Place(set, *live);
-        ASSERT_EQ(Open(placed.set), OpenResult::Opened);
-        Tick();
-        Tallies tallies = Compare(*live, project());
-        Tally files;
-        CompareSampleFiles(*live, placed, project(), files);
-        PrintSummary(name, tallies);
-        std::fprintf(stderr, "    sample files %d/%d\n", files.right, files.total);
-        for (const std::string& miss : files.misses)
-            std::fprintf(stderr, "    sample file: %s\n", miss.c_str());
-        all += tallies;
-        sampleFiles += files;
-    }
+    const bool hasSets = CompareEachSet(
+        [&](const std::filesystem::path& set, const LiveReference& live) {
+            placed = Place(set, live);
+            return placed.set;
+        },
+        [&](const LiveReference& live, const Project& project) {
+            Tally files;
+            CompareSampleFiles(live, placed, project, files);
+            std::fprintf(stderr, "    sample files %d/%d\n", files.right, files.total);
+            for (const std::string& miss : files.misses)
+                std::fprintf(stderr, "    sample file: %s\n", miss.c_str());
+            sampleFiles += files;
+        });
+    if (!hasSets)
+        GTEST_SKIP() << "no real sets on this machine";
     std::fprintf(stderr, "sample files: %d of %d, %.2f %%\n", sampleFiles.right, sampleFiles.total,
                  100 * sampleFiles.Share());
     EXPECT_GE(sampleFiles.Share(), 0.99);
-    ExpectNearlyAllRight(all);
 }
 
 } // namespace
