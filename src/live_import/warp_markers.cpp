@@ -33,8 +33,10 @@ double WarpMap::SampleSecondsAt(double beat) const
     const auto segmentEnd = std::clamp(after, markers_.begin() + 1, markers_.end() - 1);
     const WarpMarker& from = *std::prev(segmentEnd);
     const WarpMarker& to = *segmentEnd;
-    const double slope = (to.sampleSeconds - from.sampleSeconds) / (to.beat - from.beat);
-    return from.sampleSeconds + (beat - from.beat) * slope;
+    // As a share of the segment, so that a segment too steep for its slope to be a number still
+    // holds its markers' own seconds.
+    const double share = (beat - from.beat) / (to.beat - from.beat);
+    return from.sampleSeconds + share * (to.sampleSeconds - from.sampleSeconds);
 }
 
 std::vector<double> WarpMap::BendsBetween(double firstBeat, double lastBeat) const

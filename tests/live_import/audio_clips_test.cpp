@@ -249,6 +249,37 @@ TEST_F(AudioClips, PlayAWarpTooSteepToCountFromTheSamplesStart)
     ExpectHeard(0, {{1, 0.5, 1}});
 }
 
+TEST_F(AudioClips, GiveTheProjectOnlyFiniteNumbersWhateverTheirWarp)
+{
+    // The second marker lies so close to the first that the slope between them is no number, and
+    // the third runs back from it.
+    const std::vector<LiveWarpMarker> overflowing{{0, 0}, {5e-324, 1e12}, {4, 2}};
+    ImportClips({{.start = 0,
+                  .end = 16,
+                  .loopStart = 0,
+                  .loopEnd = 4,
+                  .loops = true,
+                  .warpMarkers = overflowing},
+                 {.start = 0, .end = 4, .loopEnd = 4, .warpMarkers = overflowing}},
+                SteadyTempo(120));
+
+    for (const Item* item : project().Items()) {
+        const Take& take = *item->ActiveTake();
+        for (const double number : {item->position, item->length, item->fadeInLength,
+                                    item->fadeOutLength, take.startOffset, take.playrate})
+            EXPECT_TRUE(std::isfinite(number)) << number;
+        for (const StretchMarker& marker : take.stretchMarkers) {
+            EXPECT_TRUE(std::isfinite(marker.position));
+            EXPECT_TRUE(std::isfinite(marker.sourcePosition));
+        }
+    }
+    // The loop holds two seconds of the sample, from its start.
+    const Source& looped = *TakeOf(0).source;
+    ASSERT_TRUE(looped.section.has_value());
+    EXPECT_EQ(looped.section->startPosition, 0);
+    EXPECT_EQ(looped.section->length, 2);
+}
+
 class RealAudioClips : public AudioClips {
 protected:
     /// Opens a set of the corpus from a folder of its own, with silent samples of those lengths
