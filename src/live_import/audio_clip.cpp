@@ -58,7 +58,7 @@ int LoopCaseNumber(const ClipHeader& clip)
 ClipContent ReadContent(const ImportState& state, pugi::xml_node clip, const ClipHeader& header)
 {
     constexpr double kSecondsPerMinute = 60.0;
-    const double unstretched = kSecondsPerMinute / TempoAtBeat(state.tempoEvents, header.start);
+    const double unstretched = kSecondsPerMinute / TempoAtBeat(state.tempo.events, header.start);
     return {
         .start = header.start,
         .end = header.end,
@@ -103,10 +103,13 @@ struct Edges {
 void ImportFades(MediaItem* item, pugi::xml_node fades, const TakePlan& plan, Edges edges)
 {
     constexpr int kLinearFade = 0;
+    // Live's fades never overlap: past the item's length, the fade out gives way first.
+    const double beats = std::max(plan.endBeat - plan.startBeat, 0.0);
     const double inBeats =
-        edges.isFirst ? std::max(ReadBeats(fades.child("FadeInLength")), 0.0) : 0.0;
+        edges.isFirst ? std::clamp(ReadBeats(fades.child("FadeInLength")), 0.0, beats) : 0.0;
     const double outBeats =
-        edges.isLast ? std::max(ReadBeats(fades.child("FadeOutLength")), 0.0) : 0.0;
+        edges.isLast ? std::clamp(ReadBeats(fades.child("FadeOutLength")), 0.0, beats - inBeats)
+                     : 0.0;
     SetNumber(item, "C_FADEINSHAPE", kLinearFade);
     SetNumber(item, "C_FADEOUTSHAPE", kLinearFade);
     SetNumber(item, "D_FADEINLEN", SecondsBetween(plan.startBeat, plan.startBeat + inBeats));
@@ -157,15 +160,13 @@ void AddItem(const TrackImport& target, pugi::xml_node clip, const ClipHeader& h
     reaper::UpdateItemInProject(item);
 }
 
-SongClock ProjectClock()
-{
-    return {
-        .secondsAt = [](double beat) { return SecondsAt(beat); },
-        .beatAt = [](double seconds) { return reaper::TimeMap2_timeToQN(nullptr, seconds); },
-    };
-}
-
 } // namespace
+
+std::vector<TakePlan> PlanAudioClip(const ImportState& state, pugi::xml_node clip,
+                                    const SongClock& clock)
+{
+    return PlanAudioTakes(ReadContent(state, clip, ReadClipHeader(clip)), clock);
+}
 
 void ImportAudioClip(const TrackImport& target, pugi::xml_node clip)
 {
@@ -175,11 +176,11 @@ void ImportAudioClip(const TrackImport& target, pugi::xml_node clip)
     state.Log("\n AudioClip: {}Item{}", header.name, LoopCaseNumber(header));
     if (header.loops && header.loopEnd <= header.loopStart)
         AddEmptyLoopWarning(target, header);
-    if (!target.track)
+    auto planned = state.audioTakes.extract(clip.internal_object());
+    if (!target.track || planned.empty())
         return;
 
-    const std::vector<TakePlan> plans =
-        PlanAudioTakes(ReadContent(state, clip, header), ProjectClock());
+    const std::vector<TakePlan>& plans = planned.mapped();
     for (std::size_t i = 0; i < plans.size(); ++i)
         AddItem(target, clip, header, path, plans[i], {i == 0, i + 1 == plans.size()});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "live_import/automation.h"
+#include "live_import/clip_playback.h"
 #include "live_import/live_set.h"
 #include "live_import/sample_path.h"
 #include "live_import/tempo_map.h"
@@ -130,7 +131,10 @@ struct ImportState {
     std::string setPath;
     WindowSteps windowSteps;
 
-    std::vector<TempoEvent> tempoEvents;
+    TempoPlan tempo;
+    /// What each audio clip's items play, planned before anything was built, by the clip's
+    /// element. A clip's entry goes when its items are built.
+    std::unordered_map<const pugi::xml_node_struct*, std::vector<TakePlan>> audioTakes;
     std::vector<LiveTrackRef> tracks;
     std::unordered_map<std::string_view, int> hostIndexByLiveId;
     std::vector<ReturnTrackRef> returnTracks;

@@ -99,7 +99,7 @@ void ImportMidiClip(const TrackImport& target, pugi::xml_node clip, pugi::xml_no
 
     SetText(take, "P_NAME", header.name);
     SetNumber(take, "D_STARTOFFS",
-              BeatsToSeconds(layout.startOffset, TempoAtBeat(state.tempoEvents, header.start)));
+              BeatsToSeconds(layout.startOffset, TempoAtBeat(state.tempo.events, header.start)));
     FillItem(item, header, layout);
     NoteGroove(target, clip, header);
 

@@ -280,6 +280,25 @@ TEST_F(AudioClips, GiveTheProjectOnlyFiniteNumbersWhateverTheirWarp)
     EXPECT_EQ(looped.section->length, 2);
 }
 
+TEST_F(AudioClips, FadeNoLongerThanTheirItem)
+{
+    const std::string fades = R"(<Fades><FadeInLength Value="3"/><FadeOutLength Value="3"/>
+</Fades>)";
+    const std::string sample = Sample("loop.wav", 16);
+    LiveClip clip{.start = 0, .end = 4, .loopEnd = 4, .warpMarkers = {{0, 0}, {4, 2}}};
+    std::string text = ClipText(clip, sample);
+    text.insert(text.find("</AudioClip>"), fades);
+    ASSERT_EQ(Open(WriteResourceFile(
+                  "Set/Set.als",
+                  LiveSetText(12, TrackText("AudioTrack", 1, "0", -1, SequencerText(text, "")),
+                              SteadyTempo(120)))),
+              OpenResult::Opened);
+    const Item& item = *project().Items().at(0);
+    // Live shortens the fade out first, so that the fade in keeps its length.
+    EXPECT_DOUBLE_EQ(item.fadeInLength, 1.5);
+    EXPECT_DOUBLE_EQ(item.fadeOutLength, 0.5);
+}
+
 class RealAudioClips : public AudioClips {
 protected:
     /// Opens a set of the corpus from a folder of its own, with silent samples of those lengths
