@@ -71,6 +71,19 @@ ClipContent ReadContent(const ImportState& state, pugi::xml_node clip, const Cli
     };
 }
 
+/// Live plays nothing before the song's start: a clip that begins before it plays on from there, at
+/// the place in the clip that Live has reached.
+ClipContent FromSongStart(ClipContent clip, const SongClock& clock)
+{
+    if (!(clip.start < 0.0))
+        return clip;
+    const double skipped =
+        clip.isWarped ? -clip.start : clock.secondsAt(0.0) - clock.secondsAt(clip.start);
+    (clip.loops ? clip.startRelative : clip.loopStart) += skipped;
+    clip.start = 0.0;
+    return clip;
+}
+
 /// A loop that holds nothing cannot be repeated: such a clip plays on from its start.
 void AddEmptyLoopWarning(const TrackImport& target, const ClipHeader& clip)
 {
@@ -100,13 +113,17 @@ struct Edges {
     bool isLast = true;
 };
 
-void ImportFades(MediaItem* item, pugi::xml_node fades, const TakePlan& plan, Edges edges)
+void ImportFades(MediaItem* item, pugi::xml_node fades, double clipStart, const TakePlan& plan,
+                 Edges edges)
 {
     constexpr int kLinearFade = 0;
     // Live's fades never overlap: past the item's length, the fade out gives way first.
     const double beats = std::max(plan.endBeat - plan.startBeat, 0.0);
-    const double inBeats =
-        edges.isFirst ? std::clamp(ReadBeats(fades.child("FadeInLength")), 0.0, beats) : 0.0;
+    // Of a clip that begins before the song, the part of the fade in that lies before it is
+    // unheard.
+    const double fadeInBeats =
+        ReadBeats(fades.child("FadeInLength")) - (plan.startBeat - clipStart);
+    const double inBeats = edges.isFirst ? std::clamp(fadeInBeats, 0.0, beats) : 0.0;
     const double outBeats =
         edges.isLast ? std::clamp(ReadBeats(fades.child("FadeOutLength")), 0.0, beats - inBeats)
                      : 0.0;
@@ -125,7 +142,7 @@ void FillItem(MediaItem* item, pugi::xml_node clip, const ClipHeader& header, co
     SetNumber(item, "D_LENGTH", plan.length);
     SetNumber(item, "B_LOOPSRC", plan.section.has_value());
     SetNumber(item, "D_VOL", kClipGain.Clamp(ReadNumber(clip.child("SampleVolume"))));
-    ImportFades(item, clip.child("Fades"), plan, edges);
+    ImportFades(item, clip.child("Fades"), header.start, plan, edges);
     if (header.isDisabled)
         SetNumber(item, "B_MUTE", 1.0);
 }
@@ -165,7 +182,8 @@ void AddItem(const TrackImport& target, pugi::xml_node clip, const ClipHeader& h
 std::vector<TakePlan> PlanAudioClip(const ImportState& state, pugi::xml_node clip,
                                     const SongClock& clock)
 {
-    return PlanAudioTakes(ReadContent(state, clip, ReadClipHeader(clip)), clock);
+    return PlanAudioTakes(FromSongStart(ReadContent(state, clip, ReadClipHeader(clip)), clock),
+                          clock);
 }
 
 void ImportAudioClip(const TrackImport& target, pugi::xml_node clip)

@@ -299,6 +299,31 @@ TEST_F(AudioClips, FadeNoLongerThanTheirItem)
     EXPECT_DOUBLE_EQ(item.fadeOutLength, 0.5);
 }
 
+TEST_F(AudioClips, PlayFromTheSongsStartWhatBeginsBeforeIt)
+{
+    const std::vector<LiveWarpMarker> halfSecondBeats{{0, 0}, {8, 4}};
+    ImportClips({{.start = -4, .end = 4, .loopEnd = 8, .warpMarkers = halfSecondBeats},
+                 {.start = -6,
+                  .end = 4,
+                  .loopStart = 0,
+                  .loopEnd = 4,
+                  .loops = true,
+                  .warpMarkers = halfSecondBeats},
+                 {.start = -2, .end = 4, .loopEnd = 8, .isWarped = false}},
+                SteadyTempo(120));
+
+    for (int track = 0; track < 3; ++track) {
+        SCOPED_TRACE(track);
+        const Item& item = *project().Tracks()[track]->items.at(0);
+        EXPECT_NEAR(item.position, 0, 1e-9);
+        EXPECT_NEAR(item.End(), 2, 1e-9);
+    }
+    ExpectHeard(0, {{0, 2, 1}, {1, 2.5, 1}});
+    // Six beats into a loop of four is two into it.
+    ExpectHeard(1, {{0, 1, 1}, {1.5, 1.75, 1}, {2, 0, 1}});
+    ExpectHeard(2, {{0, 1, 1}, {1, 1.5, 1}});
+}
+
 class RealAudioClips : public AudioClips {
 protected:
     /// Opens a set of the corpus from a folder of its own, with silent samples of those lengths
