@@ -3,6 +3,7 @@
 #include "live_import/xml_readers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace orvik::live {
@@ -13,9 +14,21 @@ std::vector<WarpMarker> ReadWarpMarkers(pugi::xml_node warpMarkers)
     for (const pugi::xml_node marker : warpMarkers.children("WarpMarker"))
         markers.push_back({ReadBeats(marker, "BeatTime"), ReadNumber(marker, "SecTime")});
     std::ranges::stable_sort(markers, {}, &WarpMarker::beat);
-    const auto repeated = std::ranges::unique(markers, {}, &WarpMarker::beat);
-    markers.erase(repeated.begin(), repeated.end());
-    return markers;
+    // Live's markers go forward in the sample as in beats, so a marker that would play the sample
+    // backwards, hold it still, or rush through it faster than a number can say is left out.
+    std::vector<WarpMarker> playable;
+    for (const WarpMarker& marker : markers) {
+        if (playable.empty()) {
+            playable.push_back(marker);
+            continue;
+        }
+        const WarpMarker& last = playable.back();
+        const double slope =
+            (marker.sampleSeconds - last.sampleSeconds) / (marker.beat - last.beat);
+        if (marker.beat > last.beat && slope > 0.0 && std::isfinite(slope))
+            playable.push_back(marker);
+    }
+    return playable;
 }
 
 WarpMap::WarpMap(std::vector<WarpMarker> markers, double secondsPerBeat)

@@ -251,8 +251,7 @@ TEST_F(AudioClips, PlayAWarpTooSteepToCountFromTheSamplesStart)
 
 TEST_F(AudioClips, GiveTheProjectOnlyFiniteNumbersWhateverTheirWarp)
 {
-    // The second marker lies so close to the first that the slope between them is no number, and
-    // the third runs back from it.
+    // The second marker lies so close to the first that the slope between them is no number.
     const std::vector<LiveWarpMarker> overflowing{{0, 0}, {5e-324, 1e12}, {4, 2}};
     ImportClips({{.start = 0,
                   .end = 16,
@@ -260,7 +259,12 @@ TEST_F(AudioClips, GiveTheProjectOnlyFiniteNumbersWhateverTheirWarp)
                   .loopEnd = 4,
                   .loops = true,
                   .warpMarkers = overflowing},
-                 {.start = 0, .end = 4, .loopEnd = 4, .warpMarkers = overflowing}},
+                 {.start = 0, .end = 4, .loopEnd = 4, .warpMarkers = overflowing},
+                 // Holding the sample still, then playing it backwards.
+                 {.start = 0,
+                  .end = 6,
+                  .loopEnd = 6,
+                  .warpMarkers = {{0, 0}, {2, 1}, {3, 1}, {4, 0.5}, {6, 3}}}},
                 SteadyTempo(120));
 
     for (const Item* item : project().Items()) {
@@ -268,12 +272,18 @@ TEST_F(AudioClips, GiveTheProjectOnlyFiniteNumbersWhateverTheirWarp)
         for (const double number : {item->position, item->length, item->fadeInLength,
                                     item->fadeOutLength, take.startOffset, take.playrate})
             EXPECT_TRUE(std::isfinite(number)) << number;
-        for (const StretchMarker& marker : take.stretchMarkers) {
+        for (std::size_t i = 0; i < take.stretchMarkers.size(); ++i) {
+            const StretchMarker& marker = take.stretchMarkers[i];
             EXPECT_TRUE(std::isfinite(marker.position));
             EXPECT_TRUE(std::isfinite(marker.sourcePosition));
+            if (i > 0) {
+                EXPECT_GT(marker.sourcePosition, take.stretchMarkers[i - 1].sourcePosition);
+            }
         }
     }
-    // The loop holds two seconds of the sample, from its start.
+    // Live's markers only go forward: those that do not are passed over.
+    ExpectHeard(2, {{1, 0.5, 1}, {3.5, 1.75, 1}, {5, 2.5, 1}});
+    // The loop holds two seconds of the sample, from its start, as the first and last marker say.
     const Source& looped = *TakeOf(0).source;
     ASSERT_TRUE(looped.section.has_value());
     EXPECT_EQ(looped.section->startPosition, 0);
