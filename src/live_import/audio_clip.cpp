@@ -59,6 +59,7 @@ ClipContent ReadContent(const ImportState& state, pugi::xml_node clip, const Cli
 {
     constexpr double kSecondsPerMinute = 60.0;
     const double unstretched = kSecondsPerMinute / TempoAtBeat(state.tempo.events, header.start);
+    const double sampleRate = ReadNumber(ChildAt(clip, "SampleRef", "DefaultSampleRate"));
     return {
         .start = header.start,
         .end = header.end,
@@ -68,6 +69,7 @@ ClipContent ReadContent(const ImportState& state, pugi::xml_node clip, const Cli
         .startRelative = header.startRelative,
         .isWarped = ReadFlag(clip.child("IsWarped")),
         .warp = WarpMap{ReadWarpMarkers(clip.child("WarpMarkers")), unstretched},
+        .frameSeconds = sampleRate > 0.0 ? 1.0 / sampleRate : 0.0,
     };
 }
 

@@ -334,6 +334,27 @@ TEST_F(AudioClips, PlayFromTheSongsStartWhatBeginsBeforeIt)
     ExpectHeard(2, {{0, 1, 1}, {1, 1.5, 1}});
 }
 
+TEST_F(AudioClips, PlayOnFromTheLoopsStartALoopShorterThanAFrame)
+{
+    const std::string sample = Sample("loop.wav", 16);
+    // The sample has 100 frames a second, and the loop holds half of one.
+    const LiveClip clip{.start = 0,
+                        .end = 4,
+                        .loopStart = 2,
+                        .loopEnd = 2.01,
+                        .loops = true,
+                        .warpMarkers = {{0, 0}, {8, 4}}};
+    std::string text = ClipText(clip, sample);
+    text.replace(text.find("</SampleRef>"), 0, R"(<DefaultSampleRate Value="100"/>)");
+    ASSERT_EQ(Open(WriteResourceFile(
+                  "Set/Set.als",
+                  LiveSetText(12, TrackText("AudioTrack", 1, "0", -1, SequencerText(text, "")),
+                              SteadyTempo(120)))),
+              OpenResult::Opened);
+    EXPECT_FALSE(TakeOf(0).source->section.has_value());
+    ExpectHeard(0, {{0, 1, 1}, {3, 2.5, 1}});
+}
+
 class RealAudioClips : public AudioClips {
 protected:
     /// Opens a set of the corpus from a folder of its own, with silent samples of those lengths
