@@ -628,8 +628,9 @@ TEST_F(HostileSetMemory, StaysFarBelowWhatAHostCanSpare)
         const auto start = std::chrono::steady_clock::now();
         const auto [loaded, megabytes] = ImportMeasured(WriteResourceFile("Set.als", file));
         std::fprintf(
-            stderr, "%s: %.1f MB file, peak %.0f MB, %.2f s\n", name,
-            static_cast<double>(file.size()) / (1 << 20), megabytes,
+            stderr, "%s: %.1f MB file, %s, peak %.0f MB, %.2f s\n", name,
+            static_cast<double>(file.size()) / (1 << 20),
+            loaded == orvik::live::kLoaded ? "loaded" : "refused", megabytes,
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (result) {
             EXPECT_EQ(loaded, *result);
