@@ -2,6 +2,7 @@
 
 #include "base/paths.h"
 #include "live_import/automation.h"
+#include "live_import/clip_playback.h"
 #include "live_import/live_set.h"
 #include "live_import/sample_path.h"
 #include "live_import/tempo_map.h"
@@ -133,7 +134,10 @@ struct ImportState {
     std::string setPath;
     WindowSteps windowSteps;
 
-    std::vector<TempoEvent> tempoEvents;
+    TempoPlan tempo;
+    /// What each audio clip's items play, planned before anything was built, by the clip's
+    /// element. A clip's entry goes when its items are built.
+    std::unordered_map<const pugi::xml_node_struct*, std::vector<TakePlan>> audioTakes;
     std::vector<LiveTrackRef> tracks;
     std::unordered_map<std::string_view, int> hostIndexByLiveId;
     std::vector<ReturnTrackRef> returnTracks;

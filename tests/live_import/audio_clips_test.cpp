@@ -305,6 +305,112 @@ TEST_F(AudioClips, PlayAWarpTooSteepToCountFromTheSamplesStart)
     ExpectHeard(0, {{1, 0.5, 1}});
 }
 
+TEST_F(AudioClips, GiveTheProjectOnlyFiniteNumbersWhateverTheirWarp)
+{
+    // The second marker lies so close to the first that the slope between them is no number.
+    const std::vector<LiveWarpMarker> overflowing{{0, 0}, {5e-324, 1e12}, {4, 2}};
+    ImportClips({{.start = 0,
+                  .end = 16,
+                  .loopStart = 0,
+                  .loopEnd = 4,
+                  .loops = true,
+                  .warpMarkers = overflowing},
+                 {.start = 0, .end = 4, .loopEnd = 4, .warpMarkers = overflowing},
+                 // Holding the sample still, then playing it backwards.
+                 {.start = 0,
+                  .end = 6,
+                  .loopEnd = 6,
+                  .warpMarkers = {{0, 0}, {2, 1}, {3, 1}, {4, 0.5}, {6, 3}}}},
+                SteadyTempo(120));
+
+    for (const Item* item : project().Items()) {
+        const Take& take = *item->ActiveTake();
+        for (const double number : {item->position, item->length, item->fadeInLength,
+                                    item->fadeOutLength, take.startOffset, take.playrate})
+            EXPECT_TRUE(std::isfinite(number)) << number;
+        for (std::size_t i = 0; i < take.stretchMarkers.size(); ++i) {
+            const StretchMarker& marker = take.stretchMarkers[i];
+            EXPECT_TRUE(std::isfinite(marker.position));
+            EXPECT_TRUE(std::isfinite(marker.sourcePosition));
+            if (i > 0) {
+                EXPECT_GT(marker.sourcePosition, take.stretchMarkers[i - 1].sourcePosition);
+            }
+        }
+    }
+    // Live's markers only go forward: those that do not are passed over.
+    ExpectHeard(2, {{1, 0.5, 1}, {3.5, 1.75, 1}, {5, 2.5, 1}});
+    // The loop holds two seconds of the sample, from its start, as the first and last marker say.
+    const Source& looped = *TakeOf(0).source;
+    ASSERT_TRUE(looped.section.has_value());
+    EXPECT_EQ(looped.section->startPosition, 0);
+    EXPECT_EQ(looped.section->length, 2);
+}
+
+TEST_F(AudioClips, FadeNoLongerThanTheirItem)
+{
+    const std::string fades = R"(<Fades><FadeInLength Value="3"/><FadeOutLength Value="3"/>
+</Fades>)";
+    const std::string sample = Sample("loop.wav", 16);
+    LiveClip clip{.start = 0, .end = 4, .loopEnd = 4, .warpMarkers = {{0, 0}, {4, 2}}};
+    std::string text = ClipText(clip, sample);
+    text.insert(text.find("</AudioClip>"), fades);
+    ASSERT_EQ(Open(WriteResourceFile(
+                  "Set/Set.als",
+                  LiveSetText(12, TrackText("AudioTrack", 1, "0", -1, SequencerText(text, "")),
+                              SteadyTempo(120)))),
+              OpenResult::Opened);
+    const Item& item = *project().Items().at(0);
+    // Live shortens the fade out first, so that the fade in keeps its length.
+    EXPECT_DOUBLE_EQ(item.fadeInLength, 1.5);
+    EXPECT_DOUBLE_EQ(item.fadeOutLength, 0.5);
+}
+
+TEST_F(AudioClips, PlayFromTheSongsStartWhatBeginsBeforeIt)
+{
+    const std::vector<LiveWarpMarker> halfSecondBeats{{0, 0}, {8, 4}};
+    ImportClips({{.start = -4, .end = 4, .loopEnd = 8, .warpMarkers = halfSecondBeats},
+                 {.start = -6,
+                  .end = 4,
+                  .loopStart = 0,
+                  .loopEnd = 4,
+                  .loops = true,
+                  .warpMarkers = halfSecondBeats},
+                 {.start = -2, .end = 4, .loopEnd = 8, .isWarped = false}},
+                SteadyTempo(120));
+
+    for (int track = 0; track < 3; ++track) {
+        SCOPED_TRACE(track);
+        const Item& item = *project().Tracks()[track]->items.at(0);
+        EXPECT_NEAR(item.position, 0, 1e-9);
+        EXPECT_NEAR(item.End(), 2, 1e-9);
+    }
+    ExpectHeard(0, {{0, 2, 1}, {1, 2.5, 1}});
+    // Six beats into a loop of four is two into it.
+    ExpectHeard(1, {{0, 1, 1}, {1.5, 1.75, 1}, {2, 0, 1}});
+    ExpectHeard(2, {{0, 1, 1}, {1, 1.5, 1}});
+}
+
+TEST_F(AudioClips, PlayOnFromTheLoopsStartALoopShorterThanAFrame)
+{
+    const std::string sample = Sample("loop.wav", 16);
+    // The sample has 100 frames a second, and the loop holds half of one.
+    const LiveClip clip{.start = 0,
+                        .end = 4,
+                        .loopStart = 2,
+                        .loopEnd = 2.01,
+                        .loops = true,
+                        .warpMarkers = {{0, 0}, {8, 4}}};
+    std::string text = ClipText(clip, sample);
+    text.replace(text.find("</SampleRef>"), 0, R"(<DefaultSampleRate Value="100"/>)");
+    ASSERT_EQ(Open(WriteResourceFile(
+                  "Set/Set.als",
+                  LiveSetText(12, TrackText("AudioTrack", 1, "0", -1, SequencerText(text, "")),
+                              SteadyTempo(120)))),
+              OpenResult::Opened);
+    EXPECT_FALSE(TakeOf(0).source->section.has_value());
+    ExpectHeard(0, {{0, 1, 1}, {3, 2.5, 1}});
+}
+
 class RealAudioClips : public AudioClips {
 protected:
     /// Opens a set of the corpus from a folder of its own, with silent samples of those lengths

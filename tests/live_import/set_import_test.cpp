@@ -146,6 +146,35 @@ TEST_F(SetImport, TakesOnePassOfAMidiLoopFromItsStart)
     EXPECT_EQ(midi.notes[1].start, 3.5 * 960);
 }
 
+TEST_F(SetImport, PlaysAMidiClipThatBeginsBeforeTheSongFromTheSongsStart)
+{
+    const std::string notes = KeyTrackText(60, NoteText(1) + NoteText(3) + NoteText(5));
+    std::string tracks;
+    for (int i = 0; i < 2; ++i) {
+        tracks +=
+            TrackText("MidiTrack", i + 1, fmt::format("{}", i), -1,
+                      SequencerText("", MidiClipText(i == 0 ? -4 : -6, i == 0 ? 4 : 2,
+                                                     LoopText(0, i == 0 ? 8 : 4, i == 1), notes)));
+    }
+    ASSERT_EQ(Import(LiveSetText(12, tracks, SteadyTempo(120))), OpenResult::Opened);
+    ASSERT_EQ(project().Items().size(), 2U);
+
+    // Four beats in, of which only the note at beat 5 is left.
+    const Item& once = *project().Items()[0];
+    EXPECT_DOUBLE_EQ(once.position, 0);
+    EXPECT_DOUBLE_EQ(once.length, 2);
+    const MidiSequence& left = *once.ActiveTake()->Midi();
+    ASSERT_EQ(left.notes.size(), 1U);
+    EXPECT_EQ(left.notes[0].start, 960);
+
+    // Six beats into a loop of four is two into it.
+    const Item& looped = *project().Items()[1];
+    EXPECT_DOUBLE_EQ(looped.position, 0);
+    EXPECT_DOUBLE_EQ(looped.length, 1);
+    EXPECT_TRUE(looped.loopsSource);
+    EXPECT_DOUBLE_EQ(looped.ActiveTake()->startOffset, 1);
+}
+
 TEST_F(SetImport, GivesATrackItsFaderAndAllItsAutomation)
 {
     std::string points;
