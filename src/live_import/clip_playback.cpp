@@ -257,7 +257,8 @@ std::vector<Piece> Divide(const ClipTimeline& timeline, const ClipContent& clip)
     if (!(total > 0))
         return {};
     double start = clip.loopStart + (clip.loops ? clip.startRelative : 0.0);
-    if (!clip.loops || timeline.LoopLength() <= 0 || timeline.LoopSampleLength() <= 0)
+    if (!clip.loops || timeline.LoopLength() <= 0 ||
+        timeline.LoopSampleLength() <= clip.frameSeconds)
         return {{0.0, total, start, false}};
 
     if (start >= clip.loopEnd)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "live_import/live_set.h"
+#include "live_import/tempo_ramps.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <vector>
@@ -26,9 +28,22 @@ struct TempoEvent {
     bool ramps = false;
 };
 
-/// Gives the project the set's tempo and time signatures, cutting Live's ramps into the host's.
-/// Returns the project's markers in order of time.
-std::vector<TempoEvent> ImportTempoMap(const LiveSet& set);
+/// The set's tempo and time signatures as the project will have them, read before anything is
+/// built.
+struct TempoPlan {
+    /// The project's markers in order of time: Live's ramps cut into the host's.
+    std::vector<TempoEvent> events;
+    /// Live's own curve, in order of beats, which the markers follow.
+    std::vector<TempoPoint> livePoints;
+    /// The project starts at the tempo of the first marker rather than its own.
+    bool setsTempo = false;
+};
+
+/// Nothing when the project would need more than `mostMarkers` markers.
+std::optional<TempoPlan> PlanTempoMap(const LiveSet& set, std::size_t mostMarkers);
+
+/// Gives the project the planned tempo and time signatures.
+void ApplyTempoMap(const TempoPlan& plan);
 
 /// The tempo of the last event up to the beat, regardless of a ramp. Always positive.
 double TempoAtBeat(std::span<const TempoEvent> events, double beat);

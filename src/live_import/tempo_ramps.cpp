@@ -88,31 +88,43 @@ std::vector<int> PointsThatMatter(std::span<const TempoPoint> points)
     return kept;
 }
 
-} // namespace
-
-std::vector<HostTempoPoint> CutTempoRamps(std::span<const TempoPoint> points)
+/// Stops once it has cut more than `mostPoints`.
+std::vector<HostTempoPoint> CutUpTo(std::span<const TempoPoint> points, std::size_t mostPoints)
 {
     const std::vector<int> kept = PointsThatMatter(points);
     std::vector<HostTempoPoint> host;
-    std::optional<double> rampEndBpm;
-    for (std::size_t k = 0; k < kept.size(); ++k) {
+    // The host's tempo where the ramp that the last point began ends, when it began one.
+    bool isAfterRamp = false;
+    double rampEndBpm = 0.0;
+    for (std::size_t k = 0; k < kept.size() && host.size() <= mostPoints; ++k) {
         const TempoPoint& point = points[kept[k]];
         const TempoPoint* next = k + 1 < kept.size() ? &points[kept[k + 1]] : nullptr;
         const bool isStep = next && next->beat - point.beat <= kSamePlace;
         const bool ramps = next && !isStep && !AreSameBpm(next->bpm, point.bpm);
 
         double bpm = point.bpm;
-        if (rampEndBpm && isStep) {
-            bpm = *rampEndBpm;
-        } else if (rampEndBpm && !AreSameBpm(*rampEndBpm, bpm)) {
+        if (isAfterRamp && isStep) {
+            bpm = rampEndBpm;
+        } else if (isAfterRamp && !AreSameBpm(rampEndBpm, bpm)) {
             // A change too small to hear, so that no beat after the ramp drifts.
-            host.push_back({.beat = point.beat, .bpm = *rampEndBpm});
+            host.push_back({.beat = point.beat, .bpm = rampEndBpm});
         }
         host.push_back({.beat = point.beat, .bpm = bpm, .ramps = ramps, .source = kept[k]});
-        rampEndBpm.reset();
+        isAfterRamp = ramps;
         if (ramps)
             rampEndBpm = AddRampPieces(host, point, bpm, *next);
     }
+    return host;
+}
+
+} // namespace
+
+std::optional<std::vector<HostTempoPoint>> CutTempoRamps(std::span<const TempoPoint> points,
+                                                         std::size_t mostPoints)
+{
+    std::vector<HostTempoPoint> host = CutUpTo(points, mostPoints);
+    if (host.size() > mostPoints)
+        return std::nullopt;
     return host;
 }
 

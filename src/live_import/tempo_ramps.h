@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -30,7 +32,9 @@ struct HostTempoPoint {
 /// Live's points, in order of beats, made into the host's. Points at one beat keep only the first
 /// and the last, and only the last at the start. Each point of the result lies at the time at which
 /// Live plays its beat when the host's ramps are linear in time, and within a quarter of a
-/// millisecond of it when they are linear in beats.
-std::vector<HostTempoPoint> CutTempoRamps(std::span<const TempoPoint> points);
+/// millisecond of it when they are linear in beats. Nothing once it would hold more than
+/// `mostPoints`: the cut stops there, so a hostile set costs no more than the ceiling.
+std::optional<std::vector<HostTempoPoint>> CutTempoRamps(std::span<const TempoPoint> points,
+                                                         std::size_t mostPoints);
 
 } // namespace orvik::live

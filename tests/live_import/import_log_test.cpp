@@ -12,13 +12,14 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class ImportLog : public standin::HostTest {
 protected:
-    const ImportState& Import(const std::string& set)
+    const ImportState& Import(const std::string& set, std::string_view path = "C:\\Sets\\Set.als")
     {
         standin::StateContext context;
-        EXPECT_EQ(LoadLiveSetText(set, "C:\\Sets\\Set.als", context), kLoaded);
+        EXPECT_EQ(LoadLiveSetText(set, path, context), kLoaded);
         return *PendingImport();
     }
 };
@@ -94,6 +95,22 @@ TEST_F(ImportLog, RemembersEveryMidiClipThatPlaysWithAGroove)
     EXPECT_EQ(state.grooveWarnings[1].grooveId, "7");
     EXPECT_EQ(state.grooveWarnings[1].trackName, "Keys");
     EXPECT_DOUBLE_EQ(state.grooveWarnings[1].startBeat, 10);
+}
+
+TEST_F(ImportLog, NamesTheSampleFoundByThePathRelativeToTheSet)
+{
+    const std::filesystem::path sample = WriteResourceFile("Sets/Samples/splice/hit.wav", "");
+    const std::string clip = standin::AudioClipText(0, 4, R"(<RelativePathType Value="3"/>
+<RelativePath><RelativePathElement Dir="Samples"/><RelativePathElement Dir="splice"/></RelativePath>
+<Name Value="hit.wav"/><Data/>)");
+    const std::string track =
+        standin::TrackText("AudioTrack", 1, "Hits", -1, standin::SequencerText(clip, ""));
+    const std::string set = standin::Utf8FromPath(sample.parent_path().parent_path().parent_path());
+    const ImportState& state = Import(standin::LiveSetText(9, track), set + "/Set.als");
+
+    EXPECT_THAT(state.log, HasSubstr("\n  Found audio file by the set's relative path: " +
+                                     standin::Utf8FromPath(sample.lexically_normal())));
+    EXPECT_THAT(state.log, Not(HasSubstr("Could not determine audio file path for AudioClip")));
 }
 
 } // namespace
