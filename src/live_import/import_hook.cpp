@@ -115,7 +115,9 @@ int LoadLiveSetText(std::string xml, std::string_view setPath, ProjectStateConte
     // The project's text is only a frame: what is in it is built through the host's functions.
     const TrackListHold hold;
     project.AddLine(kProjectOpening);
-    state->tempoEvents = ImportTempoMap(set);
+    ImportedTempo tempo = ImportTempoMap(set);
+    state->tempoEvents = std::move(tempo.events);
+    state->liveTempo = std::move(tempo.live);
     project.AddLine(kProjectClosing);
     ConvertLiveSet(*state);
 

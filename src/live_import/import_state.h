@@ -131,6 +131,8 @@ struct ImportState {
     WindowSteps windowSteps;
 
     std::vector<TempoEvent> tempoEvents;
+    /// The clock that the set sounds by, which the tempo events follow within a millisecond.
+    LiveTempo liveTempo;
     std::vector<LiveTrackRef> tracks;
     std::unordered_map<std::string_view, int> hostIndexByLiveId;
     std::vector<ReturnTrackRef> returnTracks;

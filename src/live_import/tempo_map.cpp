@@ -69,7 +69,7 @@ double LiveBpmAt(std::span<const TempoPoint> points, double beat)
     return last.bpm + (next->bpm - last.bpm) * (beat - last.beat) / (next->beat - last.beat);
 }
 
-std::vector<TempoEvent> MergeEvents(pugi::xml_node tempos, pugi::xml_node signatures)
+ImportedTempo MergeEvents(pugi::xml_node tempos, pugi::xml_node signatures)
 {
     std::vector<TempoPoint> points;
     for (const pugi::xml_node event : tempos.children()) {
@@ -93,15 +93,15 @@ std::vector<TempoEvent> MergeEvents(pugi::xml_node tempos, pugi::xml_node signat
         signatureOf.insert(signatureOf.begin() + index, *signature);
     }
 
-    std::vector<TempoEvent> events;
-    for (const HostTempoPoint& point : CutTempoRamps(points)) {
-        events.push_back(
+    ImportedTempo imported{.live = LiveTempo{points}};
+    for (const HostTempoPoint& point : CutTempoRamps(imported.live)) {
+        imported.events.push_back(
             {.beat = point.beat,
              .bpm = point.bpm,
              .signature = point.source >= 0 ? signatureOf[point.source] : kSameSignature,
              .ramps = point.ramps});
     }
-    return events;
+    return imported;
 }
 
 /// Each marker's time depends on the markers before it, so they are added from first to last, each
@@ -127,7 +127,7 @@ double TempoMarkerSeconds(int index)
 
 } // namespace
 
-std::vector<TempoEvent> ImportTempoMap(const LiveSet& set)
+ImportedTempo ImportTempoMap(const LiveSet& set)
 {
     const TrackAutomation automation{set.MajorVersion(), set.MasterTrack()};
     const pugi::xml_node mixer = ChildAt(set.MasterTrack(), "DeviceChain", "Mixer");
@@ -140,13 +140,15 @@ std::vector<TempoEvent> ImportTempoMap(const LiveSet& set)
     const std::optional<double> bpm = ReadBpm(tempos.first_child());
     const bool isSteady = bpm && CountChildElements(tempos, "FloatEvent") == 1 &&
                           CountChildElements(signatures, "EnumEvent") == 1;
-    std::vector<TempoEvent> events =
-        isSteady ? std::vector{TempoEvent{0.0, *bpm, *signature}} : MergeEvents(tempos, signatures);
+    ImportedTempo imported =
+        isSteady ? ImportedTempo{.events = {TempoEvent{0.0, *bpm, *signature}},
+                                 .live = LiveTempo{std::array{TempoPoint{0.0, *bpm}}}}
+                 : MergeEvents(tempos, signatures);
     // The tempo at the start is the last of the points there.
-    if (bpm && !events.empty())
-        reaper::SetCurrentBPM(nullptr, events.front().bpm, /*undo=*/false);
-    AddTempoMarkers(events);
-    return events;
+    if (bpm && !imported.events.empty())
+        reaper::SetCurrentBPM(nullptr, imported.events.front().bpm, /*undo=*/false);
+    AddTempoMarkers(imported.events);
+    return imported;
 }
 
 double TempoAtBeat(std::span<const TempoEvent> events, double beat)

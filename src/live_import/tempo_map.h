@@ -1,6 +1,7 @@
 #pragma once
 
 #include "live_import/live_set.h"
+#include "live_import/live_tempo.h"
 
 #include <optional>
 #include <span>
@@ -26,9 +27,15 @@ struct TempoEvent {
     bool ramps = false;
 };
 
+struct ImportedTempo {
+    /// The project's markers, in order of time.
+    std::vector<TempoEvent> events;
+    /// What the markers follow: where the set has no tempo that can be read, the host's default.
+    LiveTempo live;
+};
+
 /// Gives the project the set's tempo and time signatures, cutting Live's ramps into the host's.
-/// Returns the project's markers in order of time.
-std::vector<TempoEvent> ImportTempoMap(const LiveSet& set);
+ImportedTempo ImportTempoMap(const LiveSet& set);
 
 /// The tempo of the last event up to the beat, regardless of a ramp. Always positive.
 double TempoAtBeat(std::span<const TempoEvent> events, double beat);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "tests/support/live_reference.h"
+
 #include <fmt/format.h>
 #include <zlib.h>
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -47,6 +50,16 @@ inline std::string SteadyTempo(double bpm)
 {
     return MainTrackText(fmt::format(R"(<FloatEvent Time="-63072000" Value="{}"/>)", bpm),
                          kFourFour);
+}
+
+/// A master whose tempo runs through these points, and holds before the first, in 4/4.
+inline std::string TempoThrough(std::span<const LiveTempo::Point> points)
+{
+    std::string events =
+        fmt::format(R"(<FloatEvent Time="-63072000" Value="{}"/>)", points.front().bpm);
+    for (const auto& [beat, bpm] : points)
+        events += fmt::format(R"(<FloatEvent Time="{}" Value="{}"/>)", beat, bpm);
+    return MainTrackText(events, kFourFour);
 }
 
 inline std::string LoopText(double start, double end, bool loops, double startRelative = 0)
