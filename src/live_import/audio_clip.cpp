@@ -11,6 +11,7 @@
 #include "platform/reaper/properties.h"
 
 #include <algorithm>
+#include <span>
 
 namespace orvik::live {
 namespace {
@@ -71,11 +72,29 @@ ClipContent ReadContent(const ImportState& state, pugi::xml_node clip, const Cli
     };
 }
 
-/// A loop that holds nothing cannot be repeated: such a clip plays on from its start.
-void AddEmptyLoopWarning(const TrackImport& target, const ClipHeader& clip)
+/// A line for each way in which the takes play less than Live does.
+void AddSimplificationWarnings(const TrackImport& target, const ClipHeader& clip,
+                               std::span<const TakePlan> plans)
 {
-    target.state.clipWarnings.push_back(fmt::format("WARN: ?Bad AudClip Import: {} LoopStart={:f}",
-                                                    DescribeClip(target, clip), clip.loopStart));
+    const auto anyPlan = [&](bool Simplifications::*what) {
+        return std::ranges::any_of(plans,
+                                   [&](const TakePlan& plan) { return plan.simplified.*what; });
+    };
+    std::vector<std::string>& warnings = target.state.clipWarnings;
+    const std::string clipName = DescribeClip(target, clip);
+    // A loop that holds nothing cannot be repeated: such a clip plays on from its start.
+    if (anyPlan(&Simplifications::isUnlooped))
+        warnings.push_back(fmt::format("WARN: ?Bad AudClip Import: {} LoopStart={:f}: its loop has "
+                                       "no length, so it is imported unlooped",
+                                       clipName, clip.loopStart));
+    if (anyPlan(&Simplifications::playsFromSampleStart))
+        warnings.push_back(fmt::format("WARN: AudClip Import: {}: its warp is too steep to follow, "
+                                       "so it plays from the sample's start",
+                                       clipName));
+    if (anyPlan(&Simplifications::isThinned))
+        warnings.push_back(fmt::format("WARN: AudClip Import: {}: it bends more often than {} "
+                                       "stretch markers can follow, so it strays from Live",
+                                       clipName, kMostStretchMarkers));
 }
 
 MediaItem_Take* SetSource(ImportState& state, MediaItem* item, MediaItem_Take* take,
@@ -157,14 +176,6 @@ void AddItem(const TrackImport& target, pugi::xml_node clip, const ClipHeader& h
     reaper::UpdateItemInProject(item);
 }
 
-SongClock ProjectClock()
-{
-    return {
-        .secondsAt = [](double beat) { return SecondsAt(beat); },
-        .beatAt = [](double seconds) { return reaper::TimeMap2_timeToQN(nullptr, seconds); },
-    };
-}
-
 } // namespace
 
 void ImportAudioClip(const TrackImport& target, pugi::xml_node clip)
@@ -173,13 +184,12 @@ void ImportAudioClip(const TrackImport& target, pugi::xml_node clip)
     const ClipHeader header = ReadClipHeader(clip);
     const std::string path = FindClipSamplePath(state, clip, header.name);
     state.Log("\n AudioClip: {}Item{}", header.name, LoopCaseNumber(header));
-    if (header.loops && header.loopEnd <= header.loopStart)
-        AddEmptyLoopWarning(target, header);
+    const std::vector<TakePlan> plans =
+        PlanAudioTakes(ReadContent(state, clip, header), state.liveTempo);
+    AddSimplificationWarnings(target, header, plans);
     if (!target.track)
         return;
 
-    const std::vector<TakePlan> plans =
-        PlanAudioTakes(ReadContent(state, clip, header), ProjectClock());
     for (std::size_t i = 0; i < plans.size(); ++i)
         AddItem(target, clip, header, path, plans[i], {i == 0, i + 1 == plans.size()});
 }

@@ -68,7 +68,7 @@ TEST_F(ImportLog, WarnsOfClipsThatCannotLoopAsTheyDid)
     EXPECT_THAT(
         state.clipWarnings,
         ElementsAre("WARN: ?Bad AudClip Import: Trk 1 Drums bar 3 (QN 8.000000) Clip Beat "
-                    "LoopStart=4.000000",
+                    "LoopStart=4.000000: its loop has no length, so it is imported unlooped",
                     "WARN: Bad MIDI Clip Import: Trk 1 Drums bar 4 (QN 12.000000) Clip Clip "
                     "LoopStart=-1.000000 StartRel=0.000000"));
     EXPECT_THAT(state.log, HasSubstr("\n AudioClip: BeatItem8"));
