@@ -11,6 +11,10 @@ namespace orvik::live {
 /// Places that are closer than this, in beats or in seconds, are one place.
 constexpr double kSamePlace = 0.0005;
 
+/// Live's range of tempo, which is also the host's.
+constexpr double kSlowestBpm = 1.0;
+constexpr double kFastestBpm = 960.0;
+
 struct TempoPoint {
     double beat = 0.0;
     double bpm = 0.0;

@@ -16,8 +16,6 @@ namespace orvik::live {
 namespace {
 
 constexpr double kDefaultBpm = 120.0;
-constexpr double kSlowestBpm = 1.0;
-constexpr double kFastestBpm = 960.0;
 
 constexpr int kNumeratorCount = 99;
 constexpr int kDenominatorCount = 5;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace orvik::live {
 namespace {
@@ -30,77 +31,94 @@ double SecondsIfLinearInBeats(double fromBpm, double toBpm, double beats, double
     return SecondsIntoRamp({0.0, fromBpm}, {beats, toBpm}, into);
 }
 
-/// The host's tempo at the end of each piece of a ramp cut into that many. Each piece glides
-/// evenly in time, so its mean tempo is that of its ends: the tempo at each end is chosen to make
-/// that mean Live's, and the piece as long as Live plays it.
-std::vector<double> PieceEndBpms(TempoPoint from, double startBpm, TempoPoint to, int pieces)
+/// A ramp of Live's cut into pieces.
+struct RampCut {
+    /// Where each piece ends, the last at the ramp's end.
+    std::vector<double> endBeats;
+    /// The host's tempo there.
+    std::vector<double> endBpms;
+};
+
+/// The ramp cut into that many pieces. Each piece glides evenly in time, so its mean tempo is that
+/// of its ends: the tempo at each end is chosen to make that mean Live's, and the piece as long as
+/// Live plays it. The pieces' ends keep one ratio of tempo, so that each takes as long as the next
+/// and parts as far from Live's curve. As a piece's mean lies below the middle of its ends' tempi,
+/// the host's tempi swing about Live's by a share of the first piece's tempo, which would be large
+/// at the slow end of a ramp that slows: a first piece of a smaller ratio keeps the swing small.
+RampCut CutRamp(TempoPoint from, TempoPoint to, int pieces)
 {
-    std::vector<double> ends;
-    ends.reserve(pieces);
-    const double step = (to.beat - from.beat) / pieces;
+    const double firstShare = 1.0 / std::sqrt(2.0);
+    const double logRatioPerPiece = std::log(to.bpm / from.bpm) / (pieces - 1 + firstShare);
+    const double bpmPerBeat = (to.bpm - from.bpm) / (to.beat - from.beat);
+    RampCut cut;
+    cut.endBeats.reserve(pieces);
+    cut.endBpms.reserve(pieces);
     double beat = from.beat;
     double seconds = 0.0;
-    double bpm = startBpm;
+    double bpm = from.bpm;
     for (int piece = 1; piece <= pieces; ++piece) {
-        const double endBeat = piece == pieces ? to.beat : from.beat + piece * step;
+        const double liveBpm = from.bpm * std::exp(logRatioPerPiece * (piece - 1 + firstShare));
+        const double endBeat =
+            piece == pieces
+                ? to.beat
+                : std::clamp(from.beat + (liveBpm - from.bpm) / bpmPerBeat, beat, to.beat);
         const double endSeconds = SecondsIntoRamp(from, to, endBeat);
-        const double meanBpm = (endBeat - beat) * kSecondsPerMinute / (endSeconds - seconds);
-        bpm = std::max(2.0 * meanBpm - bpm, meanBpm / 2.0);
-        ends.push_back(bpm);
+        if (endSeconds > seconds) {
+            const double meanBpm = (endBeat - beat) * kSecondsPerMinute / (endSeconds - seconds);
+            bpm = std::clamp(2.0 * meanBpm - bpm, kSlowestBpm, kFastestBpm);
+        }
+        cut.endBeats.push_back(endBeat);
+        cut.endBpms.push_back(bpm);
         beat = endBeat;
         seconds = endSeconds;
     }
-    return ends;
+    return cut;
 }
 
 /// The farthest that the host, under either law, plays a beat of the ramp from Live's time, when
 /// both start it at once.
-double WorstDrift(TempoPoint from, double startBpm, TempoPoint to, std::span<const double> ends)
+double WorstDrift(TempoPoint from, TempoPoint to, const RampCut& cut)
 {
-    const double step = (to.beat - from.beat) / std::ssize(ends);
     double worst = 0.0;
     double linearInTime = 0.0;
     double linearInBeats = 0.0;
-    double bpm = startBpm;
-    for (std::size_t piece = 0; piece < ends.size(); ++piece) {
-        const double pieceStart = from.beat + static_cast<double>(piece) * step;
+    double beat = from.beat;
+    double bpm = from.bpm;
+    for (std::size_t piece = 0; piece < cut.endBeats.size(); ++piece) {
+        const double beats = cut.endBeats[piece] - beat;
+        const double endBpm = cut.endBpms[piece];
+        if (beats <= 0.0)
+            continue;
         for (const double share : kCheckedShares) {
-            const double into = share * step;
-            const double live = SecondsIntoRamp(from, to, pieceStart + into);
-            worst =
-                std::max({worst,
-                          std::abs(linearInTime +
-                                   SecondsIfLinearInTime(bpm, ends[piece], step, into) - live),
-                          std::abs(linearInBeats +
-                                   SecondsIfLinearInBeats(bpm, ends[piece], step, into) - live)});
+            const double into = share * beats;
+            const double live = SecondsIntoRamp(from, to, beat + into);
+            worst = std::max(
+                {worst,
+                 std::abs(linearInTime + SecondsIfLinearInTime(bpm, endBpm, beats, into) - live),
+                 std::abs(linearInBeats + SecondsIfLinearInBeats(bpm, endBpm, beats, into) -
+                          live)});
         }
-        linearInTime += SecondsIfLinearInTime(bpm, ends[piece], step, step);
-        linearInBeats += SecondsIfLinearInBeats(bpm, ends[piece], step, step);
-        bpm = ends[piece];
+        linearInTime += SecondsIfLinearInTime(bpm, endBpm, beats, beats);
+        linearInBeats += SecondsIfLinearInBeats(bpm, endBpm, beats, beats);
+        beat = cut.endBeats[piece];
+        bpm = endBpm;
     }
     return worst;
 }
 
-/// The host's points inside a ramp, after its first, and its tempo at the end: the fewest pieces
-/// that hold every beat within the drift.
-double AddRampPieces(std::vector<HostTempoPoint>& host, TempoPoint from, double startBpm,
-                     TempoPoint to)
+/// The fewest pieces that hold every beat of a ramp within the drift.
+RampCut CutRampFinely(TempoPoint from, TempoPoint to)
 {
-    // The two laws part by about this over one piece, and by a square less over each of n.
-    const double logMeanBpm = (to.bpm - from.bpm) / std::log(to.bpm / from.bpm);
-    const double meanBpm = (from.bpm + to.bpm) / 2.0;
-    const double drift =
-        (to.beat - from.beat) * kSecondsPerMinute * std::abs(1.0 / logMeanBpm - 1.0 / meanBpm);
+    // Over a piece whose tempo changes by a ratio of r, the two laws part by about ln(r)^2 / 12 of
+    // its time, and the pieces of a cut into n have each an n-th of the ramp's ratio and time.
+    const double logRatio = std::log(to.bpm / from.bpm);
+    const double drift = SecondsIntoRamp(from, to, to.beat) * logRatio * logRatio / 12.0;
     int pieces =
         std::clamp(static_cast<int>(std::sqrt(drift / kMostRampDriftSeconds)), 1, kMostPieces);
-    std::vector<double> ends = PieceEndBpms(from, startBpm, to, pieces);
-    while (pieces < kMostPieces && !(WorstDrift(from, startBpm, to, ends) <= kMostRampDriftSeconds))
-        ends = PieceEndBpms(from, startBpm, to, ++pieces);
-
-    const double step = (to.beat - from.beat) / pieces;
-    for (int piece = 1; piece < pieces; ++piece)
-        host.push_back({.beat = from.beat + piece * step, .bpm = ends[piece - 1], .ramps = true});
-    return ends.back();
+    RampCut cut = CutRamp(from, to, pieces);
+    while (pieces < kMostPieces && !(WorstDrift(from, to, cut) <= kMostRampDriftSeconds))
+        cut = CutRamp(from, to, ++pieces);
+    return cut;
 }
 
 } // namespace
@@ -112,21 +130,25 @@ std::vector<HostTempoPoint> CutTempoRamps(const LiveTempo& tempo)
     std::optional<double> rampEndBpm;
     for (std::size_t k = 0; k < knots.size(); ++k) {
         const TempoKnot& knot = knots[k];
+        const std::optional<double> arriving = std::exchange(rampEndBpm, std::nullopt);
         const bool isStep = k + 1 < knots.size() && knots[k + 1].beat - knot.beat <= kSamePlace;
-        const bool ramps = tempo.RampsAfter(k);
+        std::optional<RampCut> cut;
+        if (tempo.RampsAfter(k))
+            cut = CutRampFinely({knot.beat, knot.bpm}, {knots[k + 1].beat, knots[k + 1].bpm});
 
-        double bpm = knot.bpm;
-        if (rampEndBpm && isStep) {
-            bpm = *rampEndBpm;
-        } else if (rampEndBpm && !AreSameBpm(*rampEndBpm, bpm)) {
-            // A change too small to hear, so that no beat after the ramp drifts.
-            host.push_back({.beat = knot.beat, .bpm = *rampEndBpm});
-        }
-        host.push_back({.beat = knot.beat, .bpm = bpm, .ramps = ramps, .source = knot.source});
-        rampEndBpm.reset();
-        if (ramps)
-            rampEndBpm = AddRampPieces(host, {knot.beat, knot.bpm}, bpm,
-                                       {knots[k + 1].beat, knots[k + 1].bpm});
+        // The first point of a step ends the ramp before it.
+        const double bpm = arriving && isStep ? *arriving : knot.bpm;
+        // A change too small to hear, so that no beat after the ramp drifts.
+        if (arriving && !AreSameBpm(*arriving, bpm))
+            host.push_back({.beat = knot.beat, .bpm = *arriving});
+        host.push_back(
+            {.beat = knot.beat, .bpm = bpm, .ramps = cut.has_value(), .source = knot.source});
+        if (!cut)
+            continue;
+        for (std::size_t piece = 0; piece + 1 < cut->endBeats.size(); ++piece)
+            host.push_back(
+                {.beat = cut->endBeats[piece], .bpm = cut->endBpms[piece], .ramps = true});
+        rampEndBpm = cut->endBpms.back();
     }
     return host;
 }

@@ -24,9 +24,9 @@ constexpr double kMostRampDriftSeconds = 0.001;
 
 /// Live's curve made into the host's points, as few as keep each beat within the drift above.
 /// Where the host's ramps glide linearly in time, each point lies at the time at which Live plays
-/// its beat, and every beat between within the drift of it. Were they linear in beats, each ramp
-/// would instead end up to the drift late: those delays have one sign, so over a song of ramps they
-/// add up.
+/// its beat, unless the host's tempo there would leave Live's range, and every beat between lies
+/// within the drift of it. Were they linear in beats, each ramp would instead end up to the drift
+/// late: those delays have one sign, so over a song of ramps they add up.
 std::vector<HostTempoPoint> CutTempoRamps(const LiveTempo& tempo);
 
 } // namespace orvik::live

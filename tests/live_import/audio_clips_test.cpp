@@ -139,15 +139,6 @@ protected:
     }
 };
 
-/// Ramps that swing between two tempi every so many beats, up to the last beat.
-std::vector<LiveTempo::Point> Swings(double low, double high, double every, double last)
-{
-    std::vector<LiveTempo::Point> points;
-    for (int i = 0; i * every <= last; ++i)
-        points.push_back({i * every, i % 2 ? high : low});
-    return points;
-}
-
 TEST_F(AudioClips, PlayTheSampleSecondOfEachBeatAtTheSpeedOfTheWarp)
 {
     const std::vector<LiveWarpMarker> steady{{0, 0}, {4, 1}, {8, 2}, {8.03125, 2.0078125}};

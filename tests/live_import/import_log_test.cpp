@@ -96,5 +96,46 @@ TEST_F(ImportLog, RemembersEveryMidiClipThatPlaysWithAGroove)
     EXPECT_DOUBLE_EQ(state.grooveWarnings[1].startBeat, 10);
 }
 
+TEST_F(ImportLog, SaysWhereATakePlaysLessThanLiveDoes)
+{
+    std::string zigzag;
+    for (int i = 0; i <= 20'000; ++i) {
+        zigzag += fmt::format(R"(<WarpMarker BeatTime="{}" SecTime="{}"/>)", i / 100.0,
+                              i / 200.0 + (i % 2) * 0.004);
+    }
+    const struct {
+        const char* name;
+        std::string loop;
+        std::string warp;
+    } clips[] = {
+        {"Bendy", standin::LoopText(0, 200, false), zigzag},
+        {"Steep", standin::LoopText(0, 200, false),
+         R"(<WarpMarker BeatTime="0" SecTime="0"/><WarpMarker BeatTime="1e-300" SecTime="1e15"/>)"},
+        {"Still", standin::LoopText(0, 4, true),
+         R"(<WarpMarker BeatTime="0" SecTime="1"/><WarpMarker BeatTime="8" SecTime="1"/>)"},
+        {"Plain", standin::LoopText(0, 4, true),
+         R"(<WarpMarker BeatTime="0" SecTime="0"/><WarpMarker BeatTime="8" SecTime="4"/>)"},
+    };
+    std::string tracks;
+    int id = 0;
+    for (const auto& [name, loop, warp] : clips) {
+        const std::string clip = fmt::format(
+            R"(<AudioClip><Name Value="{}"/><CurrentStart Value="0"/><CurrentEnd Value="200"/>{}
+<IsWarped Value="true"/><WarpMarkers>{}</WarpMarkers></AudioClip>)",
+            name, loop, warp);
+        tracks +=
+            standin::TrackText("AudioTrack", ++id, name, -1, standin::SequencerText(clip, ""));
+    }
+    const ImportState& state = Import(standin::LiveSetText(12, tracks, standin::SteadyTempo(120)));
+
+    EXPECT_THAT(state.clipWarnings,
+                ElementsAre(HasSubstr("Clip Bendy: it bends more often than 8192 stretch markers "
+                                      "can follow, so it strays from Live"),
+                            HasSubstr("Clip Steep: its warp is too steep to follow, so it plays "
+                                      "from the sample's start"),
+                            HasSubstr("Clip Still LoopStart=0.000000: its loop has no length, so "
+                                      "it is imported unlooped")));
+}
+
 } // namespace
 } // namespace orvik::live

@@ -3,6 +3,7 @@
 #include "tests/support/live_reference.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace standin {
 namespace {
@@ -119,28 +120,34 @@ TEST_F(SetTiming, CutsEachRampIntoTheFewestPiecesThatKeepEveryBeatWithinAMillise
 TEST_F(SetTiming, KeepsEveryBeatOfASongOfRampsWithinAMillisecondWhereTheHostsRampsAreLinearInTime)
 {
     // Were they linear in beats, each ramp would end at most a millisecond late, and always late.
-    constexpr int kRamps = 40;
-    constexpr double kRampBeats = 8;
-    std::vector<LiveTempo::Point> points;
-    for (int ramp = 0; ramp <= kRamps; ++ramp)
-        points.push_back({ramp * kRampBeats, ramp % 2 ? 150.0 : 120.0});
+    const struct {
+        const char* name;
+        std::vector<LiveTempo::Point> tempo;
+    } cases[] = {
+        {"swings of a quarter every two bars", Swings(120, 150, 8, 320)},
+        {"the slowest and the fastest tempi", Swings(1, 960, 20, 200)},
+    };
     StartExtension();
-    ASSERT_EQ(OpenProject(
-                  host, WriteResourceFile("Ramps.als", LiveSetText(12, "", TempoThrough(points)))),
-              OpenResult::Opened);
-    const TempoMap& tempo = project().tempo;
-    const LiveTempo live{points};
-    for (double beat = 0; beat <= kRamps * kRampBeats; beat += 0.25)
-        ASSERT_NEAR(tempo.QuartersToTime(beat), live.SecondsAt(beat), 0.001) << beat;
+    for (const auto& [name, points] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(OpenProject(host, WriteResourceFile("Ramps.als",
+                                                      LiveSetText(12, "", TempoThrough(points)))),
+                  OpenResult::Opened);
+        const TempoMap& tempo = project().tempo;
+        std::fprintf(stderr, "%s: %zu ramps, %d tempo markers\n", name, points.size() - 1,
+                     tempo.MarkerCount());
+        const LiveTempo live{points};
+        for (double beat = 0; beat <= points.back().beat; beat += 1.0 / 8)
+            ASSERT_NEAR(tempo.QuartersToTime(beat), live.SecondsAt(beat), 0.001) << beat;
 
-    double late = 0;
-    for (int ramp = 1; ramp <= kRamps; ++ramp) {
-        const double beat = ramp * kRampBeats;
-        const double lateAtEnd =
-            SecondsIfRampsWereLinearInBeats(tempo, beat) - live.SecondsAt(beat);
-        EXPECT_GE(lateAtEnd - late, -1e-9) << ramp;
-        EXPECT_LE(lateAtEnd - late, 0.001) << ramp;
-        late = lateAtEnd;
+        double late = 0;
+        for (const auto& [beat, bpm] : points) {
+            const double lateAtEnd =
+                SecondsIfRampsWereLinearInBeats(tempo, beat) - live.SecondsAt(beat);
+            EXPECT_GE(lateAtEnd - late, -1e-9) << beat;
+            EXPECT_LE(lateAtEnd - late, 0.001) << beat;
+            late = lateAtEnd;
+        }
     }
 }
 
