@@ -91,6 +91,9 @@ ImportedTempo MergeEvents(pugi::xml_node tempos, pugi::xml_node signatures)
         signatureOf.insert(signatureOf.begin() + index, *signature);
     }
 
+    // Without a point the project keeps its own tempo, which the default curve is.
+    if (points.empty())
+        return {};
     ImportedTempo imported{.live = LiveTempo{points}};
     for (const HostTempoPoint& point : CutTempoRamps(imported.live)) {
         imported.events.push_back(
