@@ -59,7 +59,8 @@ int LoopCaseNumber(const ClipHeader& clip)
 ClipContent ReadContent(const ImportState& state, pugi::xml_node clip, const ClipHeader& header)
 {
     constexpr double kSecondsPerMinute = 60.0;
-    const double unstretched = kSecondsPerMinute / TempoAtBeat(state.tempoEvents, header.start);
+    const double unstretched = kSecondsPerMinute / TempoAtBeat(state.tempo.events, header.start);
+    const double sampleRate = ReadNumber(ChildAt(clip, "SampleRef", "DefaultSampleRate"));
     return {
         .start = header.start,
         .end = header.end,
@@ -69,7 +70,21 @@ ClipContent ReadContent(const ImportState& state, pugi::xml_node clip, const Cli
         .startRelative = header.startRelative,
         .isWarped = ReadFlag(clip.child("IsWarped")),
         .warp = WarpMap{ReadWarpMarkers(clip.child("WarpMarkers")), unstretched},
+        .frameSeconds = sampleRate > 0.0 ? 1.0 / sampleRate : 0.0,
     };
+}
+
+/// Live plays nothing before the song's start: a clip that begins before it plays on from there, at
+/// the place in the clip that Live has reached.
+ClipContent FromSongStart(ClipContent clip, const LiveTempo& tempo)
+{
+    if (!(clip.start < 0.0))
+        return clip;
+    const double skipped =
+        clip.isWarped ? -clip.start : tempo.SecondsAt(0.0) - tempo.SecondsAt(clip.start);
+    (clip.loops ? clip.startRelative : clip.loopStart) += skipped;
+    clip.start = 0.0;
+    return clip;
 }
 
 /// A line for each way in which the takes play less than Live does.
@@ -119,13 +134,20 @@ struct Edges {
     bool isLast = true;
 };
 
-void ImportFades(MediaItem* item, pugi::xml_node fades, const TakePlan& plan, Edges edges)
+void ImportFades(MediaItem* item, pugi::xml_node fades, double clipStart, const TakePlan& plan,
+                 Edges edges)
 {
     constexpr int kLinearFade = 0;
-    const double inBeats =
-        edges.isFirst ? std::max(ReadBeats(fades.child("FadeInLength")), 0.0) : 0.0;
+    // Live's fades never overlap: past the item's length, the fade out gives way first.
+    const double beats = std::max(plan.endBeat - plan.startBeat, 0.0);
+    // Of a clip that begins before the song, the part of the fade in that lies before it is
+    // unheard.
+    const double fadeInBeats =
+        ReadBeats(fades.child("FadeInLength")) - (plan.startBeat - clipStart);
+    const double inBeats = edges.isFirst ? std::clamp(fadeInBeats, 0.0, beats) : 0.0;
     const double outBeats =
-        edges.isLast ? std::max(ReadBeats(fades.child("FadeOutLength")), 0.0) : 0.0;
+        edges.isLast ? std::clamp(ReadBeats(fades.child("FadeOutLength")), 0.0, beats - inBeats)
+                     : 0.0;
     SetNumber(item, "C_FADEINSHAPE", kLinearFade);
     SetNumber(item, "C_FADEOUTSHAPE", kLinearFade);
     SetNumber(item, "D_FADEINLEN", SecondsBetween(plan.startBeat, plan.startBeat + inBeats));
@@ -141,7 +163,7 @@ void FillItem(MediaItem* item, pugi::xml_node clip, const ClipHeader& header, co
     SetNumber(item, "D_LENGTH", plan.length);
     SetNumber(item, "B_LOOPSRC", plan.section.has_value());
     SetNumber(item, "D_VOL", kClipGain.Clamp(ReadNumber(clip.child("SampleVolume"))));
-    ImportFades(item, clip.child("Fades"), plan, edges);
+    ImportFades(item, clip.child("Fades"), header.start, plan, edges);
     if (header.isDisabled)
         SetNumber(item, "B_MUTE", 1.0);
 }
@@ -178,14 +200,23 @@ void AddItem(const TrackImport& target, pugi::xml_node clip, const ClipHeader& h
 
 } // namespace
 
+std::vector<TakePlan> PlanAudioClip(const ImportState& state, pugi::xml_node clip)
+{
+    const LiveTempo& tempo = state.tempo.live;
+    return PlanAudioTakes(FromSongStart(ReadContent(state, clip, ReadClipHeader(clip)), tempo),
+                          tempo);
+}
+
 void ImportAudioClip(const TrackImport& target, pugi::xml_node clip)
 {
     ImportState& state = target.state;
     const ClipHeader header = ReadClipHeader(clip);
     const std::string path = FindClipSamplePath(state, clip, header.name);
     state.Log("\n AudioClip: {}Item{}", header.name, LoopCaseNumber(header));
+    // Clips that build nothing, as the master's, were not planned with the rest.
+    auto planned = state.audioTakes.extract(clip.internal_object());
     const std::vector<TakePlan> plans =
-        PlanAudioTakes(ReadContent(state, clip, header), state.liveTempo);
+        planned.empty() ? PlanAudioClip(state, clip) : std::move(planned.mapped());
     AddSimplificationWarnings(target, header, plans);
     if (!target.track)
         return;

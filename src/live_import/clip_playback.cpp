@@ -372,13 +372,19 @@ std::optional<TakePlan> PlanPiece(const ClipTimeline& timeline, const ClipConten
     return plan;
 }
 
+/// A loop shorter than one frame of its sample has nothing to repeat: the clip plays on instead.
+bool HoldsNothingToRepeat(const ClipTimeline& timeline, const ClipContent& clip)
+{
+    return !(timeline.LoopLength() > 0) || !(timeline.LoopSampleLength() > clip.frameSeconds);
+}
+
 std::vector<Piece> Divide(const ClipTimeline& timeline, const ClipContent& clip)
 {
     const double total = timeline.Total();
     if (!(total > 0))
         return {};
     double start = clip.loopStart + (clip.loops ? clip.startRelative : 0.0);
-    if (!clip.loops || !(timeline.LoopLength() > 0) || !(timeline.LoopSampleLength() > 0))
+    if (!clip.loops || HoldsNothingToRepeat(timeline, clip))
         return {{0.0, total, start, false}};
 
     if (start >= clip.loopEnd)
@@ -396,8 +402,7 @@ std::vector<Piece> Divide(const ClipTimeline& timeline, const ClipContent& clip)
 std::vector<TakePlan> PlanAudioTakes(const ClipContent& clip, const LiveTempo& tempo)
 {
     const ClipTimeline timeline{clip, tempo};
-    const bool isUnlooped =
-        clip.loops && (!(timeline.LoopLength() > 0) || !(timeline.LoopSampleLength() > 0));
+    const bool isUnlooped = clip.loops && HoldsNothingToRepeat(timeline, clip);
     std::vector<TakePlan> plans;
     for (const Piece& piece : Divide(timeline, clip)) {
         if (auto plan = PlanPiece(timeline, clip, piece)) {

@@ -25,6 +25,9 @@ struct ClipContent {
     bool isWarped = false;
     /// Unused when it is not warped.
     WarpMap warp{{}, 0.5};
+    /// One frame of the sample, or 0 where the set does not say. A loop shorter than this holds
+    /// nothing to repeat.
+    double frameSeconds = 0.0;
 };
 
 /// A part of the sample, in its seconds.

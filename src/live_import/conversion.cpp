@@ -15,19 +15,10 @@ namespace {
 
 constexpr bool kOfferLogSave = false;
 
-/// The returns follow all other tracks, wherever the set has them.
 void ImportTracks(ImportState& state)
 {
-    const pugi::xml_node tracks = state.set.Contents().child("Tracks");
-    for (const pugi::xml_node element : tracks.children()) {
-        const std::optional<TrackKind> kind = KindOfTrack(element);
-        if (kind == TrackKind::Midi || kind == TrackKind::Audio || kind == TrackKind::Group)
-            ImportTrack(state, element);
-    }
-    for (const pugi::xml_node element : tracks.children("ReturnTrack"))
+    for (const pugi::xml_node element : TracksInBuildOrder(state.set))
         ImportTrack(state, element);
-    if (const pugi::xml_node master = state.set.MasterTrack())
-        ImportTrack(state, master);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/console.h"
 #include "core/track_list_hold.h"
 #include "live_import/conversion.h"
+#include "live_import/import_budget.h"
 #include "live_import/import_report.h"
 #include "live_import/import_state.h"
 #include "live_import/set_file.h"
@@ -27,6 +28,7 @@ constexpr const char* kProjectOpening = "<REAPER_PROJECT 0.1";
 constexpr const char* kProjectClosing = ">";
 
 constexpr const char* kUnreadable = "ParserNot loaded";
+constexpr const char* kTooLarge = "The set is too large to import.";
 constexpr const char* kNoLiveSet = "\nError: <Ableton><LiveSet> not found in XML.";
 
 WindowSteps g_WindowSteps;
@@ -63,8 +65,10 @@ int LoadFile(std::string_view path, ProjectStateContext& project)
         return kNotLoaded;
     DropPendingImport();
     std::ifstream file{*PathFromUtf8(path), std::ios::binary};
-    std::optional<std::string> xml = ReadSetText(file);
-    return xml ? LoadLiveSetText(std::move(*xml), path, project) : Fail(kUnreadable);
+    SetFileText read = ReadSetFile(file);
+    if (!read.text)
+        return Fail(read.isTooLarge ? kTooLarge : kUnreadable);
+    return LoadLiveSetText(std::move(*read.text), path, project);
 }
 
 bool WantAlsFile(const char* path)
@@ -106,18 +110,19 @@ int LoadLiveSetText(std::string xml, std::string_view setPath, ProjectStateConte
     auto state = std::make_unique<ImportState>(std::move(xml), setPath, g_WindowSteps);
     const LiveSet& set = state->set;
     if (!set.IsWellFormed())
-        return Fail(kUnreadable);
+        return Fail(set.IsTooLarge() ? kTooLarge : kUnreadable);
     if (set.Root() && (set.MajorVersion() < kOldestVersion || set.MajorVersion() > kNewestVersion))
         return RefuseVersion(set.MajorVersion(), project);
     if (!set.Contents())
         return Fail(kNoLiveSet);
+    // Refused before the first line, which makes the host give up the project that was open.
+    if (!PlanWithinBudget(*state))
+        return Fail(kTooLarge);
 
     // The project's text is only a frame: what is in it is built through the host's functions.
     const TrackListHold hold;
     project.AddLine(kProjectOpening);
-    ImportedTempo tempo = ImportTempoMap(set);
-    state->tempoEvents = std::move(tempo.events);
-    state->liveTempo = std::move(tempo.live);
+    ApplyTempoMap(state->tempo);
     project.AddLine(kProjectClosing);
     ConvertLiveSet(*state);
 

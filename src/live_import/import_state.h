@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/paths.h"
 #include "live_import/automation.h"
+#include "live_import/clip_playback.h"
 #include "live_import/live_set.h"
 #include "live_import/sample_path.h"
 #include "live_import/tempo_map.h"
@@ -113,7 +115,7 @@ struct GrooveWarning {
 /// in it point into `set`.
 struct ImportState {
     ImportState(std::string xml, std::string_view path, WindowSteps steps)
-        : set{std::move(xml)}, setPath{path}, windowSteps{steps}
+        : set{std::move(xml)}, setFolder{ParentPath(path)}, setPath{path}, windowSteps{steps}
     {}
 
     template <typename... Arguments>
@@ -126,13 +128,16 @@ struct ImportState {
     const LiveTrackRef* FindTrack(std::string_view liveId) const;
 
     const LiveSet set;
+    /// Where the set was opened from: Live finds most samples relative to it.
+    const std::string setFolder;
     /// The set's file; once a sample has been missed, its folder with a backslash at the end.
     std::string setPath;
     WindowSteps windowSteps;
 
-    std::vector<TempoEvent> tempoEvents;
-    /// The clock that the set sounds by, which the tempo events follow within a millisecond.
-    LiveTempo liveTempo;
+    TempoPlan tempo;
+    /// What each audio clip's items play, planned before anything was built, by the clip's
+    /// element. A clip's entry goes when its items are built.
+    std::unordered_map<const pugi::xml_node_struct*, std::vector<TakePlan>> audioTakes;
     std::vector<LiveTrackRef> tracks;
     std::unordered_map<std::string_view, int> hostIndexByLiveId;
     std::vector<ReturnTrackRef> returnTracks;
@@ -141,6 +146,7 @@ struct ImportState {
     /// What came of looking for each sample path: many clips play the same few files.
     struct SampleSearch {
         std::string path;
+        bool isFound = false;
         bool neededSecondTry = false;
     };
     std::unordered_map<std::string, SampleSearch> sampleSearches;

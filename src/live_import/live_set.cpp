@@ -64,8 +64,10 @@ int ParseMajorVersion(std::string_view text)
 LiveSet::LiveSet(std::string xml) : m_xml{std::move(xml)}
 {
     const DocumentMemoryLimit limit;
-    m_isWellFormed = m_document.load_buffer_inplace(m_xml.data(), m_xml.size(), pugi::parse_default,
-                                                    pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed = m_document.load_buffer_inplace(
+        m_xml.data(), m_xml.size(), pugi::parse_default, pugi::encoding_utf8);
+    m_isWellFormed = parsed;
+    m_isTooLarge = parsed.status == pugi::status_out_of_memory;
     if (!m_isWellFormed)
         m_document.reset();
     m_majorVersion = ParseMajorVersion(GetAttributeString(Root(), "MinorVersion"));

@@ -23,6 +23,9 @@ public:
     /// When false, every node is null.
     bool IsWellFormed() const { return m_isWellFormed; }
 
+    /// It was not parsed because its document would take more memory than a set may.
+    bool IsTooLarge() const { return m_isTooLarge; }
+
     int MajorVersion() const { return m_majorVersion; }
 
     pugi::xml_node Root() const { return m_document.child("Ableton"); }
@@ -37,6 +40,7 @@ private:
     std::string m_xml;
     pugi::xml_document m_document;
     bool m_isWellFormed = false;
+    bool m_isTooLarge = false;
     int m_majorVersion = kUnknownVersion;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/reaper/properties.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace orvik::live {
 namespace {
@@ -22,6 +23,24 @@ struct Layout {
     /// False when the item will not sound as the clip did.
     bool isFaithful = true;
 };
+
+/// Live plays nothing before the song's start: a clip that begins before it plays on from there, at
+/// the place in its notes, or in its loop, that Live has reached.
+ClipHeader FromSongStart(ClipHeader clip)
+{
+    if (!(clip.start < 0.0))
+        return clip;
+    const double skipped = -clip.start;
+    const double loopLength = clip.loopEnd - clip.loopStart;
+    if (!clip.loops)
+        clip.loopStart += skipped;
+    else if (clip.startRelative + skipped >= loopLength && loopLength > 0.0)
+        clip.startRelative = std::fmod(clip.startRelative + skipped, loopLength);
+    else
+        clip.startRelative += skipped;
+    clip.start = 0.0;
+    return clip;
+}
 
 Layout LayOut(const ClipHeader& clip)
 {
@@ -80,7 +99,7 @@ void NoteGroove(const TrackImport& target, pugi::xml_node clip, const ClipHeader
 void ImportMidiClip(const TrackImport& target, pugi::xml_node clip, pugi::xml_node controllers)
 {
     ImportState& state = target.state;
-    const ClipHeader header = ReadClipHeader(clip);
+    const ClipHeader header = FromSongStart(ReadClipHeader(clip));
     const Layout layout = LayOut(header);
     if (!layout.isFaithful) {
         state.clipWarnings.push_back(
@@ -99,7 +118,7 @@ void ImportMidiClip(const TrackImport& target, pugi::xml_node clip, pugi::xml_no
 
     SetText(take, "P_NAME", header.name);
     SetNumber(take, "D_STARTOFFS",
-              BeatsToSeconds(layout.startOffset, TempoAtBeat(state.tempoEvents, header.start)));
+              BeatsToSeconds(layout.startOffset, TempoAtBeat(state.tempo.events, header.start)));
     FillItem(item, header, layout);
     NoteGroove(target, clip, header);
 

@@ -155,11 +155,11 @@ private:
 void ImportMidiNotes(MediaItem_Take* take, pugi::xml_node keyTracks, const MidiWindow& window)
 {
     for (const pugi::xml_node keyTrack : keyTracks.children("KeyTrack")) {
-        const int pitch = ReadInt(keyTrack.child("MidiKey"));
-        if (pitch < 0 || pitch > kLastDataValue)
+        const std::optional<int> pitch = ReadIndex(keyTrack.child("MidiKey"));
+        if (!pitch || *pitch < 0 || *pitch > kLastDataValue)
             continue;
         for (const pugi::xml_node note : keyTrack.child("Notes").children("MidiNoteEvent"))
-            ImportNote(take, note, pitch, window);
+            ImportNote(take, note, *pitch, window);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/line_tokenizer.h"
 #include "base/parse.h"
+#include "core/chunks/chunk_pass.h"
 #include "live_import/values.h"
 #include "live_import/xml_readers.h"
 #include "platform/reaper/functions.h"
@@ -54,8 +55,9 @@ void ImportMixerEnvelopes(const TrackImport& target, pugi::xml_node mixer)
 std::string FaderWord(pugi::xml_node fader, LiveRange range, std::string_view otherwise)
 {
     const std::string_view text = GetChildAttributeString(fader, "Manual");
-    return ParseWholeDouble(text) ? fmt::to_string(range.Clamp(*ParseNumber(text)))
-                                  : std::string{otherwise};
+    const std::optional<std::string> word =
+        ParseWholeDouble(text) ? FormatNumberToken(range.Clamp(*ParseNumber(text))) : std::nullopt;
+    return word.value_or(std::string{otherwise});
 }
 
 void ImportVolumeAndPan(MediaTrack* track, pugi::xml_node mixer)

@@ -47,10 +47,52 @@ std::string ReadHexPath(ImportState& state, pugi::xml_node fileRef, std::string_
 ImportState::SampleSearch SearchForSample(ImportState& state, std::string path)
 {
     if (ResolveSamplePath(path, state.setPath, state.sampleFiles))
-        return {.path = std::move(path)};
+        return {.path = std::move(path), .isFound = true};
     state.setPath = FolderOfPath(state.setPath);
-    ResolveSamplePath(path, state.setPath + "Samples\\", state.sampleFiles);
-    return {.path = std::move(path), .neededSecondTry = true};
+    const bool isFound = ResolveSamplePath(path, state.setPath + "Samples\\", state.sampleFiles);
+    return {.path = std::move(path), .isFound = isFound, .neededSecondTry = true};
+}
+
+/// The kinds of relative path that start from the set's folder. Live's other kinds start from
+/// one of its libraries, whose place on this machine cannot be known.
+bool IsRelativeToSet(pugi::xml_node fileRef)
+{
+    constexpr int kBelowSetFolder = 1;
+    constexpr int kInsideProject = 3;
+    const int kind = ReadInt(fileRef.child("RelativePathType"));
+    return kind == kBelowSetFolder || kind == kInsideProject;
+}
+
+/// Live 9 and 10 keep each folder of the way as an element, an empty one for a step up, and the
+/// file's name apart.
+std::string ReadRelativeSteps(pugi::xml_node fileRef)
+{
+    const std::string_view name = GetChildAttributeString(fileRef, "Name");
+    if (name.empty())
+        return {};
+    std::string path;
+    for (const pugi::xml_node step :
+         fileRef.child("RelativePath").children("RelativePathElement")) {
+        const std::string_view folder = step.attribute("Dir").as_string();
+        path += folder.empty() ? ".." : folder;
+        path += '/';
+    }
+    return path + std::string{name};
+}
+
+/// Where Live itself looks for a sample that is not at its absolute path.
+std::optional<std::string> FindBySetRelativePath(ImportState& state, pugi::xml_node fileRef)
+{
+    if (!IsRelativeToSet(fileRef))
+        return std::nullopt;
+    const std::string relative = state.set.MajorVersion() >= kFirstVersionWithTextPaths
+                                     ? PathOrEmpty(GetChildAttributeString(fileRef, "RelativePath"))
+                                     : PathOrEmpty(ReadRelativeSteps(fileRef));
+    std::optional<std::string> path = JoinSetRelativePath(state.setFolder, relative);
+    if (!path || !state.sampleFiles.Exists(*path))
+        return std::nullopt;
+    state.Log("\n  Found audio file by the set's relative path: {}", *path);
+    return path;
 }
 
 std::string NameForWarning(std::string_view clipName, pugi::xml_node fileRef)
@@ -80,20 +122,38 @@ const ImportState::SampleSearch& LocateSample(ImportState& state, const std::str
     return entry->second;
 }
 
+std::optional<std::string> FindReferencedSample(ImportState& state, pugi::xml_node fileRef,
+                                                const std::string& path,
+                                                std::string_view secondTryWarning)
+{
+    if (!path.empty()) {
+        const ImportState::SampleSearch& search = LocateSample(state, path);
+        if (search.neededSecondTry && !secondTryWarning.empty())
+            state.Log("\n{}", secondTryWarning);
+        if (search.isFound)
+            return search.path;
+    }
+    return FindBySetRelativePath(state, fileRef);
+}
+
 std::string FindClipSamplePath(ImportState& state, pugi::xml_node clip, std::string_view clipName)
 {
+    constexpr std::string_view kNotFound =
+        "WARN: Could not determine audio file path for AudioClip Final";
     const pugi::xml_node fileRef = ChildAt(clip, "SampleRef", "FileRef");
-    std::string path = ReadSamplePath(state, fileRef, clipName);
-    if (path.empty()) {
-        state.Log("\nWARN: Could not determine audio file path for AudioClip: {}. Attempting to "
-                  "use blank.wav.",
-                  NameForWarning(clipName, fileRef));
-        path = kFallbackAudioFile;
-    }
-    const ImportState::SampleSearch& search = LocateSample(state, path);
-    if (search.neededSecondTry)
-        state.Log("\nWARN: Could not determine audio file path for AudioClip Final");
-    return search.path;
+    const std::string named = ReadSamplePath(state, fileRef, clipName);
+    if (std::optional<std::string> found = FindReferencedSample(state, fileRef, named, kNotFound))
+        return *std::move(found);
+    if (!named.empty())
+        return named;
+
+    state.Log("\nWARN: Could not determine audio file path for AudioClip: {}. Attempting to use "
+              "blank.wav.",
+              NameForWarning(clipName, fileRef));
+    const ImportState::SampleSearch& fallback = LocateSample(state, kFallbackAudioFile);
+    if (fallback.neededSecondTry)
+        state.Log("\n{}", kNotFound);
+    return fallback.path;
 }
 
 } // namespace orvik::live

@@ -15,6 +15,14 @@ std::string ReadSamplePath(ImportState& state, pugi::xml_node fileRef, std::stri
 /// The result holds the path as given when the file is in none of them, and lives with the state.
 const ImportState::SampleSearch& LocateSample(ImportState& state, const std::string& path);
 
+/// `LocateSample` of the path that a "FileRef" holds, logging `secondTryWarning` when that needed
+/// its second try; where it finds no file, the place where Live itself looks, by the path relative
+/// to the set that it keeps beside the other. Nothing when neither holds the file, or `path` is
+/// empty and the reference keeps no such relative path.
+std::optional<std::string> FindReferencedSample(ImportState& state, pugi::xml_node fileRef,
+                                                const std::string& path,
+                                                std::string_view secondTryWarning = {});
+
 /// The file that an audio clip should play, whether or not it exists.
 std::string FindClipSamplePath(ImportState& state, pugi::xml_node clip, std::string_view clipName);
 

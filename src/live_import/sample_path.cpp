@@ -149,6 +149,17 @@ bool ResolveSamplePath(std::string& samplePath, std::string_view setPath, FileLo
     return isFound;
 }
 
+std::optional<std::string> JoinSetRelativePath(std::string_view setFolder,
+                                               std::string_view relative)
+{
+    const std::optional<fs::path> folder = PathFromUtf8(setFolder);
+    const std::optional<fs::path> steps = PathFromUtf8(relative);
+    if (!folder || !steps || steps->empty() || steps->has_root_name() ||
+        steps->has_root_directory())
+        return std::nullopt;
+    return PathToUtf8((*folder / *steps).lexically_normal());
+}
+
 std::string CleanPathString(std::string_view path)
 {
     std::string clean{path};

@@ -45,6 +45,13 @@ private:
 /// when it is in neither place.
 bool ResolveSamplePath(std::string& samplePath, std::string_view setPath, FileLookups& files);
 
+/// A path that Live keeps relative to the set's folder ("/" between steps, ".." for a step up)
+/// joined to that folder and lexically normalised. Nothing for a path that is empty, rooted or no
+/// UTF-8 text. It may lead out of the folder, as Live allows: the file is only ever opened as
+/// audio.
+std::optional<std::string> JoinSetRelativePath(std::string_view setFolder,
+                                               std::string_view relative);
+
 /// Only the printable ASCII characters, without separators at the end.
 std::string CleanPathString(std::string_view path);
 

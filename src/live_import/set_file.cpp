@@ -106,7 +106,7 @@ private:
     int m_status;
 };
 
-std::optional<std::string> Unpack(std::istream& file, std::size_t fileSize, std::size_t longest)
+SetFileText Unpack(std::istream& file, std::size_t fileSize, std::size_t longest)
 {
     const std::size_t stated = std::min(StatedTextSize(file), longest);
     // With a byte to spare, the reader meets the end before the text has to grow.
@@ -117,33 +117,42 @@ std::optional<std::string> Unpack(std::istream& file, std::size_t fileSize, std:
         text.resize(NextTextSize(length, stated, longest));
         length += reader.Read(text.data() + length, text.size() - length);
     }
-    if (!reader.EndedWell() || length > longest)
-        return std::nullopt;
+    if (length > longest)
+        return {.isTooLarge = true};
+    if (!reader.EndedWell())
+        return {};
     text.resize(length);
-    return text;
+    return {.text = std::move(text)};
 }
 
-std::optional<std::string> ReadPlain(std::istream& file, std::size_t fileSize)
+SetFileText ReadPlain(std::istream& file, std::size_t fileSize)
 {
     std::string text(fileSize, '\0');
     if (!file.read(text.data(), std::ssize(text)))
-        return std::nullopt;
-    return text;
+        return {};
+    return {.text = std::move(text)};
 }
 
 } // namespace
 
-std::optional<std::string> ReadSetText(std::istream& file, std::size_t longest)
+SetFileText ReadSetFile(std::istream& file, std::size_t longest)
 {
     const std::streamoff end = file.seekg(0, std::ios::end).tellg();
     const auto fileSize = static_cast<std::size_t>(end);
-    if (end < 0 || fileSize > longest)
-        return std::nullopt;
+    if (end < 0)
+        return {};
+    if (fileSize > longest)
+        return {.isTooLarge = true};
     try {
         return IsGzip(file) ? Unpack(file, fileSize, longest) : ReadPlain(file, fileSize);
     } catch (const std::bad_alloc&) {
-        return std::nullopt;
+        return {.isTooLarge = true};
     }
+}
+
+std::optional<std::string> ReadSetText(std::istream& file, std::size_t longest)
+{
+    return ReadSetFile(file, longest).text;
 }
 
 } // namespace orvik::live

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <ranges>
 
 namespace orvik::live {
@@ -33,10 +34,10 @@ constexpr auto kTimeSignatureTable = BuildTimeSignatureTable();
 
 std::optional<TimeSignatureEntry> ReadSignature(pugi::xml_node event)
 {
-    const int index = ReadInt(event);
-    if (!IsIndexInRange(index, std::ssize(kTimeSignatureTable)))
+    const std::optional<int> index = ReadIndex(event);
+    if (!index || !IsIndexInRange(*index, std::ssize(kTimeSignatureTable)))
         return std::nullopt;
-    return kTimeSignatureTable[index];
+    return kTimeSignatureTable[*index];
 }
 
 std::optional<double> ReadBpm(pugi::xml_node event)
@@ -67,42 +68,79 @@ double LiveBpmAt(std::span<const TempoPoint> points, double beat)
     return last.bpm + (next->bpm - last.bpm) * (beat - last.beat) / (next->beat - last.beat);
 }
 
-ImportedTempo MergeEvents(pugi::xml_node tempos, pugi::xml_node signatures)
+/// Keeps the order of elements at one beat. A set lists its events in order, which costs a look.
+template <class Element>
+void SortByBeat(std::vector<Element>& elements, double Element::*beat)
 {
-    std::vector<TempoPoint> points;
+    if (!std::ranges::is_sorted(elements, {}, beat))
+        std::ranges::stable_sort(elements, {}, beat);
+}
+
+struct SignatureChange {
+    double beat = 0.0;
+    TimeSignatureEntry signature;
+};
+
+/// In order of beats. A change that names no signature of the table is left out.
+std::vector<SignatureChange> ReadSignatureChanges(pugi::xml_node signatures)
+{
+    std::vector<SignatureChange> changes;
+    for (const pugi::xml_node event : signatures.children()) {
+        if (const std::optional<TimeSignatureEntry> signature = ReadSignature(event))
+            changes.push_back({.beat = ReadPlace(event), .signature = *signature});
+    }
+    SortByBeat(changes, &SignatureChange::beat);
+    return changes;
+}
+
+std::optional<TempoPlan> MergeEvents(pugi::xml_node tempos, pugi::xml_node signatures,
+                                     std::size_t mostMarkers)
+{
+    std::vector<TempoPoint> tempoPoints;
     for (const pugi::xml_node event : tempos.children()) {
         if (const std::optional<double> bpm = ReadBpm(event))
-            points.push_back({.beat = ReadPlace(event), .bpm = *bpm});
+            tempoPoints.push_back({.beat = ReadPlace(event), .bpm = *bpm});
     }
     // The two points of a sudden change share a beat, and only their order tells them apart.
-    std::ranges::stable_sort(points, {}, &TempoPoint::beat);
+    SortByBeat(tempoPoints, &TempoPoint::beat);
 
     // A change of signature becomes a point on Live's curve, after the tempo points of its beat.
-    std::vector<TimeSignatureEntry> signatureOf(points.size(), kSameSignature);
-    for (const pugi::xml_node event : signatures.children()) {
-        const std::optional<TimeSignatureEntry> signature = ReadSignature(event);
-        if (!signature)
-            continue;
-        const double beat = ReadPlace(event);
-        const auto at = std::ranges::upper_bound(points, beat + kSamePlace, {}, &TempoPoint::beat);
-        const auto index = at - points.begin();
-        const double bpm = LiveBpmAt(points, beat);
-        points.insert(at, {.beat = beat, .bpm = bpm});
-        signatureOf.insert(signatureOf.begin() + index, *signature);
+    const std::vector<SignatureChange> changes = ReadSignatureChanges(signatures);
+    std::vector<TempoPoint> livePoints;
+    std::vector<TimeSignatureEntry> signatureOf;
+    livePoints.reserve(tempoPoints.size() + changes.size());
+    signatureOf.reserve(tempoPoints.size() + changes.size());
+    std::size_t next = 0;
+    const auto takeTempoPointsUpTo = [&](double beat) {
+        for (; next < tempoPoints.size() && tempoPoints[next].beat <= beat; ++next) {
+            livePoints.push_back(tempoPoints[next]);
+            signatureOf.push_back(kSameSignature);
+        }
+    };
+    for (const SignatureChange& change : changes) {
+        takeTempoPointsUpTo(change.beat + kSamePlace);
+        livePoints.push_back({.beat = change.beat, .bpm = LiveBpmAt(tempoPoints, change.beat)});
+        signatureOf.push_back(change.signature);
     }
+    takeTempoPointsUpTo(std::numeric_limits<double>::infinity());
 
     // Without a point the project keeps its own tempo, which the default curve is.
-    if (points.empty())
-        return {};
-    ImportedTempo imported{.live = LiveTempo{points}};
-    for (const HostTempoPoint& point : CutTempoRamps(imported.live)) {
-        imported.events.push_back(
+    TempoPlan plan;
+    if (livePoints.empty())
+        return plan;
+    plan.live = LiveTempo{livePoints};
+    std::optional<std::vector<HostTempoPoint>> cut = CutTempoRamps(plan.live, mostMarkers);
+    if (!cut)
+        return std::nullopt;
+    plan.events.reserve(cut->size());
+    for (const HostTempoPoint& point : *cut) {
+        plan.events.push_back(
             {.beat = point.beat,
              .bpm = point.bpm,
              .signature = point.source >= 0 ? signatureOf[point.source] : kSameSignature,
              .ramps = point.ramps});
     }
-    return imported;
+    return plan;
 }
 
 /// Each marker's time depends on the markers before it, so they are added from first to last, each
@@ -128,28 +166,36 @@ double TempoMarkerSeconds(int index)
 
 } // namespace
 
-ImportedTempo ImportTempoMap(const LiveSet& set)
+std::optional<TempoPlan> PlanTempoMap(const LiveSet& set, std::size_t mostMarkers)
 {
     const TrackAutomation automation{set.MajorVersion(), set.MasterTrack()};
     const pugi::xml_node mixer = ChildAt(set.MasterTrack(), "DeviceChain", "Mixer");
     const pugi::xml_node tempos = automation.FindEventList(mixer.child("Tempo"));
     const pugi::xml_node signatures = automation.FindEventList(mixer.child("TimeSignature"));
 
-    const std::optional<TimeSignatureEntry> signature = ReadSignature(signatures.first_child());
-    if (!signature)
-        return {};
     const std::optional<double> bpm = ReadBpm(tempos.first_child());
     const bool isSteady = bpm && CountChildElements(tempos, "FloatEvent") == 1 &&
                           CountChildElements(signatures, "EnumEvent") == 1;
-    ImportedTempo imported =
-        isSteady ? ImportedTempo{.events = {TempoEvent{0.0, *bpm, *signature}},
-                                 .live = LiveTempo{std::array{TempoPoint{0.0, *bpm}}}}
-                 : MergeEvents(tempos, signatures);
+    std::optional<TempoPlan> plan;
+    if (isSteady) {
+        const TimeSignatureEntry signature =
+            ReadSignature(signatures.first_child()).value_or(kSameSignature);
+        plan = TempoPlan{.events = {{0.0, *bpm, signature}},
+                         .live = LiveTempo{std::array{TempoPoint{0.0, *bpm}}}};
+    } else {
+        plan = MergeEvents(tempos, signatures, mostMarkers);
+    }
     // The tempo at the start is the last of the points there.
-    if (bpm && !imported.events.empty())
-        reaper::SetCurrentBPM(nullptr, imported.events.front().bpm, /*undo=*/false);
-    AddTempoMarkers(imported.events);
-    return imported;
+    if (plan)
+        plan->setsTempo = bpm && !plan->events.empty();
+    return plan;
+}
+
+void ApplyTempoMap(const TempoPlan& plan)
+{
+    if (plan.setsTempo)
+        reaper::SetCurrentBPM(nullptr, plan.events.front().bpm, /*undo=*/false);
+    AddTempoMarkers(plan.events);
 }
 
 double TempoAtBeat(std::span<const TempoEvent> events, double beat)

@@ -3,6 +3,7 @@
 #include "live_import/live_set.h"
 #include "live_import/live_tempo.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <vector>
@@ -27,15 +28,22 @@ struct TempoEvent {
     bool ramps = false;
 };
 
-struct ImportedTempo {
-    /// The project's markers, in order of time.
+/// The set's tempo and time signatures as the project will have them, read before anything is
+/// built.
+struct TempoPlan {
+    /// The project's markers in order of time: Live's ramps cut into the host's.
     std::vector<TempoEvent> events;
     /// What the markers follow: where the set has no tempo that can be read, the host's default.
     LiveTempo live;
+    /// The project starts at the tempo of the first marker rather than its own.
+    bool setsTempo = false;
 };
 
-/// Gives the project the set's tempo and time signatures, cutting Live's ramps into the host's.
-ImportedTempo ImportTempoMap(const LiveSet& set);
+/// Nothing when the project would need more than `mostMarkers` markers.
+std::optional<TempoPlan> PlanTempoMap(const LiveSet& set, std::size_t mostMarkers);
+
+/// Gives the project the planned tempo and time signatures.
+void ApplyTempoMap(const TempoPlan& plan);
 
 /// The tempo of the last event up to the beat, regardless of a ramp. Always positive.
 double TempoAtBeat(std::span<const TempoEvent> events, double beat);

@@ -123,12 +123,16 @@ RampCut CutRampFinely(TempoPoint from, TempoPoint to)
 
 } // namespace
 
-std::vector<HostTempoPoint> CutTempoRamps(const LiveTempo& tempo)
+std::optional<std::vector<HostTempoPoint>> CutTempoRamps(const LiveTempo& tempo,
+                                                         std::size_t mostPoints)
 {
     const std::span<const TempoKnot> knots = tempo.Knots();
     std::vector<HostTempoPoint> host;
     std::optional<double> rampEndBpm;
     for (std::size_t k = 0; k < knots.size(); ++k) {
+        // The cut stops there, so that a hostile set costs no more than the ceiling.
+        if (host.size() > mostPoints)
+            return std::nullopt;
         const TempoKnot& knot = knots[k];
         const std::optional<double> arriving = std::exchange(rampEndBpm, std::nullopt);
         const bool isStep = k + 1 < knots.size() && knots[k + 1].beat - knot.beat <= kSamePlace;
@@ -150,6 +154,8 @@ std::vector<HostTempoPoint> CutTempoRamps(const LiveTempo& tempo)
                 {.beat = cut->endBeats[piece], .bpm = cut->endBpms[piece], .ramps = true});
         rampEndBpm = cut->endBpms.back();
     }
+    if (host.size() > mostPoints)
+        return std::nullopt;
     return host;
 }
 

@@ -2,6 +2,8 @@
 
 #include "live_import/live_tempo.h"
 
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 // The host's ramps follow another law than Live's, so a ramp of Live's becomes several of the
@@ -26,7 +28,9 @@ constexpr double kMostRampDriftSeconds = 0.001;
 /// Where the host's ramps glide linearly in time, each point lies at the time at which Live plays
 /// its beat, unless the host's tempo there would leave Live's range, and every beat between lies
 /// within the drift of it. Were they linear in beats, each ramp would instead end up to the drift
-/// late: those delays have one sign, so over a song of ramps they add up.
-std::vector<HostTempoPoint> CutTempoRamps(const LiveTempo& tempo);
+/// late: those delays have one sign, so over a song of ramps they add up. Nothing when the cut
+/// would hold more than `mostPoints`.
+std::optional<std::vector<HostTempoPoint>> CutTempoRamps(const LiveTempo& tempo,
+                                                         std::size_t mostPoints);
 
 } // namespace orvik::live

@@ -123,15 +123,15 @@ void ImportColor(MediaTrack* track, pugi::xml_node element)
         reaper::SetTrackColor(track, reaper::ColorToNative(entry->red, entry->green, entry->blue));
 }
 
-void ImportArrangementClips(const TrackImport& target, pugi::xml_node sequencer)
+void ImportArrangementClips(const TrackImport& target, pugi::xml_node track)
 {
-    const pugi::xml_node audio = ChildAt(sequencer, "Sample", "ArrangerAutomation", "Events");
-    for (const pugi::xml_node clip : audio.children())
+    const ArrangementClips clips = FindArrangementClips(track);
+    for (const pugi::xml_node clip : clips.audio.children())
         ImportAudioClip(target, clip);
 
-    const pugi::xml_node midi = ChildAt(sequencer, "ClipTimeable", "ArrangerAutomation", "Events");
-    const pugi::xml_node controllers = sequencer.child("MidiControllers");
-    for (const pugi::xml_node clip : midi.children("MidiClip"))
+    const pugi::xml_node controllers =
+        ChildAt(track, "DeviceChain", "MainSequencer", "MidiControllers");
+    for (const pugi::xml_node clip : clips.midi.children("MidiClip"))
         ImportMidiClip(target, clip, controllers);
 }
 
@@ -145,7 +145,7 @@ void ImportTrackContent(ImportState& state, LiveTrackRef& ref, pugi::xml_node el
             ref.sends = CollectTrackSends(mixer.child("Sends"), target.automation);
         ImportTrackMixer(target, mixer);
     }
-    ImportArrangementClips(target, chain.child("MainSequencer"));
+    ImportArrangementClips(target, element);
     // The master's own devices stay behind: only its plug-ins are added, once the host has taken
     // the project in.
     if (ref.track)
@@ -158,6 +158,29 @@ std::optional<TrackKind> KindOfTrack(pugi::xml_node element)
 {
     const TrackType* type = FindTrackType(element);
     return type ? std::optional{type->kind} : std::nullopt;
+}
+
+std::vector<pugi::xml_node> TracksInBuildOrder(const LiveSet& set)
+{
+    std::vector<pugi::xml_node> elements;
+    const pugi::xml_node tracks = set.Contents().child("Tracks");
+    for (const pugi::xml_node element : tracks.children()) {
+        const std::optional<TrackKind> kind = KindOfTrack(element);
+        if (kind == TrackKind::Midi || kind == TrackKind::Audio || kind == TrackKind::Group)
+            elements.push_back(element);
+    }
+    for (const pugi::xml_node element : tracks.children("ReturnTrack"))
+        elements.push_back(element);
+    if (const pugi::xml_node master = set.MasterTrack())
+        elements.push_back(master);
+    return elements;
+}
+
+ArrangementClips FindArrangementClips(pugi::xml_node track)
+{
+    const pugi::xml_node sequencer = ChildAt(track, "DeviceChain", "MainSequencer");
+    return {.audio = ChildAt(sequencer, "Sample", "ArrangerAutomation", "Events"),
+            .midi = ChildAt(sequencer, "ClipTimeable", "ArrangerAutomation", "Events")};
 }
 
 void ImportTrack(ImportState& state, pugi::xml_node element)

@@ -3,6 +3,7 @@
 #include "live_import/xml_readers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace orvik::live {
@@ -13,9 +14,21 @@ std::vector<WarpMarker> ReadWarpMarkers(pugi::xml_node warpMarkers)
     for (const pugi::xml_node marker : warpMarkers.children("WarpMarker"))
         markers.push_back({ReadBeats(marker, "BeatTime"), ReadNumber(marker, "SecTime")});
     std::ranges::stable_sort(markers, {}, &WarpMarker::beat);
-    const auto repeated = std::ranges::unique(markers, {}, &WarpMarker::beat);
-    markers.erase(repeated.begin(), repeated.end());
-    return markers;
+    // Live's markers go forward in the sample as in beats, so a marker that would play the sample
+    // backwards, hold it still, or rush through it faster than a number can say is left out.
+    std::vector<WarpMarker> playable;
+    for (const WarpMarker& marker : markers) {
+        if (playable.empty()) {
+            playable.push_back(marker);
+            continue;
+        }
+        const WarpMarker& last = playable.back();
+        const double slope =
+            (marker.sampleSeconds - last.sampleSeconds) / (marker.beat - last.beat);
+        if (marker.beat > last.beat && slope > 0.0 && std::isfinite(slope))
+            playable.push_back(marker);
+    }
+    return playable;
 }
 
 WarpMap::WarpMap(std::vector<WarpMarker> markers, double secondsPerBeat)
@@ -33,8 +46,10 @@ double WarpMap::SampleSecondsAt(double beat) const
     const auto segmentEnd = std::clamp(after, markers_.begin() + 1, markers_.end() - 1);
     const WarpMarker& from = *std::prev(segmentEnd);
     const WarpMarker& to = *segmentEnd;
-    const double slope = (to.sampleSeconds - from.sampleSeconds) / (to.beat - from.beat);
-    return from.sampleSeconds + (beat - from.beat) * slope;
+    // As a share of the segment, so that a segment too steep for its slope to be a number still
+    // holds its markers' own seconds.
+    const double share = (beat - from.beat) / (to.beat - from.beat);
+    return from.sampleSeconds + share * (to.sampleSeconds - from.sampleSeconds);
 }
 
 double WarpMap::SlopeOf(std::vector<WarpMarker>::const_iterator segmentEnd) const

@@ -13,8 +13,9 @@ struct WarpMarker {
     double sampleSeconds = 0.0;
 };
 
-/// The markers in order of beat, one to a beat. Live ends the list with a marker 1/32 beat after
-/// the one before it, which gives the slope past the end: it is kept.
+/// The markers in order of beat, one to a beat, each further into the sample than the one before.
+/// Live ends the list with a marker 1/32 beat after the one before it, which gives the slope past
+/// the end: it is kept.
 std::vector<WarpMarker> ReadWarpMarkers(pugi::xml_node warpMarkers);
 
 /// Where a warped clip's beats lie in its sample: straight from marker to marker, and past the

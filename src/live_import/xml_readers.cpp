@@ -82,6 +82,12 @@ int ReadInt(pugi::xml_node node, int fallback)
     return TruncToInt(ParseNumber(GetAttributeString(node)).value_or(fallback));
 }
 
+std::optional<int> ReadIndex(pugi::xml_node node)
+{
+    const std::optional<double> number = ParseNumber(GetAttributeString(node));
+    return number ? std::optional{TruncToInt(*number)} : std::nullopt;
+}
+
 bool ReadFlag(pugi::xml_node node)
 {
     return node.attribute("Value").as_bool();

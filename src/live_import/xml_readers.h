@@ -53,6 +53,10 @@ double ReadBeats(pugi::xml_node node, const char* attribute = "Value");
 
 int ReadInt(pugi::xml_node node, int fallback = 0);
 
+/// The whole part of the "Value" attribute, for a number that picks one thing among others, such
+/// as a key or an entry of a table. Nothing when it is missing or no number.
+std::optional<int> ReadIndex(pugi::xml_node node);
+
 /// False when missing.
 bool ReadFlag(pugi::xml_node node);
 

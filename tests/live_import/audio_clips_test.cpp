@@ -64,14 +64,26 @@ protected:
                      double sampleSeconds = 16)
     {
         const std::string sample = Sample("loop.wav", sampleSeconds);
+        std::vector<std::string> texts;
+        for (const LiveClip& clip : clips)
+            texts.push_back(ClipText(clip, sample));
+        ImportClipTexts(texts, tempo);
+    }
+
+    /// Imports one track for each clip's text, and returns the set.
+    std::filesystem::path ImportClipTexts(const std::vector<std::string>& clips,
+                                          const std::string& tempo)
+    {
         std::string tracks;
         for (std::size_t i = 0; i < clips.size(); ++i) {
             tracks += TrackText("AudioTrack", static_cast<int>(i + 1), fmt::format("{}", i), -1,
-                                SequencerText(ClipText(clips[i], sample), ""));
+                                SequencerText(clips[i], ""));
         }
-        ASSERT_EQ(Open(WriteResourceFile("Set/Set.als", LiveSetText(12, tracks, tempo))),
-                  OpenResult::Opened);
-        ASSERT_EQ(project().TrackCount(), static_cast<int>(clips.size()));
+        const std::filesystem::path set =
+            WriteResourceFile("Set/Set.als", LiveSetText(12, tracks, tempo));
+        EXPECT_EQ(Open(set), OpenResult::Opened);
+        EXPECT_EQ(project().TrackCount(), static_cast<int>(clips.size()));
+        return set;
     }
 
     /// What the track plays at the beat, of whichever item is there.
@@ -113,7 +125,8 @@ protected:
     {
         constexpr int kMoments = 2000;
         const LiveReference live{.tempo = tempo};
-        const std::optional<double> loop = LiveReference::LoopSampleSeconds(clip);
+        constexpr double kSeamSeconds = 0.010;
+        const std::optional<LiveLoopSamples> loop = LiveReference::LoopSamples(clip);
         Strayed worst;
         for (int moment = 0; moment < kMoments; ++moment) {
             const double seconds =
@@ -128,9 +141,8 @@ protected:
             }
             if (!played)
                 return {INFINITY, INFINITY};
-            double apart = std::abs(played->sourceSeconds - expected->sampleSeconds);
-            if (loop)
-                apart = std::min(std::fmod(apart, *loop), *loop - std::fmod(apart, *loop));
+            const double apart = SampleSecondsApart(played->sourceSeconds, expected->sampleSeconds,
+                                                    loop, kSeamSeconds);
             worst.sampleSeconds = std::max(worst.sampleSeconds, apart);
             worst.speedShare =
                 std::max(worst.speedShare, std::abs(played->speed / expected->speed - 1));
@@ -165,6 +177,35 @@ TEST_F(AudioClips, PlayTheSampleSecondOfEachBeatAtTheSpeedOfTheWarp)
     EXPECT_DOUBLE_EQ(bent.stretchMarkers.front().sourcePosition, bent.startOffset);
 
     ExpectHeard(2, {{4, 1.5, 1}, {5, 2, 1}, {7.9, 3.45, 1}});
+}
+
+TEST_F(AudioClips, PlayAClipThatDoesNotSayWhetherItIsWarpedAsUnwarped)
+{
+    const LiveClip clip{.start = 4,
+                        .end = 12,
+                        .loopStart = 1,
+                        .loopEnd = 9,
+                        .warpMarkers = {{0, 0}, {4, 1}, {8, 3}}};
+    std::string text = ClipText(clip, Sample("loop.wav", 16));
+    const std::string warped = R"(<IsWarped Value="true"/>)";
+    text.erase(text.find(warped), warped.size());
+    const std::filesystem::path set = ImportClipTexts({text}, SteadyTempo(120));
+    if (HasFatalFailure())
+        return;
+
+    const std::optional<LiveReference> live = LiveReference::Read(set);
+    ASSERT_TRUE(live);
+    const LiveClip& read = live->tracks.at(0).clips.at(0);
+    EXPECT_FALSE(read.isWarped);
+    // Unwarped, the clip plays its sample in seconds from its loop's start, whatever its markers.
+    for (const double beat : {4.5, 6.0, 9.0, 11.5}) {
+        SCOPED_TRACE(beat);
+        const std::optional<LivePlayback> expected =
+            live->PlaybackAt(read, project().tempo.QuartersToTime(beat));
+        ASSERT_TRUE(expected);
+        EXPECT_NEAR(expected->sampleSeconds, 1 + (beat - 4) / 2, 0.001);
+        ExpectHeard(0, {{beat, expected->sampleSeconds, expected->speed}});
+    }
 }
 
 TEST_F(AudioClips, FollowTheClipsBeatsWhereTheTempoChangesInsideThem)
@@ -331,17 +372,32 @@ TEST_F(AudioClips, LetThePitchFollowTheSpeedInRePitchOnly)
 
 TEST_F(AudioClips, KeepATinyLoopOverALongClipToABoundedTake)
 {
-    ImportClips({{.start = 0,
-                  .end = 100000,
-                  .loopStart = 0,
-                  .loopEnd = 0.001,
-                  .loops = true,
-                  .warpMarkers = {{0, 0}, {0.0005, 0.0001}, {0.001, 0.001}}}},
-                SteadyTempo(120));
-    const Take& take = TakeOf(0);
-    EXPECT_GT(take.stretchMarkers.size(), 1U);
-    EXPECT_LE(take.stretchMarkers.size(), 8192U);
-    EXPECT_DOUBLE_EQ(take.item->End(), 50000);
+    constexpr double kClipBeats = 100000;
+    const LiveClip clip{.start = 0,
+                        .end = kClipBeats,
+                        .loopStart = 0,
+                        .loopEnd = 0.001,
+                        .loops = true,
+                        .warpMarkers = {{0, 0}, {0.0005, 0.0001}, {0.001, 0.001}}};
+    // Under a ramp the take is cut finer wherever the tempo bends, on top of every pass.
+    const struct {
+        std::string_view name;
+        std::string tempo;
+    } tempos[] = {
+        {"steady", SteadyTempo(120)},
+        {"ramp", MainTrackText(fmt::format(R"(<FloatEvent Time="-63072000" Value="120"/>
+<FloatEvent Time="0" Value="120"/><FloatEvent Time="{}" Value="180"/>)",
+                                           kClipBeats),
+                               kFourFour)},
+    };
+    for (const auto& [name, tempo] : tempos) {
+        SCOPED_TRACE(name);
+        ImportClips({clip}, tempo);
+        const Take& take = TakeOf(0);
+        EXPECT_GT(take.stretchMarkers.size(), 1U);
+        EXPECT_LE(take.stretchMarkers.size(), 8192U);
+        EXPECT_NEAR(take.item->End(), project().tempo.QuartersToTime(kClipBeats), 1e-6);
+    }
 }
 
 TEST_F(AudioClips, PlayAWarpTooSteepToCountFromTheSamplesStart)
@@ -349,6 +405,112 @@ TEST_F(AudioClips, PlayAWarpTooSteepToCountFromTheSamplesStart)
     ImportClips({{.start = 0, .end = 4, .loopEnd = 4, .warpMarkers = {{0, 0}, {1e-300, 1e15}}}},
                 SteadyTempo(120));
     ExpectHeard(0, {{1, 0.5, 1}});
+}
+
+TEST_F(AudioClips, GiveTheProjectOnlyFiniteNumbersWhateverTheirWarp)
+{
+    // The second marker lies so close to the first that the slope between them is no number.
+    const std::vector<LiveWarpMarker> overflowing{{0, 0}, {5e-324, 1e12}, {4, 2}};
+    ImportClips({{.start = 0,
+                  .end = 16,
+                  .loopStart = 0,
+                  .loopEnd = 4,
+                  .loops = true,
+                  .warpMarkers = overflowing},
+                 {.start = 0, .end = 4, .loopEnd = 4, .warpMarkers = overflowing},
+                 // Holding the sample still, then playing it backwards.
+                 {.start = 0,
+                  .end = 6,
+                  .loopEnd = 6,
+                  .warpMarkers = {{0, 0}, {2, 1}, {3, 1}, {4, 0.5}, {6, 3}}}},
+                SteadyTempo(120));
+
+    for (const Item* item : project().Items()) {
+        const Take& take = *item->ActiveTake();
+        for (const double number : {item->position, item->length, item->fadeInLength,
+                                    item->fadeOutLength, take.startOffset, take.playrate})
+            EXPECT_TRUE(std::isfinite(number)) << number;
+        for (std::size_t i = 0; i < take.stretchMarkers.size(); ++i) {
+            const StretchMarker& marker = take.stretchMarkers[i];
+            EXPECT_TRUE(std::isfinite(marker.position));
+            EXPECT_TRUE(std::isfinite(marker.sourcePosition));
+            if (i > 0) {
+                EXPECT_GT(marker.sourcePosition, take.stretchMarkers[i - 1].sourcePosition);
+            }
+        }
+    }
+    // Live's markers only go forward: those that do not are passed over.
+    ExpectHeard(2, {{1, 0.5, 1}, {3.5, 1.75, 1}, {5, 2.5, 1}});
+    // The loop holds two seconds of the sample, from its start, as the first and last marker say.
+    const Source& looped = *TakeOf(0).source;
+    ASSERT_TRUE(looped.section.has_value());
+    EXPECT_EQ(looped.section->startPosition, 0);
+    EXPECT_EQ(looped.section->length, 2);
+}
+
+TEST_F(AudioClips, FadeNoLongerThanTheirItem)
+{
+    const std::string fades = R"(<Fades><FadeInLength Value="3"/><FadeOutLength Value="3"/>
+</Fades>)";
+    const std::string sample = Sample("loop.wav", 16);
+    LiveClip clip{.start = 0, .end = 4, .loopEnd = 4, .warpMarkers = {{0, 0}, {4, 2}}};
+    std::string text = ClipText(clip, sample);
+    text.insert(text.find("</AudioClip>"), fades);
+    ASSERT_EQ(Open(WriteResourceFile(
+                  "Set/Set.als",
+                  LiveSetText(12, TrackText("AudioTrack", 1, "0", -1, SequencerText(text, "")),
+                              SteadyTempo(120)))),
+              OpenResult::Opened);
+    const Item& item = *project().Items().at(0);
+    // Live shortens the fade out first, so that the fade in keeps its length.
+    EXPECT_DOUBLE_EQ(item.fadeInLength, 1.5);
+    EXPECT_DOUBLE_EQ(item.fadeOutLength, 0.5);
+}
+
+TEST_F(AudioClips, PlayFromTheSongsStartWhatBeginsBeforeIt)
+{
+    const std::vector<LiveWarpMarker> halfSecondBeats{{0, 0}, {8, 4}};
+    ImportClips({{.start = -4, .end = 4, .loopEnd = 8, .warpMarkers = halfSecondBeats},
+                 {.start = -6,
+                  .end = 4,
+                  .loopStart = 0,
+                  .loopEnd = 4,
+                  .loops = true,
+                  .warpMarkers = halfSecondBeats},
+                 {.start = -2, .end = 4, .loopEnd = 8, .isWarped = false}},
+                SteadyTempo(120));
+
+    for (int track = 0; track < 3; ++track) {
+        SCOPED_TRACE(track);
+        const Item& item = *project().Tracks()[track]->items.at(0);
+        EXPECT_NEAR(item.position, 0, 1e-9);
+        EXPECT_NEAR(item.End(), 2, 1e-9);
+    }
+    ExpectHeard(0, {{0, 2, 1}, {1, 2.5, 1}});
+    // Six beats into a loop of four is two into it.
+    ExpectHeard(1, {{0, 1, 1}, {1.5, 1.75, 1}, {2, 0, 1}});
+    ExpectHeard(2, {{0, 1, 1}, {1, 1.5, 1}});
+}
+
+TEST_F(AudioClips, PlayOnFromTheLoopsStartALoopShorterThanAFrame)
+{
+    const std::string sample = Sample("loop.wav", 16);
+    // The sample has 100 frames a second, and the loop holds half of one.
+    const LiveClip clip{.start = 0,
+                        .end = 4,
+                        .loopStart = 2,
+                        .loopEnd = 2.01,
+                        .loops = true,
+                        .warpMarkers = {{0, 0}, {8, 4}}};
+    std::string text = ClipText(clip, sample);
+    text.replace(text.find("</SampleRef>"), 0, R"(<DefaultSampleRate Value="100"/>)");
+    ASSERT_EQ(Open(WriteResourceFile(
+                  "Set/Set.als",
+                  LiveSetText(12, TrackText("AudioTrack", 1, "0", -1, SequencerText(text, "")),
+                              SteadyTempo(120)))),
+              OpenResult::Opened);
+    EXPECT_FALSE(TakeOf(0).source->section.has_value());
+    ExpectHeard(0, {{0, 1, 1}, {3, 2.5, 1}});
 }
 
 class RealAudioClips : public AudioClips {

@@ -1,9 +1,11 @@
 #include "base/paths.h"
 #include "base/text.h"
+#include "live_import/import_budget.h"
 #include "live_import/import_hook.h"
 #include "model/project/source.h"
 #include "model/state_context.h"
 #include "tests/live_import/set_texts.h"
+#include "tests/support/audio_files.h"
 #include "tests/support/dll_test.h"
 #include "tests/support/memory_meter.h"
 #include "tests/support/paths.h"
@@ -20,6 +22,18 @@ namespace {
 
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+constexpr std::string_view kTooLarge = "The set is too large to import.\n";
+
+/// Glides between two tempi and back, a ramp every so many beats.
+std::string RampingTempo(double low, double high, double beatsPerRamp, int ramps)
+{
+    std::string events = fmt::format(R"(<FloatEvent Time="-63072000" Value="{}"/>)", low);
+    for (int i = 1; i <= ramps; ++i)
+        events += fmt::format(R"(<FloatEvent Time="{}" Value="{}"/>)", i * beatsPerRamp,
+                              i % 2 == 1 ? high : low);
+    return MainTrackText(events, kFourFour);
+}
 
 /// What a stranger's file may hold. None of it may bring the host down.
 class HostileSets : public DllTest {
@@ -38,13 +52,15 @@ protected:
         return result;
     }
 
-    void ExpectRefusedAndUntouched(std::string_view bytes)
+    void ExpectRefusedAndUntouched(std::string_view bytes,
+                                   std::string_view message = "ParserNot loaded\n")
     {
         host.console.clear();
         EXPECT_EQ(ImportAndTick(bytes), OpenResult::Refused);
-        EXPECT_EQ(host.console, "ParserNot loaded\n");
+        EXPECT_EQ(host.console, message);
         ASSERT_EQ(project().TrackCount(), 1);
         EXPECT_EQ(project().TrackAt(0)->name, "Mine");
+        EXPECT_EQ(project().tempo.MarkerCount(), 0);
     }
 };
 
@@ -57,19 +73,24 @@ TEST_F(HostileSets, RefuseWhatCannotBeReadAndLeaveTheProjectAlone)
     const std::string empty = Gzip("");
     const std::string noSet = R"(<Ableton MinorVersion="12.0_1"><Tracks/></Ableton>)";
 
-    for (const std::string_view bytes : {std::string_view{packed}.substr(0, packed.size() / 2),
-                                         std::string_view{bomb}, std::string_view{notXml}}) {
+    for (const std::string_view bytes :
+         {std::string_view{packed}.substr(0, packed.size() / 2), std::string_view{notXml}}) {
         SCOPED_TRACE(bytes.size());
         ExpectRefusedAndUntouched(bytes);
     }
+    ExpectRefusedAndUntouched(bomb, kTooLarge);
 
     host.console.clear();
     EXPECT_EQ(OpenProject(host, WriteResourceFile("Set.als", "").parent_path() / "Missing.als"),
               OpenResult::Refused);
     EXPECT_EQ(host.console, "");
 
-    EXPECT_EQ(ImportAndTick(noSet), OpenResult::Refused);
-    EXPECT_EQ(host.console, "\nError: <Ableton><LiveSet> not found in XML.\n");
+    // Each report is a line of its own, whether or not its text began with a line break: none
+    // leaves an empty line before the next.
+    for (const std::string_view bytes : {noSet, noSet, notXml, noSet})
+        EXPECT_EQ(ImportAndTick(bytes), OpenResult::Refused);
+    constexpr std::string_view kNoSet = "Error: <Ableton><LiveSet> not found in XML.\n";
+    EXPECT_EQ(host.console, fmt::format("{0}{0}ParserNot loaded\n{0}", kNoSet));
     EXPECT_EQ(project().TrackAt(0)->name, "Mine");
 }
 
@@ -95,7 +116,9 @@ TEST_F(HostileSets, ReadNumbersThatAreNoNumbersAsMissing)
 <EnumEvent Time="2" Value="9999"/><EnumEvent Time="3" Value="-5"/>)");
     const std::string notes = KeyTrackText(60, R"(<MidiNoteEvent Time="nan" Duration="1"
 Velocity="100"/><MidiNoteEvent Time="1" Duration="inf" Velocity="1e99"/>)") +
-                              KeyTrackText(999, NoteText(1)) + KeyTrackText(-1, NoteText(1));
+                              KeyTrackText(999, NoteText(1)) + KeyTrackText(-1, NoteText(1)) +
+                              R"(<KeyTrack><MidiKey Value="nan"/><Notes>)" + NoteText(2) +
+                              "</Notes></KeyTrack>";
     const std::string clips = SequencerText(
         R"(<AudioClip><CurrentStart Value="nan"/><CurrentEnd Value="inf"/></AudioClip>
 <AudioClip><CurrentStart Value="8"/><CurrentEnd Value="4"/></AudioClip>)",
@@ -116,13 +139,45 @@ Velocity="100"/><MidiNoteEvent Time="1" Duration="inf" Velocity="1e99"/>)") +
     EXPECT_EQ(midi.notes[1].velocity, 127);
 }
 
-TEST_F(HostileSets, AFirstSignatureOutsideTheTableLeavesTheTempoAlone)
+TEST_F(HostileSets, SkipASignatureOutsideTheTableOrNoNumberAndKeepTheTempo)
 {
-    const std::string tempo = MainTrackText(R"(<FloatEvent Time="-63072000" Value="90"/>)",
-                                            R"(<EnumEvent Time="-63072000" Value="9999"/>)");
-    ASSERT_EQ(ImportAndTick(LiveSetText(12, TrackText("AudioTrack", 1, "Theirs"), tempo)),
-              OpenResult::Opened);
-    EXPECT_EQ(project().tempo.MarkerCount(), 0);
+    constexpr std::string_view kSteady = R"(<FloatEvent Time="-63072000" Value="90"/>)";
+    constexpr std::string_view kTwoPoints = R"(<FloatEvent Time="-63072000" Value="90"/>
+<FloatEvent Time="16" Value="90"/>)";
+    struct Case {
+        const char* name;
+        std::string_view tempo;
+        std::string_view signatures;
+        std::vector<TimeSignature> expected;
+    };
+    const Case cases[] = {
+        {"steady", kSteady, R"(<EnumEvent Time="-63072000" Value="9999"/>)", {}},
+        {"first outside",
+         kTwoPoints,
+         R"(<EnumEvent Time="-63072000" Value="9999"/>
+<EnumEvent Time="8" Value="200"/>)",
+         {{3, 4}}},
+        {"no number",
+         kTwoPoints,
+         R"(<EnumEvent Time="-63072000" Value="201"/><EnumEvent Time="4" Value="nan"/>
+<EnumEvent Time="8" Value=""/><EnumEvent Time="12" Value="200"/>)",
+         {{4, 4}, {3, 4}}},
+    };
+    for (const auto& [name, tempoEvents, signatures, expected] : cases) {
+        SCOPED_TRACE(name);
+        const std::string tempo = MainTrackText(tempoEvents, signatures);
+        ASSERT_EQ(ImportAndTick(LiveSetText(12, TrackText("AudioTrack", 1, "Theirs"), tempo)),
+                  OpenResult::Opened);
+        const TempoMap& map = project().tempo;
+        EXPECT_EQ(map.BpmAt(0.0), 90.0);
+        std::vector<TimeSignature> changes;
+        for (int i = 0; i < map.MarkerCount(); ++i) {
+            EXPECT_EQ(map.Marker(i).bpm, 90.0);
+            if (map.Marker(i).signature)
+                changes.push_back(*map.Marker(i).signature);
+        }
+        EXPECT_EQ(changes, expected);
+    }
 }
 
 /// A track that plays one sample, named as the set's version names it.
@@ -273,6 +328,84 @@ TEST_F(HostileSets, ManyTracksOrControllerEventsCostInProportion)
     }
 }
 
+TEST_F(HostileSets, ManySignaturesAtTheStartCostNoMoreThanAsManyTempoPoints)
+{
+    constexpr int kPoints = 300'000;
+    std::string tempos;
+    std::string signatures;
+    for (int i = 0; i < kPoints; ++i) {
+        tempos += fmt::format(R"(<FloatEvent Time="{}" Value="90"/>)", i);
+        // The last is 3/4.
+        signatures += fmt::format(R"(<EnumEvent Time="0" Value="{}"/>)", 200 + (i + 1) % 2);
+    }
+    double seconds[2]{};
+    for (const bool withSignatures : {false, true}) {
+        const std::string set =
+            LiveSetText(12, "", MainTrackText(tempos, withSignatures ? signatures : kFourFour));
+        seconds[withSignatures] = LeastSeconds([&] {
+            ASSERT_EQ(ImportAndTick(set), OpenResult::Opened);
+            EXPECT_EQ(project().tempo.MarkerCount(), kPoints);
+            EXPECT_EQ(project().tempo.PositionAt(1.0).signature,
+                      (withSignatures ? TimeSignature{3, 4} : TimeSignature{4, 4}));
+        });
+    }
+    std::fprintf(stderr, "%d tempo points: %.2f s, with as many signatures: %.2f s\n", kPoints,
+                 seconds[0], seconds[1]);
+    EXPECT_LE(seconds[1], 2.0 * seconds[0]);
+}
+
+TEST_F(HostileSets, RefuseASetThatWouldNeedMoreMarkersAndItemsThanAProjectCanHold)
+{
+    // A million ramps between the slowest tempo and the fastest, 20 beats each.
+    ExpectRefusedAndUntouched(
+        LiveSetText(12, TrackText("AudioTrack", 1, "Theirs"), RampingTempo(1, 960, 20, 1'000'000)),
+        kTooLarge);
+}
+
+TEST_F(HostileSets, StretchedClipsCostNoMoreOnOneTrackThanOnTracksOfTheirOwn)
+{
+    constexpr int kClips = 1000;
+    constexpr double kClipBeats = 64;
+    const std::string tempo = RampingTempo(120, 150, 24, (kClips + 64) / 24 + 1);
+    std::string clips;
+    std::string tracks;
+    for (int i = 0; i < kClips; ++i) {
+        std::string clip = AudioClipText(i, i + kClipBeats);
+        clip.replace(clip.find("<Loop>"), clip.find("</Loop>") + 7 - clip.find("<Loop>"),
+                     LoopText(0, 16, true));
+        clips += clip;
+        tracks += TrackText("AudioTrack", i + 1, fmt::format("{}", i), -1, SequencerText(clip, ""));
+    }
+    // Where the fallback is looked for first: each item's take plays a section of it.
+    WriteWavFile(Utf8FromPath(WriteResourceFile("Empty.wav", "")), 1, 100, 1600,
+                 [](int, int) { return 0.0; });
+    const std::string oneTrack =
+        LiveSetText(12, TrackText("AudioTrack", 1, "All", -1, SequencerText(clips, "")), tempo);
+    const std::string ownTracks = LiveSetText(12, tracks, tempo);
+
+    double seconds[2]{};
+    std::size_t markers[2]{};
+    for (const bool isOneTrack : {false, true}) {
+        const std::string& set = isOneTrack ? oneTrack : ownTracks;
+        seconds[isOneTrack] = LeastSeconds([&] {
+            ASSERT_EQ(ImportAndTick(set), OpenResult::Opened);
+            ASSERT_EQ(project().Items().size(), std::size_t{kClips});
+            markers[isOneTrack] = 0;
+            for (const Item* item : project().Items()) {
+                ASSERT_TRUE(item->ActiveTake()->source->section.has_value());
+                markers[isOneTrack] += item->ActiveTake()->stretchMarkers.size();
+            }
+        });
+    }
+    std::fprintf(stderr,
+                 "%d clips with %zu stretch markers: %.2f s on their own tracks, %.2f s "
+                 "on one\n",
+                 kClips, markers[0], seconds[0], seconds[1]);
+    EXPECT_EQ(markers[0], markers[1]);
+    EXPECT_GT(markers[1], std::size_t{kClips});
+    EXPECT_LE(seconds[1], 1.2 * seconds[0]);
+}
+
 /// A fader or knob of Live's mixer, at a value and automated by events of values.
 std::string MixerParam(std::string_view name, std::string_view manual, int target)
 {
@@ -399,6 +532,40 @@ TEST_F(HostileSets, MakeEveryNameOneLineOfWellFormedText)
     EXPECT_THAT(host.console, testing::Not(HasSubstr("INJECT\n")));
 }
 
+/// What a set needs of a project, counted as it is built, against what the budget counts first.
+class ImportBudget : public HostTest {};
+
+TEST_F(ImportBudget, CountsTempoMarkersStretchMarkersAndItemsAsTheProjectGetsThem)
+{
+    WriteResourceFile("Empty.wav", "");
+    std::string clips;
+    for (int i = 0; i < 3; ++i)
+        clips += AudioClipText(i * 5, i * 5 + 4);
+    const std::string midi = MidiClipText(0, 4, LoopText(0, 4, false), "") +
+                             MidiClipText(4, 4, LoopText(0, 4, false), "");
+    const std::string set =
+        LiveSetText(12,
+                    TrackText("AudioTrack", 1, "Audio", -1, SequencerText(clips, "")) +
+                        TrackText("MidiTrack", 2, "Midi", -1, SequencerText("", midi)),
+                    RampingTempo(100, 140, 3, 6));
+
+    StateContext context;
+    const std::filesystem::path file = WriteResourceFile("Set.als", set);
+    ASSERT_EQ(orvik::live::PrepareImportHook({})->load(orvik::PathToUtf8(file).c_str(), &context),
+              orvik::live::kLoaded);
+    std::size_t built = static_cast<std::size_t>(project().tempo.MarkerCount());
+    ASSERT_EQ(project().Items().size(), 4U);
+    for (const Item* item : project().Items())
+        built += 1 + item->ActiveTake()->stretchMarkers.size();
+    ASSERT_GT(built, 4 + static_cast<std::size_t>(project().tempo.MarkerCount()));
+    orvik::live::RunDeferredImportSteps();
+
+    for (const std::size_t budget : {built, built - 1}) {
+        orvik::live::ImportState state{set, orvik::PathToUtf8(file), {}};
+        EXPECT_EQ(orvik::live::PlanWithinBudget(state, budget), budget == built) << budget;
+    }
+}
+
 /// Sets of a few megabytes that unpack or parse to far more, and the largest real set.
 class HostileSetMemory : public HostTest {
 protected:
@@ -446,9 +613,15 @@ TEST_F(HostileSetMemory, StaysFarBelowWhatAHostCanSpare)
     struct Case {
         const char* name;
         std::string file;
-        int result;
+        /// Nothing where a set may be refused or loaded, as long as it stays within bounds.
+        std::optional<int> result;
+    };
+    const auto ramps = [](int count) {
+        return Gzip(LiveSetText(12, "", RampingTempo(1, 960, 20, count)));
     };
     const Case cases[] = {
+        {"100,000 ramps", ramps(100'000), std::nullopt},
+        {"a million ramps", ramps(1'000'000), orvik::live::kNotLoaded},
         {"tiny elements", TinyElementsFile(49'900'000), orvik::live::kNotLoaded},
         {"blanks", RepeatedGzip(std::string(std::size_t{64} << 20, ' '), 34),
          orvik::live::kNotLoaded},
@@ -459,10 +632,13 @@ TEST_F(HostileSetMemory, StaysFarBelowWhatAHostCanSpare)
         const auto start = std::chrono::steady_clock::now();
         const auto [loaded, megabytes] = ImportMeasured(WriteResourceFile("Set.als", file));
         std::fprintf(
-            stderr, "%s: %.1f MB file, peak %.0f MB, %.2f s\n", name,
-            static_cast<double>(file.size()) / (1 << 20), megabytes,
+            stderr, "%s: %.1f MB file, %s, peak %.0f MB, %.2f s\n", name,
+            static_cast<double>(file.size()) / (1 << 20),
+            loaded == orvik::live::kLoaded ? "loaded" : "refused", megabytes,
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        EXPECT_EQ(loaded, result);
+        if (result) {
+            EXPECT_EQ(loaded, *result);
+        }
         EXPECT_LT(megabytes, kMostMegabytes);
     }
 

@@ -12,13 +12,14 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class ImportLog : public standin::HostTest {
 protected:
-    const ImportState& Import(const std::string& set)
+    const ImportState& Import(const std::string& set, std::string_view path = "C:\\Sets\\Set.als")
     {
         standin::StateContext context;
-        EXPECT_EQ(LoadLiveSetText(set, "C:\\Sets\\Set.als", context), kLoaded);
+        EXPECT_EQ(LoadLiveSetText(set, path, context), kLoaded);
         return *PendingImport();
     }
 };
@@ -110,9 +111,9 @@ TEST_F(ImportLog, SaysWhereATakePlaysLessThanLiveDoes)
     } clips[] = {
         {"Bendy", standin::LoopText(0, 200, false), zigzag},
         {"Steep", standin::LoopText(0, 200, false),
-         R"(<WarpMarker BeatTime="0" SecTime="0"/><WarpMarker BeatTime="1e-300" SecTime="1e15"/>)"},
-        {"Still", standin::LoopText(0, 4, true),
-         R"(<WarpMarker BeatTime="0" SecTime="1"/><WarpMarker BeatTime="8" SecTime="1"/>)"},
+         R"(<WarpMarker BeatTime="0" SecTime="0"/><WarpMarker BeatTime="1e-297" SecTime="1e10"/>)"},
+        {"Still", standin::LoopText(2, 2, true),
+         R"(<WarpMarker BeatTime="0" SecTime="0"/><WarpMarker BeatTime="8" SecTime="4"/>)"},
         {"Plain", standin::LoopText(0, 4, true),
          R"(<WarpMarker BeatTime="0" SecTime="0"/><WarpMarker BeatTime="8" SecTime="4"/>)"},
     };
@@ -133,8 +134,24 @@ TEST_F(ImportLog, SaysWhereATakePlaysLessThanLiveDoes)
                                       "can follow, so it strays from Live"),
                             HasSubstr("Clip Steep: its warp is too steep to follow, so it plays "
                                       "from the sample's start"),
-                            HasSubstr("Clip Still LoopStart=0.000000: its loop has no length, so "
+                            HasSubstr("Clip Still LoopStart=2.000000: its loop has no length, so "
                                       "it is imported unlooped")));
+}
+
+TEST_F(ImportLog, NamesTheSampleFoundByThePathRelativeToTheSet)
+{
+    const std::filesystem::path sample = WriteResourceFile("Sets/Samples/splice/hit.wav", "");
+    const std::string clip = standin::AudioClipText(0, 4, R"(<RelativePathType Value="3"/>
+<RelativePath><RelativePathElement Dir="Samples"/><RelativePathElement Dir="splice"/></RelativePath>
+<Name Value="hit.wav"/><Data/>)");
+    const std::string track =
+        standin::TrackText("AudioTrack", 1, "Hits", -1, standin::SequencerText(clip, ""));
+    const std::string set = standin::Utf8FromPath(sample.parent_path().parent_path().parent_path());
+    const ImportState& state = Import(standin::LiveSetText(9, track), set + "/Set.als");
+
+    EXPECT_THAT(state.log, HasSubstr("\n  Found audio file by the set's relative path: " +
+                                     standin::Utf8FromPath(sample.lexically_normal())));
+    EXPECT_THAT(state.log, Not(HasSubstr("Could not determine audio file path for AudioClip")));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "model/files.h"
 #include "model/project/playback.h"
+#include "model/project/source.h"
 #include "tests/support/dll_test.h"
 #include "tests/support/live_reference.h"
 #include "tests/support/paths.h"
@@ -201,16 +203,6 @@ void CompareNoteOns(const LiveReference& live, const LiveTrack& liveTrack, const
     }
 }
 
-/// Sample seconds apart, where a loop's end and start are the same place.
-double SampleDistance(double a, double b, std::optional<double> loopSeconds)
-{
-    const double apart = std::abs(a - b);
-    if (!loopSeconds || *loopSeconds <= 0)
-        return apart;
-    const double intoLoop = std::fmod(apart, *loopSeconds);
-    return std::min(intoLoop, *loopSeconds - intoLoop);
-}
-
 const Item* AudioItemAt(const Track& track, double seconds)
 {
     const Item* found = nullptr;
@@ -243,9 +235,9 @@ void CompareAudio(const LiveReference& live, const LiveTrack& liveTrack, const T
                            : std::string{"nothing"});
             };
             tallies.samples.Count(
-                played &&
-                    SampleDistance(played->sourceSeconds, expected->sampleSeconds,
-                                   LiveReference::LoopSampleSeconds(clip)) <= kSameSampleSeconds,
+                played && SampleSecondsApart(played->sourceSeconds, expected->sampleSeconds,
+                                             LiveReference::LoopSamples(clip),
+                                             kSameSampleSeconds) <= kSameSampleSeconds,
                 [&] { return describe(fmt::format("{:.4f} s", expected->sampleSeconds)); });
             tallies.speeds.Count(
                 played && std::abs(played->speed / expected->speed - 1) <= kSameSpeedShare,
@@ -305,29 +297,44 @@ void PrintSummary(std::string_view set, Tallies& tallies)
     }
 }
 
-/// A WAV file's header alone, which tells of ten hours of sound.
-std::string LongSilence()
+/// A WAV file's header alone, which tells of that many frames of 16-bit mono sound.
+std::string Silence(std::uint32_t rate, std::uint32_t frames)
 {
-    constexpr std::uint32_t kRate = 8000;
-    constexpr std::uint32_t kBytes = 10 * 3600 * kRate * 2;
+    const std::uint32_t bytes = frames * 2;
     std::string header;
-    const auto add = [&](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i)
+    const auto add = [&](std::uint32_t value, int width) {
+        for (int i = 0; i < width; ++i)
             header += static_cast<char>((value >> (8 * i)) & 0xFF);
     };
     header += "RIFF";
-    add(36 + kBytes, 4);
+    add(36 + bytes, 4);
     header += "WAVEfmt ";
     add(16, 4);
     add(1, 2);
     add(1, 2);
-    add(kRate, 4);
-    add(kRate * 2, 4);
+    add(rate, 4);
+    add(rate * 2, 4);
     add(2, 2);
     add(16, 2);
     header += "data";
-    add(kBytes, 4);
+    add(bytes, 4);
     return header;
+}
+
+std::string LongSilence()
+{
+    constexpr std::uint32_t kRate = 8000;
+    return Silence(kRate, 10 * 3600 * kRate);
+}
+
+void ExpectNearlyAllRight(Tallies& all)
+{
+    for (const auto& [kind, tally] : all.Named()) {
+        std::fprintf(stderr, "%s: %d of %d, %.2f %%\n", kind, tally->right, tally->total,
+                     100 * tally->Share());
+    }
+    for (const auto& [kind, tally] : all.Named())
+        EXPECT_GE(tally->Share(), 0.99) << kind;
 }
 
 class RealSetPlayback : public DllTest {
@@ -349,37 +356,155 @@ protected:
         DllTest::TearDown();
     }
 
+    /// Opens, for each real set, the file that `prepare` makes of it, and compares what the
+    /// project plays with what Live plays, set by set and over all of them; `inspect` may look
+    /// further at each project. False when this machine has no real sets.
+    template <typename Prepare, typename Inspect>
+    bool CompareEachSet(Prepare prepare, Inspect inspect)
+    {
+        const std::vector<std::filesystem::path> sets = ReferenceFiles("corpus/als", ".als");
+        if (sets.empty())
+            return false;
+        StartExtension();
+
+        Tallies all;
+        for (const std::filesystem::path& set : sets) {
+            const std::string name = set.filename().string();
+            SCOPED_TRACE(name);
+            const std::optional<LiveReference> live = LiveReference::Read(set);
+            EXPECT_TRUE(live);
+            // Live 8's sets are refused; any later one that does not open is a miss, not a gap.
+            if (!live || live->majorVersion < 9)
+                continue;
+            const auto opened = Open(prepare(set, *live));
+            EXPECT_EQ(opened, OpenResult::Opened);
+            if (opened != OpenResult::Opened)
+                continue;
+            Tick();
+            Tallies tallies = Compare(*live, project());
+            PrintSummary(name, tallies);
+            inspect(*live, project());
+            all += tallies;
+        }
+        ExpectNearlyAllRight(all);
+        return true;
+    }
+
 private:
     std::filesystem::path previousFolder_;
 };
 
 TEST_F(RealSetPlayback, ClipsNotesLocatorsAndSamplesSoundWhereLivePlaysThem)
 {
-    const std::vector<std::filesystem::path> sets = ReferenceFiles("corpus/als", ".als");
-    if (sets.empty())
+    const bool hasSets =
+        CompareEachSet([](const std::filesystem::path& set, const LiveReference&) { return set; },
+                       [](const LiveReference&, const Project&) {});
+    if (!hasSets)
         GTEST_SKIP() << "no real sets on this machine";
-    StartExtension();
+}
 
-    Tallies all;
-    for (const std::filesystem::path& set : sets) {
-        const std::string name = set.filename().string();
-        SCOPED_TRACE(name);
-        const std::optional<LiveReference> live = LiveReference::Read(set);
-        ASSERT_TRUE(live);
-        // Live 8's sets are refused.
-        if (live->majorVersion < 9 || Open(set) != OpenResult::Opened)
-            continue;
-        Tick();
-        Tallies tallies = Compare(*live, project());
-        PrintSummary(name, tallies);
-        all += tallies;
+/// The file that the item's take plays, inside the section that it may be.
+std::string PlayedFile(const Item& item)
+{
+    const Source* source = item.ActiveTake() ? item.ActiveTake()->source.get() : nullptr;
+    while (source && source->file.empty() && source->inner)
+        source = source->inner.get();
+    return source ? source->file : "";
+}
+
+/// A copy of a real set, and beside it each sample that it places beside itself.
+struct PlacedSet {
+    std::filesystem::path set;
+    /// By the sample's path relative to the set, as the set writes it.
+    std::map<std::string, std::filesystem::path> samples;
+};
+
+/// Every clip whose sample is placed beside the set plays that file.
+void CompareSampleFiles(const LiveReference& live, const PlacedSet& placed, const Project& project,
+                        Tally& tally)
+{
+    const std::vector<const LiveTrack*> liveTracks = InHostOrder(live);
+    const auto& tracks = project.Tracks();
+    for (std::size_t i = 0; i < liveTracks.size(); ++i) {
+        const Track* track = i < tracks.size() ? tracks[i].get() : nullptr;
+        for (const LiveClip& clip : liveTracks[i]->clips) {
+            const auto sample = placed.samples.find(clip.sampleBesideSet);
+            if (clip.isMidi || clip.end <= clip.start || sample == placed.samples.end())
+                continue;
+            const double start = live.StartSeconds(clip);
+            const Item* item = track ? AudioItemAt(*track, start + kSameSeconds) : nullptr;
+            const std::string played = item ? PlayedFile(*item) : "";
+            std::error_code failed;
+            tally.Count(std::filesystem::equivalent(PathFromUtf8(played), sample->second, failed),
+                        [&] {
+                            return fmt::format("\"{}\" at {:.4f} s plays \"{}\", not \"{}\"",
+                                               clip.name, start, played, clip.sampleBesideSet);
+                        });
+        }
     }
-    for (const auto& [kind, tally] : all.Named()) {
-        std::fprintf(stderr, "%s: %d of %d, %.2f %%\n", kind, tally->right, tally->total,
-                     100 * tally->Share());
+}
+
+class PlacedSamplePlayback : public RealSetPlayback {
+protected:
+    /// Copies the set into a folder of its own, deep enough that every sample that it places
+    /// by steps up from its folder still lands inside, and writes each such sample there as a
+    /// silence of the length that the set gives it.
+    PlacedSet Place(const std::filesystem::path& set, const LiveReference& live)
+    {
+        std::size_t stepsUp = 0;
+        for (const LiveTrack& track : live.tracks) {
+            for (const LiveClip& clip : track.clips) {
+                const std::filesystem::path relative = PathFromUtf8(clip.sampleBesideSet);
+                stepsUp = std::max<std::size_t>(stepsUp, std::ranges::count(relative, ".."));
+            }
+        }
+        std::filesystem::path folder = std::filesystem::path{"placed"} / set.stem();
+        for (std::size_t i = 0; i < stepsUp; ++i)
+            folder /= "up";
+        folder /= "Set Project";
+
+        PlacedSet placed{.set = WriteResourceFile(Utf8FromPath(folder / set.filename()),
+                                                  ReadWholeFile(set).value_or(""))};
+        for (const LiveTrack& track : live.tracks) {
+            for (const LiveClip& clip : track.clips) {
+                // A rooted path is no relative one, and would be written outside the folder.
+                const std::filesystem::path steps = PathFromUtf8(clip.sampleBesideSet);
+                if (steps.empty() || steps.has_root_path() || clip.sampleRate <= 0 ||
+                    placed.samples.contains(clip.sampleBesideSet))
+                    continue;
+                const std::string wave =
+                    Silence(static_cast<std::uint32_t>(clip.sampleRate),
+                            static_cast<std::uint32_t>(std::clamp(clip.sampleFrames, 1.0, 1e9)));
+                placed.samples[clip.sampleBesideSet] =
+                    WriteResourceFile(Utf8FromPath((folder / steps).lexically_normal()), wave);
+            }
+        }
+        return placed;
     }
-    for (const auto& [kind, tally] : all.Named())
-        EXPECT_GE(tally->Share(), 0.99) << kind;
+};
+
+TEST_F(PlacedSamplePlayback, ClipsPlayTheSamplesLyingWhereLiveFindsThemAsLivePlaysThem)
+{
+    PlacedSet placed;
+    Tally sampleFiles;
+    const bool hasSets = CompareEachSet(
+        [&](const std::filesystem::path& set, const LiveReference& live) {
+            placed = Place(set, live);
+            return placed.set;
+        },
+        [&](const LiveReference& live, const Project& project) {
+            Tally files;
+            CompareSampleFiles(live, placed, project, files);
+            std::fprintf(stderr, "    sample files %d/%d\n", files.right, files.total);
+            for (const std::string& miss : files.misses)
+                std::fprintf(stderr, "    sample file: %s\n", miss.c_str());
+            sampleFiles += files;
+        });
+    if (!hasSets)
+        GTEST_SKIP() << "no real sets on this machine";
+    std::fprintf(stderr, "sample files: %d of %d, %.2f %%\n", sampleFiles.right, sampleFiles.total,
+                 100 * sampleFiles.Share());
+    EXPECT_GE(sampleFiles.Share(), 0.99);
 }
 
 } // namespace

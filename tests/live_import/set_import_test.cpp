@@ -1,4 +1,5 @@
 #include "model/project/source.h"
+#include "tests/live_import/live_set_test.h"
 #include "tests/live_import/set_texts.h"
 #include "tests/support/dll_test.h"
 
@@ -143,6 +144,35 @@ TEST_F(SetImport, TakesOnePassOfAMidiLoopFromItsStart)
     EXPECT_EQ(midi.notes[0].start, 0.0);
     EXPECT_EQ(midi.notes[0].pitch, 60);
     EXPECT_EQ(midi.notes[1].start, 3.5 * 960);
+}
+
+TEST_F(SetImport, PlaysAMidiClipThatBeginsBeforeTheSongFromTheSongsStart)
+{
+    const std::string notes = KeyTrackText(60, NoteText(1) + NoteText(3) + NoteText(5));
+    std::string tracks;
+    for (int i = 0; i < 2; ++i) {
+        tracks +=
+            TrackText("MidiTrack", i + 1, fmt::format("{}", i), -1,
+                      SequencerText("", MidiClipText(i == 0 ? -4 : -6, i == 0 ? 4 : 2,
+                                                     LoopText(0, i == 0 ? 8 : 4, i == 1), notes)));
+    }
+    ASSERT_EQ(Import(LiveSetText(12, tracks, SteadyTempo(120))), OpenResult::Opened);
+    ASSERT_EQ(project().Items().size(), 2U);
+
+    // Four beats in, of which only the note at beat 5 is left.
+    const Item& once = *project().Items()[0];
+    EXPECT_DOUBLE_EQ(once.position, 0);
+    EXPECT_DOUBLE_EQ(once.length, 2);
+    const MidiSequence& left = *once.ActiveTake()->Midi();
+    ASSERT_EQ(left.notes.size(), 1U);
+    EXPECT_EQ(left.notes[0].start, 960);
+
+    // Six beats into a loop of four is two into it.
+    const Item& looped = *project().Items()[1];
+    EXPECT_DOUBLE_EQ(looped.position, 0);
+    EXPECT_DOUBLE_EQ(looped.length, 1);
+    EXPECT_TRUE(looped.loopsSource);
+    EXPECT_DOUBLE_EQ(looped.ActiveTake()->startOffset, 1);
 }
 
 TEST_F(SetImport, GivesATrackItsFaderAndAllItsAutomation)
@@ -458,6 +488,99 @@ TEST_F(SetImport, FindsASampleInTheSetsOwnFolder)
         EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::u8path(source->file), sample))
             << source->file;
     }
+}
+
+/// The bytes as a Live 9 or 10 set dumps them.
+std::string HexOf(std::string_view bytes)
+{
+    std::string hex;
+    for (const char byte : bytes)
+        hex += fmt::format("{:02X}", static_cast<unsigned char>(byte));
+    return hex;
+}
+
+TEST_F(SetImport, FindsASampleByThePathThatLiveKeepsRelativeToTheSet)
+{
+    // A Mac's alias record of a sample on another volume: its text has no "Users/" in it.
+    const std::string alias = HexOf(std::string{"\0\0\0\0\1\x70\0\2\0\0\x09Music SSD\0\0", 16} +
+                                    "kick.aif\0\0:Volumes:Music SSD:Library:kick.aif");
+    struct Case {
+        const char* name;
+        int version;
+        std::string fileRef;
+        /// Beside the set's folder, where Live finds the sample; empty where Live looks elsewhere.
+        const char* sample;
+    };
+    const Case cases[] = {
+        {"Live 9 without a dump", 9,
+         R"(<HasRelativePath Value="true"/><RelativePathType Value="3"/><RelativePath>
+<RelativePathElement Dir="Samples"/><RelativePathElement Dir="splice"/></RelativePath>
+<Name Value="owen j signature impact.wav"/><Type Value="0"/><Data></Data>)",
+         "Samples/splice/owen j signature impact.wav"},
+        {"Live 10 with an alias", 10,
+         fmt::format(R"(<HasRelativePath Value="true"/><RelativePathType Value="1"/><RelativePath>
+<RelativePathElement Dir=""/><RelativePathElement Dir=""/><RelativePathElement Dir="Library"/>
+</RelativePath><Name Value="kick.aif"/><Data>{}</Data>)",
+                     alias),
+         "../../Library/kick.aif"},
+        {"Live 12 on another volume", 12,
+         R"(<RelativePathType Value="1"/>
+<RelativePath Value="../../../Plugins/Splice/Sonic Dope/CRASH_03.wav"/>
+<Path Value="/Volumes/Music SSD/Music/Plugins/Splice/Sonic Dope/CRASH_03.wav"/>)",
+         "../../../Plugins/Splice/Sonic Dope/CRASH_03.wav"},
+        {"Live 12 in a library", 12,
+         R"(<RelativePathType Value="5"/><RelativePath Value="Loops/Tambourine.aif"/>
+<Path Value="/Volumes/Music SSD/Music/Packs/Drive/Loops/Tambourine.aif"/>)",
+         ""},
+    };
+    const std::string setFolder = "Music/Projects/2025/Sång Project/";
+    WriteResourceFile(setFolder + "Empty.wav", "");
+    for (const auto& [name, version, fileRef, sample] : cases) {
+        SCOPED_TRACE(name);
+        const std::string clips = SequencerText(AudioClipText(0, 4, fileRef), "");
+        const std::string set =
+            LiveSetText(version, TrackText("AudioTrack", 1, "Track", -1, clips));
+        const std::string placed = *sample ? sample : "Loops/Tambourine.aif";
+        const std::filesystem::path file = WriteResourceFile(setFolder + placed, "not audio");
+        for (const bool isThere : {true, false}) {
+            SCOPED_TRACE(isThere ? "with the sample" : "without it");
+            if (!isThere)
+                std::filesystem::remove(file);
+            ASSERT_EQ(Import(set, setFolder + "Song.als"), OpenResult::Opened);
+
+            ASSERT_EQ(project().Items().size(), 1U);
+            const Source* source = project().Items()[0]->ActiveTake()->source.get();
+            const std::string played = source ? source->file : "";
+            if (isThere && *sample) {
+                EXPECT_TRUE(std::filesystem::exists(std::filesystem::u8path(played)) &&
+                            std::filesystem::equivalent(std::filesystem::u8path(played), file))
+                    << played;
+            } else {
+                EXPECT_THAT(played, testing::AnyOf("", testing::EndsWith("Empty.wav")));
+            }
+        }
+    }
+}
+
+TEST_F(SetImport, GivesASamplerTheSampleThatLiveFindsRelativeToTheSet)
+{
+    const std::filesystem::path sample =
+        WriteResourceFile("Sång Project/Samples/splice/hit.wav", "not audio");
+    const std::string simpler = R"(<OriginalSimpler><Player><MultiSampleMap><SampleParts>
+<MultiSamplePart><SampleRef><FileRef><RelativePathType Value="3"/><RelativePath>
+<RelativePathElement Dir="Samples"/><RelativePathElement Dir="splice"/></RelativePath>
+<Name Value="hit.wav"/><Data/></FileRef></SampleRef></MultiSamplePart>
+</SampleParts></MultiSampleMap></Player><VolumeAndPan><Envelope/></VolumeAndPan><Globals/>
+</OriginalSimpler>)";
+    ASSERT_EQ(Import(LiveSetWithTrack(simpler, 9), "Sång Project/Song.als"), OpenResult::Opened);
+    Tick();
+
+    ASSERT_EQ(project().TrackCount(), 1);
+    const Effect& sampler = EffectAt(*project().Tracks()[0], {0});
+    const std::string file = Setting(sampler, "FILE0");
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::u8path(file)) &&
+                std::filesystem::equivalent(std::filesystem::u8path(file), sample))
+        << sampler.name << ": " << file;
 }
 
 TEST_F(SetImport, GivesAnAudioClipItsLevelFadesPitchAndNameEvenWithoutItsSample)

@@ -110,6 +110,28 @@ LiveTempo ReadTempo(pugi::xml_node liveSet)
     return LiveTempo{std::move(points)};
 }
 
+/// Live 11 and later write the relative path as one text; earlier versions as a list of folders,
+/// in which an empty one steps up, and the name apart. Of Live's kinds of relative path, 1 and 3
+/// start from the set's folder.
+std::string SampleBesideSet(pugi::xml_node fileRef)
+{
+    const std::string kind = Text(fileRef.child("RelativePathType"));
+    if (kind != "1" && kind != "3")
+        return "";
+    const pugi::xml_node relative = fileRef.child("RelativePath");
+    if (const pugi::xml_attribute text = relative.attribute("Value"))
+        return text.value();
+    const std::string name = Text(fileRef.child("Name"));
+    if (name.empty())
+        return "";
+    std::string path;
+    for (const pugi::xml_node folder : relative.children("RelativePathElement")) {
+        const std::string_view dir = folder.attribute("Dir").value();
+        path.append(dir.empty() ? std::string_view{".."} : dir).append("/");
+    }
+    return path + name;
+}
+
 LiveClip ReadClip(pugi::xml_node clip)
 {
     const pugi::xml_node loop = clip.child("Loop");
@@ -121,10 +143,14 @@ LiveClip ReadClip(pugi::xml_node clip)
                   .loopEnd = Number(loop.child("LoopEnd")),
                   .startRelative = Number(loop.child("StartRelative")),
                   .loops = Flag(loop.child("LoopOn")),
-                  .isWarped = !clip.child("IsWarped") || Flag(clip.child("IsWarped"))};
+                  // Every set at hand says, from Live 8 on; one that does not reads as unwarped.
+                  .isWarped = Flag(clip.child("IsWarped"))};
     const pugi::xml_node sample = clip.child("SampleRef");
-    if (const double rate = Number(sample.child("DefaultSampleRate")); rate > 0)
-        read.sampleSeconds = Number(sample.child("DefaultDuration")) / rate;
+    read.sampleFrames = Number(sample.child("DefaultDuration"));
+    read.sampleRate = Number(sample.child("DefaultSampleRate"));
+    if (read.sampleRate > 0)
+        read.sampleSeconds = read.sampleFrames / read.sampleRate;
+    read.sampleBesideSet = SampleBesideSet(sample.child("FileRef"));
     read.warpMode = clip.child("WarpMode").attribute("Value").as_int();
     for (const pugi::xml_node marker : clip.child("WarpMarkers").children("WarpMarker"))
         read.warpMarkers.push_back({Number(marker, "BeatTime"), Number(marker, "SecTime")});
@@ -339,17 +365,32 @@ std::optional<LivePlayback> LiveReference::PlaybackAt(const LiveClip& clip,
     return LivePlayback{place->seconds, place->slope / songSecondsPerBeat};
 }
 
-std::optional<double> LiveReference::LoopSampleSeconds(const LiveClip& clip)
+double SampleSecondsApart(double played, double expected,
+                          const std::optional<LiveLoopSamples>& loop, double seam)
+{
+    const double apart = std::abs(played - expected);
+    if (!loop)
+        return apart;
+    const auto isAtSeam = [&](double seconds) {
+        return std::abs(seconds - loop->startSeconds) <= seam ||
+               std::abs(seconds - loop->endSeconds) <= seam;
+    };
+    if (!isAtSeam(played) && !isAtSeam(expected))
+        return apart;
+    return std::min(apart, std::abs(apart - std::abs(loop->endSeconds - loop->startSeconds)));
+}
+
+std::optional<LiveLoopSamples> LiveReference::LoopSamples(const LiveClip& clip)
 {
     if (clip.isMidi || !clip.loops || clip.loopEnd <= clip.loopStart)
         return std::nullopt;
     if (!clip.isWarped)
-        return clip.loopEnd - clip.loopStart;
+        return LiveLoopSamples{clip.loopStart, clip.loopEnd};
     const std::optional<WarpPlace> start = Warp(clip.warpMarkers, clip.loopStart);
     const std::optional<WarpPlace> end = Warp(clip.warpMarkers, clip.loopEnd);
     if (!start || !end)
         return std::nullopt;
-    return std::abs(end->seconds - start->seconds);
+    return LiveLoopSamples{start->seconds, end->seconds};
 }
 
 } // namespace standin

@@ -65,6 +65,12 @@ struct LiveClip {
     bool isWarped = true;
     /// The length of an audio clip's sample, or 0 where the set does not say.
     double sampleSeconds = 0;
+    double sampleFrames = 0;
+    double sampleRate = 0;
+    /// Where Live finds an audio clip's sample when it is not at its absolute path: relative to
+    /// the set's folder, with "/" between the steps and ".." for a step up. Empty where the set
+    /// places it relative to one of Live's libraries, or does not place it.
+    std::string sampleBesideSet;
     std::vector<LiveWarpMarker> warpMarkers;
     /// Live's number for how an audio clip is stretched.
     int warpMode = 0;
@@ -95,6 +101,18 @@ struct LivePlayback {
     double speed = 1;
 };
 
+/// Where a loop of an audio clip lies in its sample.
+struct LiveLoopSamples {
+    double startSeconds = 0;
+    double endSeconds = 0;
+};
+
+/// Sample seconds apart. A loop's end and its start are one moment, so where either second lies
+/// within `seam` of that moment, one that is a single pass off is as near as the pass allows;
+/// anywhere else a pass off is a take that runs on past the loop, and counts in full.
+double SampleSecondsApart(double played, double expected,
+                          const std::optional<LiveLoopSamples>& loop, double seam);
+
 struct LiveReference {
     /// Empty for a file that is no set.
     static std::optional<LiveReference> Read(const std::filesystem::path& set);
@@ -110,10 +128,9 @@ struct LiveReference {
     [[nodiscard]] std::optional<LivePlayback> PlaybackAt(const LiveClip& clip,
                                                          double songSeconds) const;
 
-    /// How many sample seconds one pass of a looping audio clip's loop spans: the loop's end and
-    /// its start are one moment, so sample seconds that differ by it are the same. Empty for a clip
-    /// that does not loop.
-    [[nodiscard]] static std::optional<double> LoopSampleSeconds(const LiveClip& clip);
+    /// The sample seconds at a looping audio clip's loop start and loop end, which are one moment
+    /// of its playing. Empty for a clip that does not loop.
+    [[nodiscard]] static std::optional<LiveLoopSamples> LoopSamples(const LiveClip& clip);
 
     int majorVersion = 0;
     LiveTempo tempo{{}};

@@ -15,6 +15,13 @@ namespace {
 constexpr std::size_t kRoomForEdits = 4096;
 constexpr std::size_t kLongestNumber = 63;
 
+std::optional<std::string> AsToken(double value, std::string text)
+{
+    if (!std::isfinite(value) || text.size() > kLongestNumber)
+        return std::nullopt;
+    return text;
+}
+
 } // namespace
 
 void ChunkPass::ReplaceLine(std::string_view lines)
@@ -82,12 +89,14 @@ std::optional<double> ParseUnsignedToken(std::string_view token)
     return ParseLeadingDouble(ReplaceAll(token, ",", "."));
 }
 
+std::optional<std::string> FormatNumberToken(double value)
+{
+    return AsToken(value, fmt::to_string(value));
+}
+
 std::optional<std::string> FormatNumberToken(double value, int decimals)
 {
-    std::string text = fmt::format("{:.{}f}", value, decimals);
-    if (!std::isfinite(value) || text.size() > kLongestNumber)
-        return std::nullopt;
-    return text;
+    return AsToken(value, fmt::format("{:.{}f}", value, decimals));
 }
 
 } // namespace orvik

@@ -51,7 +51,10 @@ private:
 /// Reads a token that holds nothing but digits and a decimal point or comma.
 std::optional<double> ParseUnsignedToken(std::string_view token);
 
-/// Nothing for a number too long, or too strange, for the host to read back.
+/// A number as a word of chunk text, in as few digits as read back as it, or with so many decimals.
+/// Nothing for a number too long, or too strange, for the host to read back: no chunk is given
+/// "nan" or "inf".
+std::optional<std::string> FormatNumberToken(double value);
 std::optional<std::string> FormatNumberToken(double value, int decimals);
 
 } // namespace orvik

@@ -107,13 +107,15 @@ SamplerReading ReadPart(pugi::xml_node device, pugi::xml_node part, const Sample
 std::string FindPartSample(ImportState& state, pugi::xml_node part, const SamplerKind& kind)
 {
     const pugi::xml_node fileRef = ChildAt(part, "SampleRef", "FileRef");
-    std::string path = ReadSamplePath(state, fileRef, GetChildAttributeString(fileRef, "Name"));
-    if (path.empty()) {
-        state.Log("\nWARN: Could not determine Sample from {}",
-                  kind.isSimpler ? "Simpler" : "MultiSampler");
-        path = kFallbackAudioFile;
-    }
-    return LocateSample(state, path).path;
+    const std::string named =
+        ReadSamplePath(state, fileRef, GetChildAttributeString(fileRef, "Name"));
+    if (std::optional<std::string> found = FindReferencedSample(state, fileRef, named))
+        return *std::move(found);
+    if (!named.empty())
+        return named;
+    state.Log("\nWARN: Could not determine Sample from {}",
+              kind.isSimpler ? "Simpler" : "MultiSampler");
+    return LocateSample(state, kFallbackAudioFile).path;
 }
 
 /// A host parameter, the Live parameter that drives it, if one does, and the conversion for both.

@@ -39,6 +39,7 @@ void* LendTypedNumber(std::string_view name, double value)
 std::string* GetSetExtensionKey(ExtensionKeys& keys, std::string_view name, const char* newText)
 {
     const std::string_view key = name.substr(kExtensionKeyPrefix.size());
+    // A guess at the host: an empty text removes the key rather than keeping it empty.
     if (newText && *newText)
         keys[std::string{key}] = newText;
     else if (newText)

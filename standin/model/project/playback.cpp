@@ -64,6 +64,8 @@ std::optional<TakePlayback> PlaybackAt(const Item& item, double projectSeconds)
         return std::nullopt;
     Source& source = *take->source;
 
+    // A guess at the host: markers sit in take seconds, the item's seconds times the playrate, and
+    // name seconds of the source counted from its start, not from the start offset.
     SourcePlace place = Stretched(*take, (projectSeconds - item.position) * take->playrate);
     // A guess at the host: a looping item wraps its source after stretching, so that its markers
     // are not repeated in each pass and may name source seconds counted on through the passes. A

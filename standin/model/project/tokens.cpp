@@ -1,5 +1,7 @@
 #include "model/project/tokens.h"
 
+#include "model/rules.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -49,9 +51,16 @@ std::string_view Tokens::Text(std::size_t index) const
     return quoted ? raw.substr(1, raw.size() - 2) : raw;
 }
 
+// A guess: the host reads "nan" and "inf" as such, and plays an object that holds one in no
+// defined way. Whatever writes one breaks a rule.
 double Tokens::Number(std::size_t index) const
 {
-    return ParseNumber(Text(index));
+    const std::string_view text = Text(index);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (end != text.data() && !std::isfinite(value))
+        BreakRule(fmt::format("project text holds a number that is not finite: \"{}\"", text));
+    return ParseNumber(text);
 }
 
 int Tokens::Integer(std::size_t index) const

@@ -75,7 +75,7 @@ void ReadLine(Object& object, const LineFormat<Object>& format, std::string_view
         else if (const auto* guid = std::get_if<Guid Object::*>(&field.member))
             object.** guid = ParseGuid(text).value_or(object.**guid);
         else
-            SetNumber(object, field.member, ParseNumber(text));
+            SetNumber(object, field.member, tokens.Number(field.token));
     }
 }
 
