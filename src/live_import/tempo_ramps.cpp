@@ -106,15 +106,20 @@ double WorstDrift(TempoPoint from, TempoPoint to, const RampCut& cut)
     return worst;
 }
 
+/// Fewer pieces than this never hold a ramp within the drift. Over a piece whose tempo changes by a
+/// ratio of r, the two laws part by about ln(r)^2 / 12 of its time, and the pieces of a cut into n
+/// have each an n-th of the ramp's ratio and time.
+int LeastPieces(TempoPoint from, TempoPoint to)
+{
+    const double logRatio = std::log(to.bpm / from.bpm);
+    const double drift = SecondsIntoRamp(from, to, to.beat) * logRatio * logRatio / 12.0;
+    return std::clamp(static_cast<int>(std::sqrt(drift / kMostRampDriftSeconds)), 1, kMostPieces);
+}
+
 /// The fewest pieces that hold every beat of a ramp within the drift.
 RampCut CutRampFinely(TempoPoint from, TempoPoint to)
 {
-    // Over a piece whose tempo changes by a ratio of r, the two laws part by about ln(r)^2 / 12 of
-    // its time, and the pieces of a cut into n have each an n-th of the ramp's ratio and time.
-    const double logRatio = std::log(to.bpm / from.bpm);
-    const double drift = SecondsIntoRamp(from, to, to.beat) * logRatio * logRatio / 12.0;
-    int pieces =
-        std::clamp(static_cast<int>(std::sqrt(drift / kMostRampDriftSeconds)), 1, kMostPieces);
+    int pieces = LeastPieces(from, to);
     RampCut cut = CutRamp(from, to, pieces);
     while (pieces < kMostPieces && !(WorstDrift(from, to, cut) <= kMostRampDriftSeconds))
         cut = CutRamp(from, to, ++pieces);
@@ -127,6 +132,17 @@ std::optional<std::vector<HostTempoPoint>> CutTempoRamps(const LiveTempo& tempo,
                                                          std::size_t mostPoints)
 {
     const std::span<const TempoKnot> knots = tempo.Knots();
+    // A set that must need more is refused before the work of cutting it.
+    std::size_t leastPoints = knots.size();
+    for (std::size_t k = 0; k < knots.size() && leastPoints <= mostPoints; ++k) {
+        if (tempo.RampsAfter(k))
+            leastPoints +=
+                LeastPieces({knots[k].beat, knots[k].bpm}, {knots[k + 1].beat, knots[k + 1].bpm}) -
+                1;
+    }
+    if (leastPoints > mostPoints)
+        return std::nullopt;
+
     std::vector<HostTempoPoint> host;
     std::optional<double> rampEndBpm;
     for (std::size_t k = 0; k < knots.size(); ++k) {
