@@ -575,7 +575,9 @@ protected:
     /// The hook's result, and the most memory that the import and its deferred steps held.
     std::pair<int, double> ImportMeasured(const std::filesystem::path& file)
     {
+        // Each import replaces the project, as opening a set does.
         StateContext context;
+        GiveWayOnFirstLine(host, context);
         const MemoryPeak peak;
         const int result =
             orvik::live::PrepareImportHook({})->load(orvik::PathToUtf8(file).c_str(), &context);
