@@ -11,6 +11,7 @@
 #include "platform/reaper/properties.h"
 
 #include <algorithm>
+#include <span>
 
 namespace orvik::live {
 namespace {
@@ -75,22 +76,40 @@ ClipContent ReadContent(const ImportState& state, pugi::xml_node clip, const Cli
 
 /// Live plays nothing before the song's start: a clip that begins before it plays on from there, at
 /// the place in the clip that Live has reached.
-ClipContent FromSongStart(ClipContent clip, const SongClock& clock)
+ClipContent FromSongStart(ClipContent clip, const LiveTempo& tempo)
 {
     if (!(clip.start < 0.0))
         return clip;
     const double skipped =
-        clip.isWarped ? -clip.start : clock.secondsAt(0.0) - clock.secondsAt(clip.start);
+        clip.isWarped ? -clip.start : tempo.SecondsAt(0.0) - tempo.SecondsAt(clip.start);
     (clip.loops ? clip.startRelative : clip.loopStart) += skipped;
     clip.start = 0.0;
     return clip;
 }
 
-/// A loop that holds nothing cannot be repeated: such a clip plays on from its start.
-void AddEmptyLoopWarning(const TrackImport& target, const ClipHeader& clip)
+/// A line for each way in which the takes play less than Live does.
+void AddSimplificationWarnings(const TrackImport& target, const ClipHeader& clip,
+                               std::span<const TakePlan> plans)
 {
-    target.state.clipWarnings.push_back(fmt::format("WARN: ?Bad AudClip Import: {} LoopStart={:f}",
-                                                    DescribeClip(target, clip), clip.loopStart));
+    const auto anyPlan = [&](bool Simplifications::*what) {
+        return std::ranges::any_of(plans,
+                                   [&](const TakePlan& plan) { return plan.simplified.*what; });
+    };
+    std::vector<std::string>& warnings = target.state.clipWarnings;
+    const std::string clipName = DescribeClip(target, clip);
+    // A loop that holds nothing cannot be repeated: such a clip plays on from its start.
+    if (anyPlan(&Simplifications::isUnlooped))
+        warnings.push_back(fmt::format("WARN: ?Bad AudClip Import: {} LoopStart={:f}: its loop has "
+                                       "no length, so it is imported unlooped",
+                                       clipName, clip.loopStart));
+    if (anyPlan(&Simplifications::playsFromSampleStart))
+        warnings.push_back(fmt::format("WARN: AudClip Import: {}: its warp is too steep to follow, "
+                                       "so it plays from the sample's start",
+                                       clipName));
+    if (anyPlan(&Simplifications::isThinned))
+        warnings.push_back(fmt::format("WARN: AudClip Import: {}: it bends more often than {} "
+                                       "stretch markers can follow, so it strays from Live",
+                                       clipName, kMostStretchMarkers));
 }
 
 MediaItem_Take* SetSource(ImportState& state, MediaItem* item, MediaItem_Take* take,
@@ -181,11 +200,11 @@ void AddItem(const TrackImport& target, pugi::xml_node clip, const ClipHeader& h
 
 } // namespace
 
-std::vector<TakePlan> PlanAudioClip(const ImportState& state, pugi::xml_node clip,
-                                    const SongClock& clock)
+std::vector<TakePlan> PlanAudioClip(const ImportState& state, pugi::xml_node clip)
 {
-    return PlanAudioTakes(FromSongStart(ReadContent(state, clip, ReadClipHeader(clip)), clock),
-                          clock);
+    const LiveTempo& tempo = state.tempo.live;
+    return PlanAudioTakes(FromSongStart(ReadContent(state, clip, ReadClipHeader(clip)), tempo),
+                          tempo);
 }
 
 void ImportAudioClip(const TrackImport& target, pugi::xml_node clip)
@@ -194,13 +213,14 @@ void ImportAudioClip(const TrackImport& target, pugi::xml_node clip)
     const ClipHeader header = ReadClipHeader(clip);
     const std::string path = FindClipSamplePath(state, clip, header.name);
     state.Log("\n AudioClip: {}Item{}", header.name, LoopCaseNumber(header));
-    if (header.loops && header.loopEnd <= header.loopStart)
-        AddEmptyLoopWarning(target, header);
+    // Clips that build nothing, as the master's, were not planned with the rest.
     auto planned = state.audioTakes.extract(clip.internal_object());
-    if (!target.track || planned.empty())
+    const std::vector<TakePlan> plans =
+        planned.empty() ? PlanAudioClip(state, clip) : std::move(planned.mapped());
+    AddSimplificationWarnings(target, header, plans);
+    if (!target.track)
         return;
 
-    const std::vector<TakePlan>& plans = planned.mapped();
     for (std::size_t i = 0; i < plans.size(); ++i)
         AddItem(target, clip, header, path, plans[i], {i == 0, i + 1 == plans.size()});
 }

@@ -4,9 +4,8 @@
 
 namespace orvik::live {
 
-/// What the clip's items will play, on the song's time line as the state's tempo makes it.
-std::vector<TakePlan> PlanAudioClip(const ImportState& state, pugi::xml_node clip,
-                                    const SongClock& clock);
+/// What the clip's items will play, by Live's own clock, which the state's tempo map follows.
+std::vector<TakePlan> PlanAudioClip(const ImportState& state, pugi::xml_node clip);
 
 /// Adds the items that were planned for the clip, which play its sample. A clip without length
 /// adds none.

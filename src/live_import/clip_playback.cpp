@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <queue>
+#include <span>
+#include <utility>
 
 namespace orvik::live {
 namespace {
@@ -10,13 +13,13 @@ namespace {
 constexpr double kCloseSeconds = 0.0001;
 constexpr double kCloseSpeed = 0.0005;
 
-/// Where the tempo bends continuously, the take is cut this finely at most.
-constexpr int kDeepestSplit = 14;
-constexpr double kShortestSplitSeconds = 0.001;
+/// A stretch of the take is judged at every break inside it while there are at most this many.
+constexpr std::size_t kMostJudgedBreaks = 32;
+/// Between two breaks the take bends one way only, and is judged at these shares of the way.
+constexpr double kInnerShares[] = {0.25, 0.5, 0.75};
 
-/// A set that asks for more bends than this gets a coarser take, not a flood of markers.
-constexpr std::size_t kMostBends = 4096;
-constexpr std::size_t kMostMarkers = 2 * kMostBends;
+/// Two stretch markers closer than this in time are not worth a split.
+constexpr double kShortestSplitSeconds = 1e-6;
 
 constexpr double kSlowestRate = 0.001;
 constexpr double kFastestRate = 1000.0;
@@ -32,6 +35,7 @@ struct Piece {
 };
 
 struct Point {
+    double elapsed = 0.0;
     double seconds = 0.0;
     double source = 0.0;
 };
@@ -41,36 +45,31 @@ double Slope(const Point& from, const Point& to)
     return (to.source - from.source) / (to.seconds - from.seconds);
 }
 
-bool AreCloseSpeeds(double first, double second)
+double SpeedGap(double first, double second)
 {
-    return std::abs(first - second) <= kCloseSpeed * std::max(std::abs(first), std::abs(second));
+    return std::abs(first - second) / std::max(std::abs(first), std::abs(second));
 }
 
 class ClipTimeline {
 public:
-    ClipTimeline(const ClipContent& clip, const SongClock& clock)
-        : clip_(clip), clock_(clock), startSeconds_(clock.secondsAt(clip.start))
+    ClipTimeline(const ClipContent& clip, const LiveTempo& tempo)
+        : clip_(clip), tempo_(tempo), startSeconds_(tempo.SecondsAt(clip.start))
     {}
 
     [[nodiscard]] double SecondsAt(double elapsed) const
     {
-        return clip_.isWarped ? clock_.secondsAt(clip_.start + elapsed) : startSeconds_ + elapsed;
-    }
-
-    [[nodiscard]] double ElapsedAt(double seconds) const
-    {
-        return clip_.isWarped ? clock_.beatAt(seconds) - clip_.start : seconds - startSeconds_;
+        return clip_.isWarped ? tempo_.SecondsAt(clip_.start + elapsed) : startSeconds_ + elapsed;
     }
 
     [[nodiscard]] double BeatAt(double elapsed) const
     {
-        return clip_.isWarped ? clip_.start + elapsed : clock_.beatAt(startSeconds_ + elapsed);
+        return clip_.isWarped ? clip_.start + elapsed : tempo_.BeatAt(startSeconds_ + elapsed);
     }
 
     [[nodiscard]] double Total() const
     {
         return clip_.isWarped ? clip_.end - clip_.start
-                              : clock_.secondsAt(clip_.end) - startSeconds_;
+                              : tempo_.SecondsAt(clip_.end) - startSeconds_;
     }
 
     [[nodiscard]] double SampleAt(double place) const
@@ -85,6 +84,35 @@ public:
         return SampleAt(clip_.loopEnd) - SampleAt(clip_.loopStart);
     }
 
+    [[nodiscard]] Point PointAt(const Piece& piece, double elapsed) const
+    {
+        return {elapsed, SecondsAt(elapsed), SourceAt(piece, elapsed)};
+    }
+
+    /// The places strictly between two at which the take's speed may change: the tempo's knots,
+    /// the ends of passes and the warp's bends in each. None when there are more than `most`.
+    [[nodiscard]] std::optional<std::vector<double>>
+    BreaksBetween(const Piece& piece, double from, double to, std::size_t most) const
+    {
+        std::vector<double> breaks;
+        if (clip_.isWarped) {
+            const auto knots = tempo_.KnotsBetween(clip_.start + from, clip_.start + to);
+            if (knots.size() > most)
+                return std::nullopt;
+            for (const TempoKnot& knot : knots)
+                breaks.push_back(knot.beat - clip_.start);
+        }
+        if (!piece.loops) {
+            if (!AddBends(piece.fromElapsed - piece.contentStart, from, to, most, breaks))
+                return std::nullopt;
+        } else if (!AddPasses(piece, from, to, most, breaks)) {
+            return std::nullopt;
+        }
+        std::ranges::sort(breaks);
+        return breaks;
+    }
+
+private:
     /// In the take's source: the sample, or a section that counts on through its passes.
     [[nodiscard]] double SourceAt(const Piece& piece, double elapsed) const
     {
@@ -99,62 +127,145 @@ public:
         return (passes + 1) * LoopSampleLength() + SampleAt(place) - SampleAt(clip_.loopStart);
     }
 
-    /// Where the speed may change: pass by pass, the ends of the passes and the bends of the warp.
-    [[nodiscard]] std::vector<double> Breaks(const Piece& piece) const
+    /// The warp's bends where elapsed time `offset` from the clip's start meets its content.
+    bool AddBends(double offset, double from, double to, std::size_t most,
+                  std::vector<double>& breaks) const
     {
-        std::vector<double> breaks{piece.fromElapsed};
-        const auto addBends = [&](double passStart, double from, double to) {
-            if (!clip_.isWarped)
-                return;
-            for (const double bend : clip_.warp.BendsBetween(from, to)) {
-                if (breaks.size() < kMostBends)
-                    breaks.push_back(passStart + bend - from);
-            }
-        };
-        const double length = piece.toElapsed - piece.fromElapsed;
-        if (!piece.loops) {
-            addBends(piece.fromElapsed, piece.contentStart, piece.contentStart + length);
-        } else {
-            double passStart = piece.fromElapsed;
-            double from = piece.contentStart;
-            while (passStart < piece.toElapsed && breaks.size() < kMostBends) {
-                addBends(passStart, from, clip_.loopEnd);
-                passStart += clip_.loopEnd - from;
-                from = clip_.loopStart;
-                breaks.push_back(passStart);
-            }
-        }
-        std::erase_if(breaks, [&](double at) { return at >= piece.toElapsed; });
-        breaks.push_back(piece.toElapsed);
-        std::ranges::sort(breaks);
-        return breaks;
+        if (!clip_.isWarped)
+            return true;
+        const auto bends = clip_.warp.BendsBetween(from - offset, to - offset);
+        if (breaks.size() + bends.size() > most)
+            return false;
+        for (const WarpMarker& bend : bends)
+            breaks.push_back(bend.beat + offset);
+        return true;
     }
 
-private:
+    bool AddPasses(const Piece& piece, double from, double to, std::size_t most,
+                   std::vector<double>& breaks) const
+    {
+        // The first pass ends at `firstEnd`, and each later one a loop's length after.
+        const double firstEnd = piece.fromElapsed + clip_.loopEnd - piece.contentStart;
+        const double loop = LoopLength();
+        const double firstPass = std::max(0.0, std::floor((from - firstEnd) / loop));
+        const double lastPass = std::floor((to - firstEnd) / loop) + 1;
+        const double bendsInLoop =
+            clip_.isWarped ? static_cast<double>(
+                                 clip_.warp.BendsBetween(clip_.loopStart, clip_.loopEnd).size())
+                           : 0.0;
+        // Where the end of the loop runs on at the speed of its start, a pass ends without a bend.
+        const bool seamBends = clip_.isWarped && clip_.warp.SlopeBefore(clip_.loopEnd) !=
+                                                     clip_.warp.SlopeAfter(clip_.loopStart);
+        if (bendsInLoop == 0 && !seamBends)
+            return true;
+        if ((lastPass - firstPass + 1) * (bendsInLoop + 1) + static_cast<double>(breaks.size()) >
+            static_cast<double>(most))
+            return false;
+        for (double pass = firstPass; pass <= lastPass; ++pass) {
+            const double end = firstEnd + pass * loop;
+            const double start = pass == 0 ? piece.fromElapsed : end - loop;
+            const double contentStart = pass == 0 ? piece.contentStart : clip_.loopStart;
+            if (!AddBends(start - contentStart, std::max(from, start), std::min(to, end), most,
+                          breaks))
+                return false;
+            if (seamBends && end > from && end < to)
+                breaks.push_back(end);
+        }
+        return true;
+    }
+
     const ClipContent& clip_;
-    const SongClock& clock_;
+    const LiveTempo& tempo_;
     double startSeconds_;
 };
 
-/// Where the song's tempo bends between two points, the points between them that keep the take
-/// within reach of the clip.
-void Refine(const ClipTimeline& timeline, const Piece& piece, const Point& from, const Point& to,
-            int depth, std::vector<Point>& points)
+/// A stretch of the take between two of its markers, and how far it strays from Live where it
+/// strays most, as multiples of what is close enough.
+struct Stretch {
+    Point from;
+    Point to;
+    /// Too many breaks lie inside to judge it: it is halved until there are few enough.
+    bool isCrowded = false;
+    double off = 0.0;
+    double speedGap = 0.0;
+    /// Where it would best be split.
+    Point split;
+
+    [[nodiscard]] bool IsClose() const { return !isCrowded && off <= 1.0 && speedGap <= 1.0; }
+
+    /// Crowded stretches go first, the longest first. Then one that strays from Live's sample
+    /// seconds goes before one that only plays at another speed: past the cap, the take keeps to
+    /// the sample before the speed.
+    bool operator<(const Stretch& other) const
+    {
+        const auto rank = [](const Stretch& stretch) {
+            if (stretch.isCrowded)
+                return std::pair{2, stretch.to.elapsed - stretch.from.elapsed};
+            return stretch.off > 1.0 ? std::pair{1, stretch.off} : std::pair{0, stretch.speedGap};
+        };
+        return rank(*this) < rank(other);
+    }
+};
+
+bool IsInside(const Point& point, const Point& from, const Point& to)
 {
-    const double seconds = (from.seconds + to.seconds) / 2;
-    if (depth >= kDeepestSplit || to.seconds - from.seconds < kShortestSplitSeconds)
-        return;
-    const Point middle{seconds, timeline.SourceAt(piece, timeline.ElapsedAt(seconds))};
-    if (!std::isfinite(middle.source))
-        return;
-    const bool isStraight =
-        std::abs(middle.source - (from.source + to.source) / 2) <= kCloseSeconds &&
-        AreCloseSpeeds(Slope(from, middle), Slope(middle, to));
-    if (isStraight)
-        return;
-    Refine(timeline, piece, from, middle, depth + 1, points);
-    points.push_back(middle);
-    Refine(timeline, piece, middle, to, depth + 1, points);
+    return std::isfinite(point.source) && point.seconds - from.seconds >= kShortestSplitSeconds &&
+           to.seconds - point.seconds >= kShortestSplitSeconds;
+}
+
+/// The places between the ends of a stretch at which it is judged, in order: each break, and
+/// inside each run between two of them, as that run bends one way only, a few places more.
+std::vector<double> PlacesToJudge(double from, double to, std::span<const double> breaks)
+{
+    std::vector<double> places;
+    double last = from;
+    const auto addRun = [&](double end) {
+        places.push_back(last);
+        for (const double share : kInnerShares)
+            places.push_back(last + (end - last) * share);
+        last = end;
+    };
+    for (const double at : breaks)
+        addRun(at);
+    addRun(to);
+    places.push_back(to);
+    return places;
+}
+
+Stretch Judge(const ClipTimeline& timeline, const Piece& piece, const Point& from, const Point& to)
+{
+    Stretch stretch{.from = from, .to = to};
+    const std::optional<std::vector<double>> breaks =
+        timeline.BreaksBetween(piece, from.elapsed, to.elapsed, kMostJudgedBreaks);
+    if (!breaks) {
+        stretch.split = timeline.PointAt(piece, (from.elapsed + to.elapsed) / 2);
+        stretch.isCrowded = IsInside(stretch.split, from, to);
+        return stretch;
+    }
+    const double slope = Slope(from, to);
+    double farthest = -1.0;
+    std::optional<Point> previous;
+    for (const double place : PlacesToJudge(from.elapsed, to.elapsed, *breaks)) {
+        const Point point = place == from.elapsed ? from
+                            : place == to.elapsed ? to
+                                                  : timeline.PointAt(piece, place);
+        if (!std::isfinite(point.source) || !std::isfinite(point.seconds))
+            continue;
+        const double off =
+            std::abs(point.source - (from.source + slope * (point.seconds - from.seconds)));
+        stretch.off = std::max(stretch.off, off / kCloseSeconds);
+        if (previous && point.seconds > previous->seconds)
+            stretch.speedGap =
+                std::max(stretch.speedGap, SpeedGap(Slope(*previous, point), slope) / kCloseSpeed);
+        if (IsInside(point, from, to) && off > farthest) {
+            farthest = off;
+            stretch.split = point;
+        }
+        previous = point;
+    }
+    if (farthest < 0)
+        stretch.off = stretch.speedGap = 0.0;
+    return stretch;
 }
 
 /// The fewest of the points between which the take runs straight: a run of segments whose speeds
@@ -184,43 +295,52 @@ std::vector<Point> Simplify(const std::vector<Point>& points)
     return kept;
 }
 
-/// Every so many of the points, and the last.
-std::vector<Point> Thin(std::vector<Point> points)
-{
-    if (points.size() <= kMostMarkers)
-        return points;
-    const std::size_t step = (points.size() + kMostMarkers - 1) / kMostMarkers;
-    std::vector<Point> kept;
-    for (std::size_t i = 0; i + 1 < points.size(); i += step)
-        kept.push_back(points[i]);
-    kept.push_back(points.back());
-    return kept;
-}
-
-std::vector<Point> TracePiece(const ClipTimeline& timeline, const Piece& piece)
-{
+struct Trace {
     std::vector<Point> points;
-    for (const double elapsed : timeline.Breaks(piece)) {
-        const Point point{timeline.SecondsAt(elapsed), timeline.SourceAt(piece, elapsed)};
-        if (!std::isfinite(point.source) ||
-            (!points.empty() && point.seconds <= points.back().seconds))
-            continue;
-        if (!points.empty())
-            Refine(timeline, piece, Point{points.back()}, point, 0, points);
-        points.push_back(point);
+    bool isThinned = false;
+};
+
+/// The fewest markers that keep the take close to Live, by splitting where it strays most; past
+/// the cap, those that keep it closest. Work and memory follow the markers, not the clip's length.
+Trace TracePiece(const ClipTimeline& timeline, const Piece& piece)
+{
+    Trace trace;
+    const Point start = timeline.PointAt(piece, piece.fromElapsed);
+    const Point end = timeline.PointAt(piece, piece.toElapsed);
+    if (!std::isfinite(start.source) || !std::isfinite(end.source) ||
+        !(end.seconds > start.seconds))
+        return trace;
+    trace.points = {start, end};
+    std::priority_queue<Stretch> straying;
+    const auto consider = [&](const Point& from, const Point& to) {
+        Stretch stretch = Judge(timeline, piece, from, to);
+        if (!stretch.IsClose())
+            straying.push(stretch);
+    };
+    consider(start, end);
+    while (!straying.empty() && trace.points.size() < kMostStretchMarkers) {
+        const Stretch worst = straying.top();
+        straying.pop();
+        trace.points.push_back(worst.split);
+        consider(worst.from, worst.split);
+        consider(worst.split, worst.to);
     }
-    return points;
+    trace.isThinned = !straying.empty();
+    std::ranges::sort(trace.points, {}, &Point::elapsed);
+    trace.points = Simplify(trace.points);
+    return trace;
 }
 
 std::optional<TakePlan> PlanPiece(const ClipTimeline& timeline, const ClipContent& clip,
                                   const Piece& piece)
 {
-    std::vector<Point> points = Thin(Simplify(TracePiece(timeline, piece)));
-    // A warp so steep that its seconds overflow plays the sample from its start.
-    if (points.size() < 2) {
+    Trace trace = TracePiece(timeline, piece);
+    std::vector<Point>& points = trace.points;
+    const bool playsFromSampleStart = points.size() < 2;
+    if (playsFromSampleStart) {
         const double from = timeline.SecondsAt(piece.fromElapsed);
         const double to = timeline.SecondsAt(piece.toElapsed);
-        points = {{from, 0.0}, {to, to - from}};
+        points = {{piece.fromElapsed, from, 0.0}, {piece.toElapsed, to, to - from}};
     }
     if (!(points.back().seconds > points.front().seconds))
         return std::nullopt;
@@ -231,6 +351,7 @@ std::optional<TakePlan> PlanPiece(const ClipTimeline& timeline, const ClipConten
         .position = points.front().seconds,
         .length = points.back().seconds - points.front().seconds,
         .startOffset = points.front().source,
+        .simplified = {.isThinned = trace.isThinned, .playsFromSampleStart = playsFromSampleStart},
     };
     if (piece.loops)
         plan.section =
@@ -251,14 +372,19 @@ std::optional<TakePlan> PlanPiece(const ClipTimeline& timeline, const ClipConten
     return plan;
 }
 
+/// A loop shorter than one frame of its sample has nothing to repeat: the clip plays on instead.
+bool HoldsNothingToRepeat(const ClipTimeline& timeline, const ClipContent& clip)
+{
+    return !(timeline.LoopLength() > 0) || !(timeline.LoopSampleLength() > clip.frameSeconds);
+}
+
 std::vector<Piece> Divide(const ClipTimeline& timeline, const ClipContent& clip)
 {
     const double total = timeline.Total();
     if (!(total > 0))
         return {};
     double start = clip.loopStart + (clip.loops ? clip.startRelative : 0.0);
-    if (!clip.loops || timeline.LoopLength() <= 0 ||
-        timeline.LoopSampleLength() <= clip.frameSeconds)
+    if (!clip.loops || HoldsNothingToRepeat(timeline, clip))
         return {{0.0, total, start, false}};
 
     if (start >= clip.loopEnd)
@@ -273,13 +399,16 @@ std::vector<Piece> Divide(const ClipTimeline& timeline, const ClipContent& clip)
 
 } // namespace
 
-std::vector<TakePlan> PlanAudioTakes(const ClipContent& clip, const SongClock& clock)
+std::vector<TakePlan> PlanAudioTakes(const ClipContent& clip, const LiveTempo& tempo)
 {
-    const ClipTimeline timeline{clip, clock};
+    const ClipTimeline timeline{clip, tempo};
+    const bool isUnlooped = clip.loops && HoldsNothingToRepeat(timeline, clip);
     std::vector<TakePlan> plans;
     for (const Piece& piece : Divide(timeline, clip)) {
-        if (auto plan = PlanPiece(timeline, clip, piece))
+        if (auto plan = PlanPiece(timeline, clip, piece)) {
+            plan->simplified.isUnlooped = isUnlooped;
             plans.push_back(std::move(*plan));
+        }
     }
     return plans;
 }

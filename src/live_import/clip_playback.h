@@ -1,8 +1,8 @@
 #pragma once
 
+#include "live_import/live_tempo.h"
 #include "live_import/warp_markers.h"
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -11,12 +11,6 @@
 // section of that part as its source, and its item loops.
 
 namespace orvik::live {
-
-/// The project's time line, as the host has it.
-struct SongClock {
-    std::function<double(double beat)> secondsAt;
-    std::function<double(double seconds)> beatAt;
-};
 
 /// An audio clip as Live plays it. Places on the time line are beats. Places in the clip are beats
 /// when it is warped and seconds of its sample when it is not.
@@ -49,6 +43,19 @@ struct StretchPoint {
     double sourceSeconds = 0.0;
 };
 
+/// Where a take plays less than Live does.
+struct Simplifications {
+    /// It bends more often than its stretch markers can follow, and strays where they are fewest.
+    bool isThinned = false;
+    /// Its warp is too steep to count, and it plays from the sample's start at the song's speed.
+    bool playsFromSampleStart = false;
+    /// Its loop holds nothing that could repeat, and it plays on instead.
+    bool isUnlooped = false;
+};
+
+/// The most stretch markers that one take is given.
+constexpr std::size_t kMostStretchMarkers = 8192;
+
 /// One item and its take.
 struct TakePlan {
     double startBeat = 0.0;
@@ -62,10 +69,13 @@ struct TakePlan {
     double startOffset = 0.0;
     /// Empty where the playrate carries the whole clip; else from the item's start to its end.
     std::vector<StretchPoint> stretchMarkers;
+    Simplifications simplified;
 };
 
 /// One plan, or two for a looped clip that begins before its loop: the lead-in plays once. None for
-/// a clip without length.
-std::vector<TakePlan> PlanAudioTakes(const ClipContent& clip, const SongClock& clock);
+/// a clip without length. The plans follow Live's own clock, not the host's cut of it, and hold
+/// every moment within a tenth of a millisecond of the sample and a twentieth of a percent of the
+/// speed at which Live plays it, unless they are thinned.
+std::vector<TakePlan> PlanAudioTakes(const ClipContent& clip, const LiveTempo& tempo);
 
 } // namespace orvik::live

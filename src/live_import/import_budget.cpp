@@ -2,7 +2,6 @@
 
 #include "live_import/audio_clip.h"
 #include "live_import/clip_header.h"
-#include "live_import/live_clock.h"
 #include "live_import/track_builder.h"
 
 namespace orvik::live {
@@ -27,11 +26,6 @@ bool PlanWithinBudget(ImportState& state, std::size_t budget)
     std::size_t spent = state.tempo.events.size();
 
     // The markers follow Live's own clock, so the audio is planned by it, before there are any.
-    const LiveClock liveClock{state.tempo.livePoints};
-    const SongClock clock{
-        .secondsAt = [&](double beat) { return liveClock.SecondsAt(beat); },
-        .beatAt = [&](double seconds) { return liveClock.BeatAt(seconds); },
-    };
     for (const pugi::xml_node track : TracksInBuildOrder(state.set)) {
         // The master's clips get no track.
         if (KindOfTrack(track) == TrackKind::Master)
@@ -42,7 +36,7 @@ bool PlanWithinBudget(ImportState& state, std::size_t budget)
         for (const pugi::xml_node clip : clips.audio.children()) {
             if (spent > budget)
                 return false;
-            std::vector<TakePlan> plans = PlanAudioClip(state, clip, clock);
+            std::vector<TakePlan> plans = PlanAudioClip(state, clip);
             spent += CountObjects(plans);
             state.audioTakes.emplace(clip.internal_object(), std::move(plans));
         }

@@ -17,8 +17,6 @@ namespace orvik::live {
 namespace {
 
 constexpr double kDefaultBpm = 120.0;
-constexpr double kSlowestBpm = 1.0;
-constexpr double kFastestBpm = 960.0;
 
 constexpr int kNumeratorCount = 99;
 constexpr int kDenominatorCount = 5;
@@ -108,26 +106,30 @@ std::optional<TempoPlan> MergeEvents(pugi::xml_node tempos, pugi::xml_node signa
 
     // A change of signature becomes a point on Live's curve, after the tempo points of its beat.
     const std::vector<SignatureChange> changes = ReadSignatureChanges(signatures);
-    TempoPlan plan;
+    std::vector<TempoPoint> livePoints;
     std::vector<TimeSignatureEntry> signatureOf;
-    plan.livePoints.reserve(tempoPoints.size() + changes.size());
+    livePoints.reserve(tempoPoints.size() + changes.size());
     signatureOf.reserve(tempoPoints.size() + changes.size());
     std::size_t next = 0;
     const auto takeTempoPointsUpTo = [&](double beat) {
         for (; next < tempoPoints.size() && tempoPoints[next].beat <= beat; ++next) {
-            plan.livePoints.push_back(tempoPoints[next]);
+            livePoints.push_back(tempoPoints[next]);
             signatureOf.push_back(kSameSignature);
         }
     };
     for (const SignatureChange& change : changes) {
         takeTempoPointsUpTo(change.beat + kSamePlace);
-        plan.livePoints.push_back(
-            {.beat = change.beat, .bpm = LiveBpmAt(tempoPoints, change.beat)});
+        livePoints.push_back({.beat = change.beat, .bpm = LiveBpmAt(tempoPoints, change.beat)});
         signatureOf.push_back(change.signature);
     }
     takeTempoPointsUpTo(std::numeric_limits<double>::infinity());
 
-    std::optional<std::vector<HostTempoPoint>> cut = CutTempoRamps(plan.livePoints, mostMarkers);
+    // Without a point the project keeps its own tempo, which the default curve is.
+    TempoPlan plan;
+    if (livePoints.empty())
+        return plan;
+    plan.live = LiveTempo{livePoints};
+    std::optional<std::vector<HostTempoPoint>> cut = CutTempoRamps(plan.live, mostMarkers);
     if (!cut)
         return std::nullopt;
     plan.events.reserve(cut->size());
@@ -178,7 +180,8 @@ std::optional<TempoPlan> PlanTempoMap(const LiveSet& set, std::size_t mostMarker
     if (isSteady) {
         const TimeSignatureEntry signature =
             ReadSignature(signatures.first_child()).value_or(kSameSignature);
-        plan = TempoPlan{.events = {{0.0, *bpm, signature}}, .livePoints = {{0.0, *bpm}}};
+        plan = TempoPlan{.events = {{0.0, *bpm, signature}},
+                         .live = LiveTempo{std::array{TempoPoint{0.0, *bpm}}}};
     } else {
         plan = MergeEvents(tempos, signatures, mostMarkers);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "live_import/live_set.h"
-#include "live_import/tempo_ramps.h"
+#include "live_import/live_tempo.h"
 
 #include <cstddef>
 #include <optional>
@@ -33,8 +33,8 @@ struct TempoEvent {
 struct TempoPlan {
     /// The project's markers in order of time: Live's ramps cut into the host's.
     std::vector<TempoEvent> events;
-    /// Live's own curve, in order of beats, which the markers follow.
-    std::vector<TempoPoint> livePoints;
+    /// What the markers follow: where the set has no tempo that can be read, the host's default.
+    LiveTempo live;
     /// The project starts at the tempo of the first marker rather than its own.
     bool setsTempo = false;
 };

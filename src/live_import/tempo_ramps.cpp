@@ -3,126 +3,173 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace orvik::live {
 namespace {
 
 constexpr double kSecondsPerMinute = 60.0;
 
-/// Tempi closer than this share of either are one tempo.
-constexpr double kSameBpm = 1e-9;
-
-/// How far a beat may drift over one of Live's ramps were the host's ramps linear in beats.
-constexpr double kMostDriftSeconds = 0.00025;
-
-/// How far, as a share, the host's tempo may part from Live's inside one piece of a ramp.
-constexpr double kMostTempoGap = 0.00025;
-
 constexpr int kMostPieces = 1024;
 
-bool AreSameBpm(double a, double b)
+/// Where inside each piece the host's time is held to Live's, as shares of its beats.
+constexpr double kCheckedShares[] = {0.25, 0.5, 0.75, 1.0};
+
+/// The host's seconds into a piece that glides from `fromBpm` to `toBpm` evenly in time over so
+/// many beats, at a beat that far into it.
+double SecondsIfLinearInTime(double fromBpm, double toBpm, double beats, double into)
 {
-    return std::abs(a - b) <= kSameBpm * std::max(a, b);
+    const double duration = 2.0 * beats * kSecondsPerMinute / (fromBpm + toBpm);
+    const double bpmPerSecond = (toBpm - fromBpm) / duration;
+    // The root of bpmPerSecond / 2 t^2 + fromBpm t = 60 into, in a form that cancels nothing.
+    return 2.0 * kSecondsPerMinute * into /
+           (fromBpm + std::sqrt(fromBpm * fromBpm + 2.0 * bpmPerSecond * kSecondsPerMinute * into));
 }
 
-/// Live's seconds from the start of a ramp to a beat inside it.
-double SecondsIntoRamp(TempoPoint from, TempoPoint to, double beat)
+double SecondsIfLinearInBeats(double fromBpm, double toBpm, double beats, double into)
 {
+    return SecondsIntoRamp({0.0, fromBpm}, {beats, toBpm}, into);
+}
+
+/// A ramp of Live's cut into pieces.
+struct RampCut {
+    /// Where each piece ends, the last at the ramp's end.
+    std::vector<double> endBeats;
+    /// The host's tempo there.
+    std::vector<double> endBpms;
+};
+
+/// The ramp cut into that many pieces. Each piece glides evenly in time, so its mean tempo is that
+/// of its ends: the tempo at each end is chosen to make that mean Live's, and the piece as long as
+/// Live plays it. The pieces' ends keep one ratio of tempo, so that each takes as long as the next
+/// and parts as far from Live's curve. As a piece's mean lies below the middle of its ends' tempi,
+/// the host's tempi swing about Live's by a share of the first piece's tempo, which would be large
+/// at the slow end of a ramp that slows: a first piece of a smaller ratio keeps the swing small.
+RampCut CutRamp(TempoPoint from, TempoPoint to, int pieces)
+{
+    const double firstShare = 1.0 / std::sqrt(2.0);
+    const double logRatioPerPiece = std::log(to.bpm / from.bpm) / (pieces - 1 + firstShare);
     const double bpmPerBeat = (to.bpm - from.bpm) / (to.beat - from.beat);
-    return kSecondsPerMinute / bpmPerBeat * std::log1p(bpmPerBeat * (beat - from.beat) / from.bpm);
-}
-
-/// Enough pieces that the host's law and the other one each keep every beat of the ramp in time.
-int PieceCount(TempoPoint from, TempoPoint to)
-{
-    const double beats = to.beat - from.beat;
-    const double logMeanBpm = (to.bpm - from.bpm) / std::log(to.bpm / from.bpm);
-    const double meanBpm = (from.bpm + to.bpm) / 2.0;
-    // The two laws part by this in one piece, and by a square less in each of n.
-    const double drift = beats * kSecondsPerMinute * (1.0 / logMeanBpm - 1.0 / meanBpm);
-    // A straight line in time parts from Live's curve by half the square of this, as a share.
-    const double spread = std::abs(to.bpm - from.bpm) / (to.bpm + from.bpm);
-    const double pieces = std::max(std::sqrt(std::abs(drift) / kMostDriftSeconds),
-                                   spread / std::sqrt(2.0 * kMostTempoGap));
-    return std::clamp(static_cast<int>(std::ceil(pieces)), 1, kMostPieces);
-}
-
-/// Adds the points inside a ramp and returns the host's tempo at its end. Each piece glides
-/// evenly in time, so its mean tempo is that of its ends: the tempo at each end is chosen to make
-/// that mean Live's, and the piece as long as Live plays it.
-double AddRampPieces(std::vector<HostTempoPoint>& host, TempoPoint from, double startBpm,
-                     TempoPoint to)
-{
-    const int pieces = PieceCount(from, to);
-    const double step = (to.beat - from.beat) / pieces;
+    RampCut cut;
+    cut.endBeats.reserve(pieces);
+    cut.endBpms.reserve(pieces);
     double beat = from.beat;
     double seconds = 0.0;
-    double bpm = startBpm;
+    double bpm = from.bpm;
     for (int piece = 1; piece <= pieces; ++piece) {
-        const double endBeat = piece == pieces ? to.beat : from.beat + piece * step;
+        const double liveBpm = from.bpm * std::exp(logRatioPerPiece * (piece - 1 + firstShare));
+        const double endBeat =
+            piece == pieces
+                ? to.beat
+                : std::clamp(from.beat + (liveBpm - from.bpm) / bpmPerBeat, beat, to.beat);
         const double endSeconds = SecondsIntoRamp(from, to, endBeat);
-        const double meanBpm = (endBeat - beat) * kSecondsPerMinute / (endSeconds - seconds);
-        bpm = std::max(2.0 * meanBpm - bpm, meanBpm / 2.0);
+        if (endSeconds > seconds) {
+            const double meanBpm = (endBeat - beat) * kSecondsPerMinute / (endSeconds - seconds);
+            bpm = std::clamp(2.0 * meanBpm - bpm, kSlowestBpm, kFastestBpm);
+        }
+        cut.endBeats.push_back(endBeat);
+        cut.endBpms.push_back(bpm);
         beat = endBeat;
         seconds = endSeconds;
-        if (piece < pieces)
-            host.push_back({.beat = beat, .bpm = bpm, .ramps = true});
     }
-    return bpm;
+    return cut;
 }
 
-/// Of the points at one beat, the first ends what comes before and the last begins what follows.
-std::vector<int> PointsThatMatter(std::span<const TempoPoint> points)
+/// The farthest that the host, under either law, plays a beat of the ramp from Live's time, when
+/// both start it at once.
+double WorstDrift(TempoPoint from, TempoPoint to, const RampCut& cut)
 {
-    std::vector<int> kept;
-    for (int first = 0; first < std::ssize(points);) {
-        int last = first;
-        while (last + 1 < std::ssize(points) &&
-               points[last + 1].beat - points[first].beat <= kSamePlace)
-            ++last;
-        if (first != last && !kept.empty())
-            kept.push_back(first);
-        kept.push_back(last);
-        first = last + 1;
-    }
-    return kept;
-}
-
-/// Stops once it has cut more than `mostPoints`.
-std::vector<HostTempoPoint> CutUpTo(std::span<const TempoPoint> points, std::size_t mostPoints)
-{
-    const std::vector<int> kept = PointsThatMatter(points);
-    std::vector<HostTempoPoint> host;
-    // The host's tempo where the ramp that the last point began ends, when it began one.
-    bool isAfterRamp = false;
-    double rampEndBpm = 0.0;
-    for (std::size_t k = 0; k < kept.size() && host.size() <= mostPoints; ++k) {
-        const TempoPoint& point = points[kept[k]];
-        const TempoPoint* next = k + 1 < kept.size() ? &points[kept[k + 1]] : nullptr;
-        const bool isStep = next && next->beat - point.beat <= kSamePlace;
-        const bool ramps = next && !isStep && !AreSameBpm(next->bpm, point.bpm);
-
-        double bpm = point.bpm;
-        if (isAfterRamp && isStep) {
-            bpm = rampEndBpm;
-        } else if (isAfterRamp && !AreSameBpm(rampEndBpm, bpm)) {
-            // A change too small to hear, so that no beat after the ramp drifts.
-            host.push_back({.beat = point.beat, .bpm = rampEndBpm});
+    double worst = 0.0;
+    double linearInTime = 0.0;
+    double linearInBeats = 0.0;
+    double beat = from.beat;
+    double bpm = from.bpm;
+    for (std::size_t piece = 0; piece < cut.endBeats.size(); ++piece) {
+        const double beats = cut.endBeats[piece] - beat;
+        const double endBpm = cut.endBpms[piece];
+        if (beats <= 0.0)
+            continue;
+        for (const double share : kCheckedShares) {
+            const double into = share * beats;
+            const double live = SecondsIntoRamp(from, to, beat + into);
+            worst = std::max(
+                {worst,
+                 std::abs(linearInTime + SecondsIfLinearInTime(bpm, endBpm, beats, into) - live),
+                 std::abs(linearInBeats + SecondsIfLinearInBeats(bpm, endBpm, beats, into) -
+                          live)});
         }
-        host.push_back({.beat = point.beat, .bpm = bpm, .ramps = ramps, .source = kept[k]});
-        isAfterRamp = ramps;
-        if (ramps)
-            rampEndBpm = AddRampPieces(host, point, bpm, *next);
+        linearInTime += SecondsIfLinearInTime(bpm, endBpm, beats, beats);
+        linearInBeats += SecondsIfLinearInBeats(bpm, endBpm, beats, beats);
+        beat = cut.endBeats[piece];
+        bpm = endBpm;
     }
-    return host;
+    return worst;
+}
+
+/// Fewer pieces than this never hold a ramp within the drift. Over a piece whose tempo changes by a
+/// ratio of r, the two laws part by about ln(r)^2 / 12 of its time, and the pieces of a cut into n
+/// have each an n-th of the ramp's ratio and time.
+int LeastPieces(TempoPoint from, TempoPoint to)
+{
+    const double logRatio = std::log(to.bpm / from.bpm);
+    const double drift = SecondsIntoRamp(from, to, to.beat) * logRatio * logRatio / 12.0;
+    return std::clamp(static_cast<int>(std::sqrt(drift / kMostRampDriftSeconds)), 1, kMostPieces);
+}
+
+/// The fewest pieces that hold every beat of a ramp within the drift.
+RampCut CutRampFinely(TempoPoint from, TempoPoint to)
+{
+    int pieces = LeastPieces(from, to);
+    RampCut cut = CutRamp(from, to, pieces);
+    while (pieces < kMostPieces && !(WorstDrift(from, to, cut) <= kMostRampDriftSeconds))
+        cut = CutRamp(from, to, ++pieces);
+    return cut;
 }
 
 } // namespace
 
-std::optional<std::vector<HostTempoPoint>> CutTempoRamps(std::span<const TempoPoint> points,
+std::optional<std::vector<HostTempoPoint>> CutTempoRamps(const LiveTempo& tempo,
                                                          std::size_t mostPoints)
 {
-    std::vector<HostTempoPoint> host = CutUpTo(points, mostPoints);
+    const std::span<const TempoKnot> knots = tempo.Knots();
+    // A set that must need more is refused before the work of cutting it.
+    std::size_t leastPoints = knots.size();
+    for (std::size_t k = 0; k < knots.size() && leastPoints <= mostPoints; ++k) {
+        if (tempo.RampsAfter(k))
+            leastPoints +=
+                LeastPieces({knots[k].beat, knots[k].bpm}, {knots[k + 1].beat, knots[k + 1].bpm}) -
+                1;
+    }
+    if (leastPoints > mostPoints)
+        return std::nullopt;
+
+    std::vector<HostTempoPoint> host;
+    std::optional<double> rampEndBpm;
+    for (std::size_t k = 0; k < knots.size(); ++k) {
+        // The cut stops there, so that a hostile set costs no more than the ceiling.
+        if (host.size() > mostPoints)
+            return std::nullopt;
+        const TempoKnot& knot = knots[k];
+        const std::optional<double> arriving = std::exchange(rampEndBpm, std::nullopt);
+        const bool isStep = k + 1 < knots.size() && knots[k + 1].beat - knot.beat <= kSamePlace;
+        std::optional<RampCut> cut;
+        if (tempo.RampsAfter(k))
+            cut = CutRampFinely({knot.beat, knot.bpm}, {knots[k + 1].beat, knots[k + 1].bpm});
+
+        // The first point of a step ends the ramp before it.
+        const double bpm = arriving && isStep ? *arriving : knot.bpm;
+        // A change too small to hear, so that no beat after the ramp drifts.
+        if (arriving && !AreSameBpm(*arriving, bpm))
+            host.push_back({.beat = knot.beat, .bpm = *arriving});
+        host.push_back(
+            {.beat = knot.beat, .bpm = bpm, .ramps = cut.has_value(), .source = knot.source});
+        if (!cut)
+            continue;
+        for (std::size_t piece = 0; piece + 1 < cut->endBeats.size(); ++piece)
+            host.push_back(
+                {.beat = cut->endBeats[piece], .bpm = cut->endBpms[piece], .ramps = true});
+        rampEndBpm = cut->endBpms.back();
+    }
     if (host.size() > mostPoints)
         return std::nullopt;
     return host;

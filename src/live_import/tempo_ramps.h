@@ -1,23 +1,15 @@
 #pragma once
 
+#include "live_import/live_tempo.h"
+
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <vector>
 
-// Live's tempo moves linearly in beats between two points at different beats, and two points at one
-// beat make a sudden change. The host's own ramps follow another law, so a ramp of Live's becomes
-// several of the host's, short enough that the two laws cannot tell them apart.
+// The host's ramps follow another law than Live's, so a ramp of Live's becomes several of the
+// host's, short enough that the two laws cannot tell them apart.
 
 namespace orvik::live {
-
-/// Places that are closer than this, in beats or in seconds, are one place.
-constexpr double kSamePlace = 0.0005;
-
-struct TempoPoint {
-    double beat = 0.0;
-    double bpm = 0.0;
-};
 
 /// A point of the host's tempo map.
 struct HostTempoPoint {
@@ -25,16 +17,20 @@ struct HostTempoPoint {
     double bpm = 0.0;
     /// The tempo glides to the next point's.
     bool ramps = false;
-    /// The index of the point of Live's that lies here, for what else it carries.
+    /// The index of the point of the set's that lies here, for what else it carries.
     int source = -1;
 };
 
-/// Live's points, in order of beats, made into the host's. Points at one beat keep only the first
-/// and the last, and only the last at the start. Each point of the result lies at the time at which
-/// Live plays its beat when the host's ramps are linear in time, and within a quarter of a
-/// millisecond of it when they are linear in beats. Nothing once it would hold more than
-/// `mostPoints`: the cut stops there, so a hostile set costs no more than the ceiling.
-std::optional<std::vector<HostTempoPoint>> CutTempoRamps(std::span<const TempoPoint> points,
+/// How far from Live's time the host may play a beat inside one of Live's ramps.
+constexpr double kMostRampDriftSeconds = 0.001;
+
+/// Live's curve made into the host's points, as few as keep each beat within the drift above.
+/// Where the host's ramps glide linearly in time, each point lies at the time at which Live plays
+/// its beat, unless the host's tempo there would leave Live's range, and every beat between lies
+/// within the drift of it. Were they linear in beats, each ramp would instead end up to the drift
+/// late: those delays have one sign, so over a song of ramps they add up. Nothing when the cut
+/// would hold more than `mostPoints`.
+std::optional<std::vector<HostTempoPoint>> CutTempoRamps(const LiveTempo& tempo,
                                                          std::size_t mostPoints);
 
 } // namespace orvik::live

@@ -52,16 +52,33 @@ double WarpMap::SampleSecondsAt(double beat) const
     return from.sampleSeconds + share * (to.sampleSeconds - from.sampleSeconds);
 }
 
-std::vector<double> WarpMap::BendsBetween(double firstBeat, double lastBeat) const
+double WarpMap::SlopeOf(std::vector<WarpMarker>::const_iterator segmentEnd) const
 {
-    std::vector<double> bends;
+    if (markers_.size() < 2)
+        return secondsPerBeat_;
+    segmentEnd = std::clamp(segmentEnd, markers_.begin() + 1, markers_.end() - 1);
+    const WarpMarker& from = *std::prev(segmentEnd);
+    return (segmentEnd->sampleSeconds - from.sampleSeconds) / (segmentEnd->beat - from.beat);
+}
+
+double WarpMap::SlopeBefore(double beat) const
+{
+    return SlopeOf(std::ranges::lower_bound(markers_, beat, {}, &WarpMarker::beat));
+}
+
+double WarpMap::SlopeAfter(double beat) const
+{
+    return SlopeOf(std::ranges::upper_bound(markers_, beat, {}, &WarpMarker::beat));
+}
+
+std::span<const WarpMarker> WarpMap::BendsBetween(double firstBeat, double lastBeat) const
+{
     if (markers_.size() < 3)
-        return bends;
-    for (auto marker = markers_.begin() + 1; marker + 1 != markers_.end(); ++marker) {
-        if (marker->beat > firstBeat && marker->beat < lastBeat)
-            bends.push_back(marker->beat);
-    }
-    return bends;
+        return {};
+    const std::span<const WarpMarker> inner{markers_.begin() + 1, markers_.end() - 1};
+    const auto first = std::ranges::upper_bound(inner, firstBeat, {}, &WarpMarker::beat);
+    const auto last = std::ranges::lower_bound(first, inner.end(), lastBeat, {}, &WarpMarker::beat);
+    return {first, last};
 }
 
 } // namespace orvik::live

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <span>
 #include <vector>
 
 namespace orvik::live {
@@ -26,10 +27,18 @@ public:
 
     [[nodiscard]] double SampleSecondsAt(double beat) const;
 
-    /// The beats strictly between the two at which the slope changes, in order.
-    [[nodiscard]] std::vector<double> BendsBetween(double firstBeat, double lastBeat) const;
+    /// Sample seconds per beat just before and just after the beat.
+    [[nodiscard]] double SlopeBefore(double beat) const;
+    [[nodiscard]] double SlopeAfter(double beat) const;
+
+    /// The markers strictly between the two beats at which the slope changes, in order.
+    [[nodiscard]] std::span<const WarpMarker> BendsBetween(double firstBeat, double lastBeat) const;
 
 private:
+    /// The slope of the segment that ends at `segmentEnd`, which is clamped to one that has two
+    /// markers.
+    [[nodiscard]] double SlopeOf(std::vector<WarpMarker>::const_iterator segmentEnd) const;
+
     std::vector<WarpMarker> markers_;
     double secondsPerBeat_;
 };

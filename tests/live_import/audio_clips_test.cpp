@@ -59,10 +59,11 @@ protected:
         return Utf8FromPath(file);
     }
 
-    /// Imports one track for each clip, all on a sample of 16 seconds.
-    void ImportClips(const std::vector<LiveClip>& clips, const std::string& tempo)
+    /// Imports one track for each clip, all on one sample of that length.
+    void ImportClips(const std::vector<LiveClip>& clips, const std::string& tempo,
+                     double sampleSeconds = 16)
     {
-        const std::string sample = Sample("loop.wav", 16);
+        const std::string sample = Sample("loop.wav", sampleSeconds);
         std::vector<std::string> texts;
         for (const LiveClip& clip : clips)
             texts.push_back(ClipText(clip, sample));
@@ -112,6 +113,41 @@ protected:
     const Take& TakeOf(int track, int item = 0)
     {
         return *project().Tracks()[track]->items.at(item)->ActiveTake();
+    }
+
+    struct Strayed {
+        double sampleSeconds = 0;
+        double speedShare = 0;
+    };
+
+    /// How far, at the worst of many moments, the track plays from what Live plays of the clip.
+    Strayed StrayFromLive(int track, const LiveClip& clip, const LiveTempo& tempo)
+    {
+        constexpr int kMoments = 2000;
+        const LiveReference live{.tempo = tempo};
+        constexpr double kSeamSeconds = 0.010;
+        const std::optional<LiveLoopSamples> loop = LiveReference::LoopSamples(clip);
+        Strayed worst;
+        for (int moment = 0; moment < kMoments; ++moment) {
+            const double seconds =
+                live.StartSeconds(clip) + live.LengthSeconds(clip) * (moment + 0.5) / kMoments;
+            const std::optional<LivePlayback> expected = live.PlaybackAt(clip, seconds);
+            if (!expected)
+                continue;
+            std::optional<TakePlayback> played;
+            for (const auto& item : project().Tracks()[track]->items) {
+                if (!played)
+                    played = PlaybackAt(*item, seconds);
+            }
+            if (!played)
+                return {INFINITY, INFINITY};
+            const double apart = SampleSecondsApart(played->sourceSeconds, expected->sampleSeconds,
+                                                    loop, kSeamSeconds);
+            worst.sampleSeconds = std::max(worst.sampleSeconds, apart);
+            worst.speedShare =
+                std::max(worst.speedShare, std::abs(played->speed / expected->speed - 1));
+        }
+        return worst;
     }
 };
 
@@ -194,6 +230,72 @@ TEST_F(AudioClips, FollowTheClipsBeatsWhereTheTempoChangesInsideThem)
             ExpectHeard(0, {{beat, beat / 2, tempo.BpmAt(seconds) / 120}});
         }
     }
+}
+
+TEST_F(AudioClips, PlayAsLiveDoesUnderTempoThatBendsAndBendsBack)
+{
+    // A loop this long over ramps this many bends more often than a take's markers can follow at
+    // Live's speed, and keeps to Live's sample seconds.
+    constexpr double kThinnedSpeedShare = 0.002;
+    const struct {
+        const char* name;
+        std::vector<LiveTempo::Point> tempo;
+        LiveClip clip;
+        double sampleSeconds;
+        double mostSpeedShare;
+    } cases[] = {
+        {"up and back down",
+         {{0, 120}, {8, 140}, {16, 120}},
+         {.start = 0, .end = 16, .loopEnd = 16, .warpMarkers = {{0, 0}, {16, 8}}},
+         9,
+         0.001},
+        {"swings of a third",
+         Swings(60, 180, 8, 64),
+         {.start = 0, .end = 64, .loopEnd = 64, .warpMarkers = {{0, 0}, {64, 16}}},
+         17,
+         0.001},
+        {"a loop of 32 beats",
+         Swings(120, 150, 8, 256),
+         {.start = 0, .end = 256, .loopEnd = 32, .loops = true, .warpMarkers = {{0, 0}, {32, 8}}},
+         9,
+         0.001},
+        {"a loop of 400 beats",
+         Swings(120, 150, 8, 1000),
+         {.start = 0,
+          .end = 1000,
+          .loopEnd = 400,
+          .loops = true,
+          .warpMarkers = {{0, 0}, {400, 16}}},
+         17,
+         kThinnedSpeedShare},
+    };
+    for (const auto& [name, tempo, clip, sampleSeconds, mostSpeedShare] : cases) {
+        SCOPED_TRACE(name);
+        ImportClips({clip}, TempoThrough(tempo), sampleSeconds);
+        const Strayed strayed = StrayFromLive(0, clip, LiveTempo{tempo});
+        std::fprintf(stderr, "%s: %zu stretch markers, %.3f ms and %.4f %% from Live\n", name,
+                     TakeOf(0).stretchMarkers.size(), strayed.sampleSeconds * 1000,
+                     strayed.speedShare * 100);
+        EXPECT_LE(strayed.sampleSeconds, 0.001);
+        EXPECT_LE(strayed.speedShare, mostSpeedShare);
+    }
+}
+
+TEST_F(AudioClips, SpendTheMostMarkersATakeMayHaveWhereItBendsMost)
+{
+    // 200 beats with a warp marker every hundredth of a beat: those of the last 40 beats lie 4 ms
+    // off the line, the rest a fifth of a millisecond. Together they bend too often to follow.
+    LiveClip clip{.start = 0, .end = 200, .loopEnd = 200};
+    for (int i = 0; i <= 20'000; ++i) {
+        const double off = i % 2 == 0 ? 0.0 : i > 16'000 ? 0.004 : 0.0002;
+        clip.warpMarkers.push_back({i / 100.0, i / 200.0 + off});
+    }
+    ImportClips({clip}, SteadyTempo(120), 101);
+    const Strayed strayed = StrayFromLive(0, clip, LiveTempo{{{0, 120}}});
+    std::fprintf(stderr, "%zu stretch markers, %.3f ms from Live\n",
+                 TakeOf(0).stretchMarkers.size(), strayed.sampleSeconds * 1000);
+    EXPECT_LE(TakeOf(0).stretchMarkers.size(), 8192U);
+    EXPECT_LE(strayed.sampleSeconds, 0.001);
 }
 
 TEST_F(AudioClips, RepeatTheirLoopAsAPartOfTheSample)

@@ -575,7 +575,9 @@ protected:
     /// The hook's result, and the most memory that the import and its deferred steps held.
     std::pair<int, double> ImportMeasured(const std::filesystem::path& file)
     {
+        // Each import replaces the project, as opening a set does.
         StateContext context;
+        GiveWayOnFirstLine(host, context);
         const MemoryPeak peak;
         const int result =
             orvik::live::PrepareImportHook({})->load(orvik::PathToUtf8(file).c_str(), &context);
@@ -649,6 +651,33 @@ TEST_F(HostileSetMemory, StaysFarBelowWhatAHostCanSpare)
     std::fprintf(stderr, "live12-huge: peak %.0f MB\n", megabytes);
     EXPECT_EQ(loaded, orvik::live::kLoaded);
     EXPECT_GT(project().TrackCount(), 0);
+}
+
+TEST_F(HostileSetMemory, PlanALoopOfThousandsOfPassesUnderABendingTempoInBoundedTimeAndMemory)
+{
+    constexpr int kPasses = 4096;
+    const std::string clip = fmt::format(
+        R"(<AudioClip><Name Value="Loop"/><CurrentStart Value="0"/><CurrentEnd Value="{}"/>{}
+<IsWarped Value="true"/><WarpMarkers><WarpMarker BeatTime="0" SecTime="0"/>
+<WarpMarker BeatTime="0.5" SecTime="0.2"/><WarpMarker BeatTime="1" SecTime="0.5"/></WarpMarkers>
+</AudioClip>)",
+        kPasses, LoopText(0, 1, true));
+    const std::vector<LiveTempo::Point> bending = Swings(120, 150, 1, kPasses);
+    for (const int clips : {1, 8}) {
+        std::string tracks;
+        for (int track = 1; track <= clips; ++track)
+            tracks += TrackText("AudioTrack", track, "Loop", -1, SequencerText(clip, ""));
+        const std::string set = LiveSetText(12, tracks, TempoThrough(bending));
+        const auto start = std::chrono::steady_clock::now();
+        const auto [loaded, megabytes] = ImportMeasured(WriteResourceFile("Set.als", set));
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::fprintf(stderr, "%d clips of %d passes, a %zu KB set: peak %.0f MB, %.2f s\n", clips,
+                     kPasses, set.size() >> 10, megabytes, seconds);
+        EXPECT_EQ(loaded, orvik::live::kLoaded);
+        EXPECT_LT(megabytes, 1536);
+        EXPECT_LT(seconds, 5 * clips);
+    }
 }
 
 } // namespace

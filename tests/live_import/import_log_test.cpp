@@ -69,7 +69,7 @@ TEST_F(ImportLog, WarnsOfClipsThatCannotLoopAsTheyDid)
     EXPECT_THAT(
         state.clipWarnings,
         ElementsAre("WARN: ?Bad AudClip Import: Trk 1 Drums bar 3 (QN 8.000000) Clip Beat "
-                    "LoopStart=4.000000",
+                    "LoopStart=4.000000: its loop has no length, so it is imported unlooped",
                     "WARN: Bad MIDI Clip Import: Trk 1 Drums bar 4 (QN 12.000000) Clip Clip "
                     "LoopStart=-1.000000 StartRel=0.000000"));
     EXPECT_THAT(state.log, HasSubstr("\n AudioClip: BeatItem8"));
@@ -95,6 +95,47 @@ TEST_F(ImportLog, RemembersEveryMidiClipThatPlaysWithAGroove)
     EXPECT_EQ(state.grooveWarnings[1].grooveId, "7");
     EXPECT_EQ(state.grooveWarnings[1].trackName, "Keys");
     EXPECT_DOUBLE_EQ(state.grooveWarnings[1].startBeat, 10);
+}
+
+TEST_F(ImportLog, SaysWhereATakePlaysLessThanLiveDoes)
+{
+    std::string zigzag;
+    for (int i = 0; i <= 20'000; ++i) {
+        zigzag += fmt::format(R"(<WarpMarker BeatTime="{}" SecTime="{}"/>)", i / 100.0,
+                              i / 200.0 + (i % 2) * 0.004);
+    }
+    const struct {
+        const char* name;
+        std::string loop;
+        std::string warp;
+    } clips[] = {
+        {"Bendy", standin::LoopText(0, 200, false), zigzag},
+        {"Steep", standin::LoopText(0, 200, false),
+         R"(<WarpMarker BeatTime="0" SecTime="0"/><WarpMarker BeatTime="1e-297" SecTime="1e10"/>)"},
+        {"Still", standin::LoopText(2, 2, true),
+         R"(<WarpMarker BeatTime="0" SecTime="0"/><WarpMarker BeatTime="8" SecTime="4"/>)"},
+        {"Plain", standin::LoopText(0, 4, true),
+         R"(<WarpMarker BeatTime="0" SecTime="0"/><WarpMarker BeatTime="8" SecTime="4"/>)"},
+    };
+    std::string tracks;
+    int id = 0;
+    for (const auto& [name, loop, warp] : clips) {
+        const std::string clip = fmt::format(
+            R"(<AudioClip><Name Value="{}"/><CurrentStart Value="0"/><CurrentEnd Value="200"/>{}
+<IsWarped Value="true"/><WarpMarkers>{}</WarpMarkers></AudioClip>)",
+            name, loop, warp);
+        tracks +=
+            standin::TrackText("AudioTrack", ++id, name, -1, standin::SequencerText(clip, ""));
+    }
+    const ImportState& state = Import(standin::LiveSetText(12, tracks, standin::SteadyTempo(120)));
+
+    EXPECT_THAT(state.clipWarnings,
+                ElementsAre(HasSubstr("Clip Bendy: it bends more often than 8192 stretch markers "
+                                      "can follow, so it strays from Live"),
+                            HasSubstr("Clip Steep: its warp is too steep to follow, so it plays "
+                                      "from the sample's start"),
+                            HasSubstr("Clip Still LoopStart=2.000000: its loop has no length, so "
+                                      "it is imported unlooped")));
 }
 
 TEST_F(ImportLog, NamesTheSampleFoundByThePathRelativeToTheSet)

@@ -203,23 +203,6 @@ void CompareNoteOns(const LiveReference& live, const LiveTrack& liveTrack, const
     }
 }
 
-/// Sample seconds apart. A loop's end and its start are one moment, so where either second lies
-/// at that seam, one that is a single pass off is as near as the pass allows; anywhere else a pass
-/// off is a take that runs on past the loop, and counts in full.
-double SampleDistance(double played, double expected, const std::optional<LiveLoopSamples>& loop)
-{
-    const double apart = std::abs(played - expected);
-    if (!loop)
-        return apart;
-    const auto isAtSeam = [&](double seconds) {
-        return std::abs(seconds - loop->startSeconds) <= kSameSampleSeconds ||
-               std::abs(seconds - loop->endSeconds) <= kSameSampleSeconds;
-    };
-    if (!isAtSeam(played) && !isAtSeam(expected))
-        return apart;
-    return std::min(apart, std::abs(apart - std::abs(loop->endSeconds - loop->startSeconds)));
-}
-
 const Item* AudioItemAt(const Track& track, double seconds)
 {
     const Item* found = nullptr;
@@ -252,8 +235,9 @@ void CompareAudio(const LiveReference& live, const LiveTrack& liveTrack, const T
                            : std::string{"nothing"});
             };
             tallies.samples.Count(
-                played && SampleDistance(played->sourceSeconds, expected->sampleSeconds,
-                                         LiveReference::LoopSamples(clip)) <= kSameSampleSeconds,
+                played && SampleSecondsApart(played->sourceSeconds, expected->sampleSeconds,
+                                             LiveReference::LoopSamples(clip),
+                                             kSameSampleSeconds) <= kSameSampleSeconds,
                 [&] { return describe(fmt::format("{:.4f} s", expected->sampleSeconds)); });
             tallies.speeds.Count(
                 played && std::abs(played->speed / expected->speed - 1) <= kSameSpeedShare,

@@ -238,7 +238,10 @@ TEST(WarpMarkers, MapBeatsToTheSampleAndGoOnInTheSlopeOfTheEndSegments)
     };
     for (const auto& [beat, seconds] : beatsAndSeconds)
         EXPECT_DOUBLE_EQ(warp.SampleSecondsAt(beat), seconds) << beat;
-    EXPECT_THAT(warp.BendsBetween(0, 8.5), testing::ElementsAre(4, 8));
+    std::vector<double> bends;
+    for (const WarpMarker& bend : warp.BendsBetween(0, 8.5))
+        bends.push_back(bend.beat);
+    EXPECT_THAT(bends, testing::ElementsAre(4, 8));
 
     const WarpMap unmarked{{}, 0.25};
     EXPECT_DOUBLE_EQ(unmarked.SampleSecondsAt(4), 1);

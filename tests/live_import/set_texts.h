@@ -1,11 +1,15 @@
 #pragma once
 
+#include "tests/support/live_reference.h"
+
 #include <fmt/format.h>
 #include <zlib.h>
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Small Live sets, written as the parts of them that the importer reads.
 
@@ -47,6 +51,25 @@ inline std::string SteadyTempo(double bpm)
 {
     return MainTrackText(fmt::format(R"(<FloatEvent Time="-63072000" Value="{}"/>)", bpm),
                          kFourFour);
+}
+
+/// A master whose tempo runs through these points, and holds before the first, in 4/4.
+inline std::string TempoThrough(std::span<const LiveTempo::Point> points)
+{
+    std::string events =
+        fmt::format(R"(<FloatEvent Time="-63072000" Value="{}"/>)", points.front().bpm);
+    for (const auto& [beat, bpm] : points)
+        events += fmt::format(R"(<FloatEvent Time="{}" Value="{}"/>)", beat, bpm);
+    return MainTrackText(events, kFourFour);
+}
+
+/// Ramps that swing between two tempi every so many beats, up to the last beat.
+inline std::vector<LiveTempo::Point> Swings(double low, double high, double every, double last)
+{
+    std::vector<LiveTempo::Point> points;
+    for (int i = 0; i * every <= last; ++i)
+        points.push_back({i * every, i % 2 ? high : low});
+    return points;
 }
 
 inline std::string LoopText(double start, double end, bool loops, double startRelative = 0)

@@ -1,7 +1,9 @@
 #include "tests/live_import/set_texts.h"
 #include "tests/support/dll_test.h"
+#include "tests/support/live_reference.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace standin {
 namespace {
@@ -59,6 +61,9 @@ TEST_F(SetTiming, PlaysEveryBeatOfLivesRampsWhereLiveDoesUnderEitherLawOfTheHost
     constexpr std::string_view kSignatures = R"(<EnumEvent Time="-63072000" Value="201"/>
 <EnumEvent Time="1" Value="200"/>)";
     constexpr LiveTime kLive[] = {{2, 1.150728}, {4, 2.772589}, {8, 4.306893}, {16, 9.136040}};
+    // Were the host's ramps linear in beats, each of Live's ramps before a beat would play it up to
+    // a millisecond late: the change of signature splits the first glide in two.
+    constexpr int kRampsBefore[] = {2, 2, 3, 3};
     StartExtension();
     ASSERT_EQ(OpenProject(host, WriteResourceFile("Ramps.als",
                                                   SetWithLocators(kTempo, kLive, kSignatures))),
@@ -69,11 +74,81 @@ TEST_F(SetTiming, PlaysEveryBeatOfLivesRampsWhereLiveDoesUnderEitherLawOfTheHost
     for (std::size_t i = 0; i < std::size(kLive); ++i) {
         SCOPED_TRACE(kLive[i].beat);
         EXPECT_NEAR(project().markers[i].position, kLive[i].seconds, 0.001);
-        EXPECT_NEAR(SecondsIfRampsWereLinearInBeats(project().tempo, kLive[i].beat),
-                    kLive[i].seconds, 0.001);
+        const double late =
+            SecondsIfRampsWereLinearInBeats(project().tempo, kLive[i].beat) - kLive[i].seconds;
+        EXPECT_GE(late, 0.0);
+        EXPECT_LE(late, 0.001 * kRampsBefore[i]);
     }
     EXPECT_NEAR(project().tempo.BpmAt(project().tempo.QuartersToTime(8)), 135.0, 0.135 / 2);
     EXPECT_EQ(project().tempo.PositionAt(kLive[0].seconds).signature, (TimeSignature{3, 4}));
+}
+
+TEST_F(SetTiming, CutsEachRampIntoTheFewestPiecesThatKeepEveryBeatWithinAMillisecond)
+{
+    const struct {
+        const char* name;
+        std::vector<LiveTempo::Point> tempo;
+        /// From the ramp's start to its end.
+        std::optional<int> markers;
+    } cases[] = {
+        {"a sixth faster over two bars", {{0, 120}, {8, 140}}, 4},
+        {"three times as fast over one bar", {{0, 60}, {4, 180}}, std::nullopt},
+        {"slower by half over a beat", {{0, 150}, {1, 75}}, std::nullopt},
+    };
+    StartExtension();
+    for (const auto& [name, points, markers] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(OpenProject(host, WriteResourceFile("Ramp.als",
+                                                      LiveSetText(12, "", TempoThrough(points)))),
+                  OpenResult::Opened);
+        const TempoMap& tempo = project().tempo;
+        int inRamp = 0;
+        for (int index = 0; index < tempo.MarkerCount(); ++index)
+            inRamp += tempo.TimeToQuarters(tempo.Marker(index).seconds) < points.back().beat - 1e-9;
+        if (markers) {
+            EXPECT_EQ(inRamp + 1, *markers);
+        }
+        const LiveTempo live{points};
+        for (double beat = 0; beat <= points.back().beat + 1; beat += 1.0 / 64) {
+            EXPECT_NEAR(tempo.QuartersToTime(beat), live.SecondsAt(beat), 0.001) << beat;
+            EXPECT_NEAR(SecondsIfRampsWereLinearInBeats(tempo, beat), live.SecondsAt(beat), 0.001)
+                << beat;
+        }
+    }
+}
+
+TEST_F(SetTiming, KeepsEveryBeatOfASongOfRampsWithinAMillisecondWhereTheHostsRampsAreLinearInTime)
+{
+    // Were they linear in beats, each ramp would end at most a millisecond late, and always late.
+    const struct {
+        const char* name;
+        std::vector<LiveTempo::Point> tempo;
+    } cases[] = {
+        {"swings of a quarter every two bars", Swings(120, 150, 8, 320)},
+        {"the slowest and the fastest tempi", Swings(1, 960, 20, 200)},
+    };
+    StartExtension();
+    for (const auto& [name, points] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(OpenProject(host, WriteResourceFile("Ramps.als",
+                                                      LiveSetText(12, "", TempoThrough(points)))),
+                  OpenResult::Opened);
+        const TempoMap& tempo = project().tempo;
+        std::fprintf(stderr, "%s: %zu ramps, %d tempo markers\n", name, points.size() - 1,
+                     tempo.MarkerCount());
+        const LiveTempo live{points};
+        for (double beat = 0; beat <= points.back().beat; beat += 1.0 / 8)
+            ASSERT_NEAR(tempo.QuartersToTime(beat), live.SecondsAt(beat), 0.001) << beat;
+
+        double late = 0;
+        for (const auto& [beat, bpm] : points) {
+            const double lateAtEnd =
+                SecondsIfRampsWereLinearInBeats(tempo, beat) - live.SecondsAt(beat);
+            EXPECT_GE(lateAtEnd - late, -1e-9) << beat;
+            EXPECT_LE(lateAtEnd - late, 0.001) << beat;
+            late = lateAtEnd;
+        }
+    }
 }
 
 TEST_F(SetTiming, StartsInTheTempoOfAStepAtTheFirstBeat)

@@ -365,6 +365,21 @@ std::optional<LivePlayback> LiveReference::PlaybackAt(const LiveClip& clip,
     return LivePlayback{place->seconds, place->slope / songSecondsPerBeat};
 }
 
+double SampleSecondsApart(double played, double expected,
+                          const std::optional<LiveLoopSamples>& loop, double seam)
+{
+    const double apart = std::abs(played - expected);
+    if (!loop)
+        return apart;
+    const auto isAtSeam = [&](double seconds) {
+        return std::abs(seconds - loop->startSeconds) <= seam ||
+               std::abs(seconds - loop->endSeconds) <= seam;
+    };
+    if (!isAtSeam(played) && !isAtSeam(expected))
+        return apart;
+    return std::min(apart, std::abs(apart - std::abs(loop->endSeconds - loop->startSeconds)));
+}
+
 std::optional<LiveLoopSamples> LiveReference::LoopSamples(const LiveClip& clip)
 {
     if (clip.isMidi || !clip.loops || clip.loopEnd <= clip.loopStart)

@@ -107,6 +107,12 @@ struct LiveLoopSamples {
     double endSeconds = 0;
 };
 
+/// Sample seconds apart. A loop's end and its start are one moment, so where either second lies
+/// within `seam` of that moment, one that is a single pass off is as near as the pass allows;
+/// anywhere else a pass off is a take that runs on past the loop, and counts in full.
+double SampleSecondsApart(double played, double expected,
+                          const std::optional<LiveLoopSamples>& loop, double seam);
+
 struct LiveReference {
     /// Empty for a file that is no set.
     static std::optional<LiveReference> Read(const std::filesystem::path& set);
