@@ -123,6 +123,12 @@ std::vector<Figure> Figures(const std::string& importedSet)
     const auto idle = [](const std::string& counter, const std::string& project) {
         return "IdleTicks/manual_time " + counter + " " + project;
     };
+    // Both sizes of the tick after a change are counters of one benchmark.
+    const std::string twiceTheTracks = kTwiceTheTracks;
+    const auto afterChange = [](const std::string& counter, const std::string& suffix) {
+        return fmt::format("TickAfterChange/500/min_time:{:.3f}/manual_time {}{}",
+                           kTickSecondsPerRepetition, counter, suffix);
+    };
     const std::string clips = std::to_string(kClips);
     const std::string twice = std::to_string(2 * kClips);
     const std::string set = importedSet == clips ? "made-up, " + clips + " clips" : importedSet;
@@ -166,8 +172,17 @@ std::vector<Figure> Figures(const std::string& importedSet)
          "", 0},
         {"mouse move over an item, 1,000 tracks / 10 tracks", least("MouseMoveOverItem/1000"),
          least("MouseMoveOverItem/10"), 1.2},
-        {"tick after a project change, 1,000 tracks / 500 tracks beside it",
-         least("TickAfterChange/500") + ", twice the tracks", least("TickAfterChange/500"), 2.2},
+        {"tick after a project change, host calls, 1,000 / 500 tracks",
+         afterChange("host calls", twiceTheTracks), afterChange("host calls", ""), 2.05},
+        {"tick after a project change, allocations by the DLL, 1,000 / 500 tracks",
+         afterChange("allocations", twiceTheTracks), afterChange("allocations", ""), 2.05},
+        {"tick after a project change, the DLL's own time, 1,000 / 500 tracks",
+         afterChange(kOwnTimeRatio, ""), "", 2.2},
+        {"tick after a project change, whole, warm, 1,000 / 500 tracks",
+         afterChange(kLeastSeconds, twiceTheTracks), afterChange(kLeastSeconds, "")},
+        {"tick after a project change, whole, cold, 1,000 / 500 tracks",
+         afterChange(kLeastSeconds, ", cold" + twiceTheTracks),
+         afterChange(kLeastSeconds, ", cold")},
         {"one-line patch of a 10 MB chunk / copying it", "PatchChunkLine", "CopyChunk", 10},
         {"load and first start-up tick, in milliseconds", "LoadAndFirstTick/iterations:5", "",
          std::nullopt, 1e3},
@@ -187,12 +202,14 @@ int PrintFigures(const LeastValues& values, bool check)
         const std::optional<double> measured = values.Value(figure.measured);
         const std::optional<double> base =
             figure.base.empty() ? std::optional{1 / figure.scale} : values.Value(figure.base);
-        if (!measured || !base || *base == 0) {
+        // Nothing measured against nothing, as a count of allocations may be, is no change.
+        const bool neither = measured == 0.0 && base == 0.0 && !figure.base.empty();
+        if (!measured || !base || (*base == 0 && !neither)) {
             std::printf("%-72s %10s %8s\n", figure.what.c_str(), "failed", "");
             ++missed;
             continue;
         }
-        const double value = *measured / *base;
+        const double value = neither ? 1 : *measured / *base;
         if (!figure.goal) {
             std::printf("%-72s %10.2f %8s\n", figure.what.c_str(), value, "reported");
             continue;

@@ -24,9 +24,18 @@ inline constexpr char kMadeUpSets[] = "made-up";
 /// benchmarks' names then end in "/min_time:2.000".
 inline constexpr double kImportSecondsPerRepetition = 2;
 
+/// A repetition of the tick after a change then holds some 150 iterations: with a quarter as many,
+/// the median of their ratios wandered twice as far.
+inline constexpr double kTickSecondsPerRepetition = 2;
+
 /// Counters that a benchmark reports beside its time.
 inline constexpr char kLeastSeconds[] = "least seconds";
 inline constexpr char kPeakBytes[] = "peak bytes";
+/// The median ratio of the time that the DLL spent on its own, outside the host's functions, in a
+/// project of twice the tracks to that in the smaller one.
+inline constexpr char kOwnTimeRatio[] = "own time, twice the tracks / once";
+/// Ends the counters of the larger project, in a benchmark that measures two side by side.
+inline constexpr char kTwiceTheTracks[] = ", twice the tracks";
 /// Follows those two for the time and memory of unpacking and parsing alone.
 inline constexpr char kFloorSuffix[] = ", floor";
 

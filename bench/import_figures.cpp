@@ -1,6 +1,7 @@
 #include "api/function_lookup.h"
 #include "base/until_unload.h"
 #include "bench/figures.h"
+#include "bench/own_time.h"
 #include "gui/outside_paths.h"
 #include "live_import/import_hook.h"
 #include "live_import/live_set.h"
@@ -74,28 +75,6 @@ private:
     std::int64_t bytes_ = std::numeric_limits<std::int64_t>::max();
 };
 
-/// The time that a call into the stand-in costs outside what its meter sees: reading the clock
-/// under Wine costs more than most calls do, and some of that falls before the meter starts or
-/// after it stops. An empty call shows it. It is measured once, at length, so that every import has
-/// the same taken off.
-Clock::duration UnseenTimePerHostCall(const Host& host)
-{
-    constexpr int kCalls = 1000;
-    static const Clock::duration least = [&] {
-        Clock::duration fastest = Clock::duration::max();
-        for (int round = 0; round < 200; ++round) {
-            const Clock::duration inHost = host.calls.TimeInsideHost();
-            const Clock::time_point start = Clock::now();
-            for (int call = 0; call < kCalls; ++call)
-                benchmark::DoNotOptimize(reaper::GetNumTracks());
-            fastest =
-                std::min(fastest, Clock::now() - start - (host.calls.TimeInsideHost() - inHost));
-        }
-        return fastest;
-    }();
-    return least / kCalls;
-}
-
 struct SetToImport {
     std::string name;
     std::string gzipped;
@@ -127,19 +106,15 @@ Clock::duration ImportOnce(benchmark::State& state, Host& host, const SetToImpor
 {
     if (!OpenProjectText(host, "<REAPER_PROJECT 0.1\n>\n", ""))
         state.SkipWithError("cannot open an empty project");
-    const Clock::duration perCall = UnseenTimePerHostCall(host);
     const MemoryPeak peak;
-    const std::uint64_t calls = host.calls.Count();
-    const Clock::duration inHost = host.calls.TimeInsideHost();
-    const Clock::time_point start = Clock::now();
+    const OwnTime own{host};
     StateContext context;
     if (orvik::live::LoadLiveSetText(Unpack(set.gzipped), set.path, context) !=
         orvik::live::kLoaded)
         state.SkipWithError("the set was not imported");
     orvik::live::RunDeferredImportSteps();
-    const std::uint64_t callsOfImport = host.calls.Count() - calls;
-    const Clock::duration spent = Clock::now() - start - (host.calls.TimeInsideHost() - inHost) -
-                                  perCall * static_cast<int>(callsOfImport);
+    const Clock::duration spent = own.Spent();
+    const std::uint64_t callsOfImport = own.Calls();
     costs.calls += callsOfImport;
     costs.import.Add(spent, peak.Bytes());
     return spent;
@@ -154,7 +129,6 @@ void ImportSideBySide(benchmark::State& state, const std::vector<SetToImport>& s
     const TemporaryFolder resources;
     Host host{resources.Path()};
     reaper::LoadHostFunctions(LookUpFunction);
-    host.calls.MeasureTime(true);
     std::vector<SetCosts> costs(sets.size());
     for (auto _ : state) {
         Clock::duration spent{};
@@ -165,7 +139,7 @@ void ImportSideBySide(benchmark::State& state, const std::vector<SetToImport>& s
         state.SetIterationTime(std::chrono::duration<double>(spent).count());
     }
     state.counters["seconds unseen per host call"] =
-        std::chrono::duration<double>(UnseenTimePerHostCall(host)).count();
+        std::chrono::duration<double>(OwnTime::UnseenTimePerHostCall(host)).count();
     for (std::size_t set = 0; set < sets.size(); ++set) {
         const std::string suffix = " " + sets[set].name;
         costs[set].floor.Report(state, kFloorSuffix + suffix);

@@ -1,5 +1,6 @@
 #include "api/function_lookup.h"
 #include "bench/figures.h"
+#include "bench/own_time.h"
 #include "gui/extension.h"
 #include "gui/host_windows.h"
 #include "gui/input.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -235,15 +237,43 @@ void ClearCaches()
     benchmark::DoNotOptimize(sum);
 }
 
-/// An item moved, as an edit would, and the tick that notices it, in a project of that many tracks
-/// and in one of twice as many. The two are open side by side and measured in turn, an edit in
-/// each, so that both meet the same moods of a busy machine: measured a second apart, the least
-/// ticks of the two sizes came from different moods, and their ratio wandered from 1.7 to 2.6.
+/// The median of the ratios of the times taken in the same iterations. The own time of a tick is
+/// small beside the meter's cost, which is taken off it: on a busy machine the least of either size
+/// moved by half from one repetition to the next, the median of the pairs by a tenth.
+double MedianRatio(const std::vector<Clock::duration>& measured,
+                   const std::vector<Clock::duration>& base)
+{
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < std::min(measured.size(), base.size()); ++i)
+        ratios.push_back(std::chrono::duration<double>(measured[i]) / base[i]);
+    if (ratios.empty())
+        return 0;
+    const auto middle = ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2);
+    std::nth_element(ratios.begin(), middle, ratios.end());
+    return *middle;
+}
+
+/// Moves the project's first item, as an edit would.
+void MoveFirstItem(Project& project)
+{
+    Item& item = *project.Tracks().front()->items.front();
+    item.position = item.position == 0.0 ? 0.5 : 0.0;
+    project.Changed(Change::Geometry);
+}
+
+/// An item moved, and the tick that notices it, in a project of that many tracks and in one of
+/// twice as many. The two are open side by side and measured in turn, so that both meet the same
+/// moods of a busy machine: measured a second apart, the least ticks of the two sizes came from
+/// different moods, and their ratio wandered from 1.7 to 2.6.
 ///
-/// In the host the edit, its undo point and the redraw come between two such ticks, so each tick
-/// starts with cold caches here too. Kept warm, the smaller project stays in this machine's
-/// second-level cache between ticks and the larger one does not, and the ratio measures that cache
-/// more than the tick.
+/// Most of such a tick is spent inside the stand-in, walking its model for the extension's calls,
+/// and that is not what the real host would spend. So what is held to a goal is what the extension
+/// controls: its host calls, its allocations and its own time, the tick less the time inside host
+/// functions, of which the ratio of the two sizes is reported as the median of its iterations. The
+/// own time is taken from a tick that starts with cold caches, as in the host, where the edit, its
+/// undo point and the redraw come between two such ticks: kept warm, the smaller project stays in
+/// this machine's second-level cache and the larger one does not. The whole tick is timed too, cold
+/// and warm, without the meter's timing, which costs about as much as the extension's own work.
 void TickAfterChange(benchmark::State& state)
 {
     LoadedHost loaded{Tracks(state)};
@@ -257,33 +287,60 @@ void TickAfterChange(benchmark::State& state)
 
     struct Side {
         Project& project;
-        const char* suffix;
-        LeastIteration least{};
+        std::string suffix;
+        LeastIteration warm{};
+        LeastIteration cold{};
+        /// In each iteration.
+        std::vector<Clock::duration> own{};
         std::uint64_t calls = 0;
+        std::uint64_t allocations = 0;
     };
-    Side sides[] = {{smaller, ""}, {larger, ", twice the tracks"}};
+    Side sides[] = {{smaller, ""}, {larger, kTwiceTheTracks}};
+    const LibraryActivity activity{GetModuleHandleW(L"reaper_orvik.dll")};
+    const auto change = [&](Project& project, bool coldCaches) {
+        PumpMessages();
+        loaded.Settle();
+        MoveFirstItem(project);
+        if (coldCaches)
+            ClearCaches();
+    };
+    bool largerFirst = false;
     for (auto _ : state) {
         double spent = 0;
-        for (Side& side : sides) {
-            tabs.Activate(side.project);
-            loaded.Settle();
-            Item& item = *side.project.Tracks().front()->items.front();
-            item.position = item.position == 0.0 ? 0.5 : 0.0;
-            side.project.Changed(Change::Geometry);
-            ClearCaches();
-            const std::uint64_t callsBefore = loaded.host.calls.Count();
-            const Clock::duration tick = TimeTick(loaded.host);
-            side.calls += loaded.host.calls.Count() - callsBefore;
-            side.least.Add(tick);
-            spent += std::chrono::duration<double>(tick).count();
-            PumpMessages();
+        // In turn, so that neither size always follows the other.
+        largerFirst = !largerFirst;
+        for (Side* side : {&sides[largerFirst], &sides[!largerFirst]}) {
+            tabs.Activate(side->project);
+            change(side->project, true);
+            const Clock::duration cold = TimeTick(loaded.host);
+            side->cold.Add(cold);
+
+            change(side->project, true);
+            {
+                const std::uint64_t allocations = LibraryActivity::Allocations();
+                const OwnTime own{loaded.host};
+                loaded.host.Tick();
+                side->own.push_back(own.Spent());
+                side->calls += own.Calls();
+                side->allocations += LibraryActivity::Allocations() - allocations;
+            }
+
+            // Right after a tick of the same project.
+            change(side->project, false);
+            const Clock::duration warm = TimeTick(loaded.host);
+            side->warm.Add(warm);
+            spent += std::chrono::duration<double>(cold + warm).count();
         }
+        PumpMessages();
         state.SetIterationTime(spent);
     }
     for (const Side& side : sides) {
-        side.least.Report(state, std::string{kLeastSeconds} + side.suffix);
-        state.counters[std::string{"host calls"} + side.suffix] = PerIteration(side.calls);
+        side.warm.Report(state, kLeastSeconds + side.suffix);
+        side.cold.Report(state, kLeastSeconds + (", cold" + side.suffix));
+        state.counters["host calls" + side.suffix] = PerIteration(side.calls);
+        state.counters["allocations" + side.suffix] = PerIteration(side.allocations);
     }
+    state.counters[kOwnTimeRatio] = MedianRatio(sides[1].own, sides[0].own);
 }
 
 void LoadAndFirstTick(benchmark::State& state)
@@ -307,7 +364,7 @@ void LoadAndFirstTick(benchmark::State& state)
 
 BENCHMARK(IdleTicks)->UseManualTime();
 BENCHMARK(MouseMoveOverItem)->Arg(10)->Arg(1000)->UseManualTime();
-BENCHMARK(TickAfterChange)->Arg(500)->UseManualTime();
+BENCHMARK(TickAfterChange)->Arg(500)->UseManualTime()->MinTime(kTickSecondsPerRepetition);
 BENCHMARK(LoadAndFirstTick)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace standin

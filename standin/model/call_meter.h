@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <thread>
@@ -16,11 +17,15 @@ public:
 
     [[nodiscard]] std::uint64_t Count() const { return count_; }
 
-    /// Off at first: reading the clock costs more than most calls do.
-    void MeasureTime(bool on) { measuring_ = on; }
+    /// Off at first. Switched between host calls, never from inside one.
+    void MeasureTime(bool on);
+    [[nodiscard]] bool IsMeasuringTime() const
+    {
+        return measuring_.load(std::memory_order_relaxed);
+    }
 
     /// Includes whatever the host called back into meanwhile.
-    [[nodiscard]] Duration TimeInsideHost() const { return inside_; }
+    [[nodiscard]] Duration TimeInsideHost() const;
 
 private:
     friend class HostCall;
@@ -28,9 +33,10 @@ private:
     const std::thread::id interfaceThread_ = std::this_thread::get_id();
     std::uint64_t count_ = 0;
     int depth_ = 0;
-    bool measuring_ = false;
-    std::chrono::steady_clock::time_point entered_;
-    Duration inside_{};
+    /// Read by calls from any thread.
+    std::atomic<bool> measuring_ = false;
+    std::uint64_t enteredAtCycle_ = 0;
+    std::uint64_t cyclesInside_ = 0;
 };
 
 /// Spans one call of a host function: checks the calling thread and feeds the meter.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest-spi.h>
 
+#include <chrono>
 #include <thread>
 
 namespace standin {
@@ -60,6 +61,21 @@ TEST_F(Lookup, CallsAreMeteredOnTheInterfaceThreadOnly)
     reaper::SetExtState("a", "b", "c", true);
     EXPECT_EQ(host.calls.Count(), 1U);
     EXPECT_GT(host.calls.TimeInsideHost().count(), 0);
+}
+
+TEST_F(Lookup, TheTimeInsideTheHostIsMostOfTheTimeOfItsCalls)
+{
+    using Clock = std::chrono::steady_clock;
+    host.calls.MeasureTime(true);
+    const Clock::time_point start = Clock::now();
+    for (int call = 0; call < 2000; ++call)
+        reaper::SetExtState("section", "key", "a value to keep", false);
+    const Clock::duration spent = Clock::now() - start;
+    host.calls.MeasureTime(false);
+    reaper::SetExtState("section", "key", "", false);
+
+    EXPECT_GT(host.calls.TimeInsideHost(), spent / 2);
+    EXPECT_LE(host.calls.TimeInsideHost(), spent);
 }
 
 } // namespace
