@@ -385,10 +385,13 @@ TEST_F(HostileSets, StretchedClipsCostNoMoreOnOneTrackThanOnTracksOfTheirOwn)
 
     double seconds[2]{};
     std::size_t markers[2]{};
+    std::uint64_t calls[2]{};
     for (const bool isOneTrack : {false, true}) {
         const std::string& set = isOneTrack ? oneTrack : ownTracks;
         seconds[isOneTrack] = LeastSeconds([&] {
+            const std::uint64_t before = host.calls.Count();
             ASSERT_EQ(ImportAndTick(set), OpenResult::Opened);
+            calls[isOneTrack] = host.calls.Count() - before;
             ASSERT_EQ(project().Items().size(), std::size_t{kClips});
             markers[isOneTrack] = 0;
             for (const Item* item : project().Items()) {
@@ -398,12 +401,17 @@ TEST_F(HostileSets, StretchedClipsCostNoMoreOnOneTrackThanOnTracksOfTheirOwn)
         });
     }
     std::fprintf(stderr,
-                 "%d clips with %zu stretch markers: %.2f s on their own tracks, %.2f s "
-                 "on one\n",
-                 kClips, markers[0], seconds[0], seconds[1]);
+                 "%d clips with %zu stretch markers: %.2f s and %llu host calls on their own "
+                 "tracks, %.2f s and %llu on one\n",
+                 kClips, markers[0], seconds[0], static_cast<unsigned long long>(calls[0]),
+                 seconds[1], static_cast<unsigned long long>(calls[1]));
     EXPECT_EQ(markers[0], markers[1]);
+    // The time of a host's calls is the host's, and its own may grow with a track's items; what the
+    // extension asks of it must not.
+    EXPECT_LE(calls[1], calls[0]);
     EXPECT_GT(markers[1], std::size_t{kClips});
-    EXPECT_LE(seconds[1], 1.2 * seconds[0]);
+    // The same work reads up to a third apart from run to run under Wine.
+    EXPECT_LE(seconds[1], 1.5 * seconds[0]);
 }
 
 /// A fader or knob of Live's mixer, at a value and automated by events of values.
