@@ -129,10 +129,8 @@ void ImportArrangementClips(const TrackImport& target, pugi::xml_node track)
     for (const pugi::xml_node clip : clips.audio.children())
         ImportAudioClip(target, clip);
 
-    const pugi::xml_node controllers =
-        ChildAt(track, "DeviceChain", "MainSequencer", "MidiControllers");
     for (const pugi::xml_node clip : clips.midi.children("MidiClip"))
-        ImportMidiClip(target, clip, controllers);
+        ImportMidiClip(target, clip, clips.controllers);
 }
 
 void ImportTrackContent(ImportState& state, LiveTrackRef& ref, pugi::xml_node element)
@@ -180,7 +178,8 @@ ArrangementClips FindArrangementClips(pugi::xml_node track)
 {
     const pugi::xml_node sequencer = ChildAt(track, "DeviceChain", "MainSequencer");
     return {.audio = ChildAt(sequencer, "Sample", "ArrangerAutomation", "Events"),
-            .midi = ChildAt(sequencer, "ClipTimeable", "ArrangerAutomation", "Events")};
+            .midi = ChildAt(sequencer, "ClipTimeable", "ArrangerAutomation", "Events"),
+            .controllers = sequencer.child("MidiControllers")};
 }
 
 void ImportTrack(ImportState& state, pugi::xml_node element)

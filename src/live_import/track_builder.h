@@ -19,6 +19,8 @@ struct ArrangementClips {
     pugi::xml_node audio;
     /// Its "MidiClip" children.
     pugi::xml_node midi;
+    /// The track's controller lanes, which its MIDI clips' envelopes drive.
+    pugi::xml_node controllers;
 };
 
 ArrangementClips FindArrangementClips(pugi::xml_node track);
