@@ -17,13 +17,13 @@ std::size_t CountObjects(std::span<const TakePlan> plans)
 
 } // namespace
 
-bool PlanWithinBudget(ImportState& state, std::size_t budget)
+bool PlanWithinBudget(ImportState& state, std::size_t units)
 {
+    WorkBudget budget{units};
     std::optional<TempoPlan> tempo = PlanTempoMap(state.set, budget);
     if (!tempo)
         return false;
     state.tempo = std::move(*tempo);
-    std::size_t spent = state.tempo.events.size();
 
     // The markers follow Live's own clock, so the audio is planned by it, before there are any.
     for (const pugi::xml_node track : TracksInBuildOrder(state.set)) {
@@ -31,17 +31,18 @@ bool PlanWithinBudget(ImportState& state, std::size_t budget)
         if (KindOfTrack(track) == TrackKind::Master)
             continue;
         const ArrangementClips clips = FindArrangementClips(track);
-        for (const pugi::xml_node clip : clips.midi.children("MidiClip"))
-            spent += ReadClipHeader(clip).Length() > 0.0 ? 1 : 0;
-        for (const pugi::xml_node clip : clips.audio.children()) {
-            if (spent > budget)
+        for (const pugi::xml_node clip : clips.midi.children("MidiClip")) {
+            if (ReadClipHeader(clip).Length() > 0.0 && !budget.Spend())
                 return false;
+        }
+        for (const pugi::xml_node clip : clips.audio.children()) {
             std::vector<TakePlan> plans = PlanAudioClip(state, clip);
-            spent += CountObjects(plans);
+            if (!budget.Spend(CountObjects(plans)))
+                return false;
             state.audioTakes.emplace(clip.internal_object(), std::move(plans));
         }
     }
-    return spent <= budget;
+    return true;
 }
 
 } // namespace orvik::live

@@ -12,7 +12,7 @@ namespace orvik::live {
 constexpr std::size_t kImportBudget = 4'000'000;
 
 /// Plans the project's tempo map and the takes of every audio clip into the state. False, having
-/// stopped planning at once, when the project would need more than the budget.
-bool PlanWithinBudget(ImportState& state, std::size_t budget = kImportBudget);
+/// stopped planning at once, when the project would need more than so many units of work.
+bool PlanWithinBudget(ImportState& state, std::size_t units = kImportBudget);
 
 } // namespace orvik::live

@@ -94,7 +94,7 @@ std::vector<SignatureChange> ReadSignatureChanges(pugi::xml_node signatures)
 }
 
 std::optional<TempoPlan> MergeEvents(pugi::xml_node tempos, pugi::xml_node signatures,
-                                     std::size_t mostMarkers)
+                                     WorkBudget& budget)
 {
     std::vector<TempoPoint> tempoPoints;
     for (const pugi::xml_node event : tempos.children()) {
@@ -129,7 +129,7 @@ std::optional<TempoPlan> MergeEvents(pugi::xml_node tempos, pugi::xml_node signa
     if (livePoints.empty())
         return plan;
     plan.live = LiveTempo{livePoints};
-    std::optional<std::vector<HostTempoPoint>> cut = CutTempoRamps(plan.live, mostMarkers);
+    std::optional<std::vector<HostTempoPoint>> cut = CutTempoRamps(plan.live, budget);
     if (!cut)
         return std::nullopt;
     plan.events.reserve(cut->size());
@@ -166,7 +166,7 @@ double TempoMarkerSeconds(int index)
 
 } // namespace
 
-std::optional<TempoPlan> PlanTempoMap(const LiveSet& set, std::size_t mostMarkers)
+std::optional<TempoPlan> PlanTempoMap(const LiveSet& set, WorkBudget& budget)
 {
     const TrackAutomation automation{set.MajorVersion(), set.MasterTrack()};
     const pugi::xml_node mixer = ChildAt(set.MasterTrack(), "DeviceChain", "Mixer");
@@ -178,12 +178,14 @@ std::optional<TempoPlan> PlanTempoMap(const LiveSet& set, std::size_t mostMarker
                           CountChildElements(signatures, "EnumEvent") == 1;
     std::optional<TempoPlan> plan;
     if (isSteady) {
+        if (!budget.Spend())
+            return std::nullopt;
         const TimeSignatureEntry signature =
             ReadSignature(signatures.first_child()).value_or(kSameSignature);
         plan = TempoPlan{.events = {{0.0, *bpm, signature}},
                          .live = LiveTempo{std::array{TempoPoint{0.0, *bpm}}}};
     } else {
-        plan = MergeEvents(tempos, signatures, mostMarkers);
+        plan = MergeEvents(tempos, signatures, budget);
     }
     // The tempo at the start is the last of the points there.
     if (plan)

@@ -2,6 +2,7 @@
 
 #include "live_import/live_set.h"
 #include "live_import/live_tempo.h"
+#include "live_import/work_budget.h"
 
 #include <cstddef>
 #include <optional>
@@ -39,8 +40,8 @@ struct TempoPlan {
     bool setsTempo = false;
 };
 
-/// Nothing when the project would need more than `mostMarkers` markers.
-std::optional<TempoPlan> PlanTempoMap(const LiveSet& set, std::size_t mostMarkers);
+/// Spends each marker from the budget. Nothing once it is spent.
+std::optional<TempoPlan> PlanTempoMap(const LiveSet& set, WorkBudget& budget);
 
 /// Gives the project the planned tempo and time signatures.
 void ApplyTempoMap(const TempoPlan& plan);

@@ -129,26 +129,30 @@ RampCut CutRampFinely(TempoPoint from, TempoPoint to)
 } // namespace
 
 std::optional<std::vector<HostTempoPoint>> CutTempoRamps(const LiveTempo& tempo,
-                                                         std::size_t mostPoints)
+                                                         WorkBudget& budget)
 {
     const std::span<const TempoKnot> knots = tempo.Knots();
     // A set that must need more is refused before the work of cutting it.
     std::size_t leastPoints = knots.size();
-    for (std::size_t k = 0; k < knots.size() && leastPoints <= mostPoints; ++k) {
+    for (std::size_t k = 0; k < knots.size() && budget.Holds(leastPoints); ++k) {
         if (tempo.RampsAfter(k))
             leastPoints +=
                 LeastPieces({knots[k].beat, knots[k].bpm}, {knots[k + 1].beat, knots[k + 1].bpm}) -
                 1;
     }
-    if (leastPoints > mostPoints)
+    if (!budget.Holds(leastPoints)) {
+        budget.Spend(leastPoints);
         return std::nullopt;
+    }
 
     std::vector<HostTempoPoint> host;
     std::optional<double> rampEndBpm;
+    // The cut stops once the budget is spent, so that a hostile set costs no more than it allows.
+    const auto add = [&](const HostTempoPoint& point) {
+        host.push_back(point);
+        return budget.Spend();
+    };
     for (std::size_t k = 0; k < knots.size(); ++k) {
-        // The cut stops there, so that a hostile set costs no more than the ceiling.
-        if (host.size() > mostPoints)
-            return std::nullopt;
         const TempoKnot& knot = knots[k];
         const std::optional<double> arriving = std::exchange(rampEndBpm, std::nullopt);
         const bool isStep = k + 1 < knots.size() && knots[k + 1].beat - knot.beat <= kSamePlace;
@@ -159,19 +163,19 @@ std::optional<std::vector<HostTempoPoint>> CutTempoRamps(const LiveTempo& tempo,
         // The first point of a step ends the ramp before it.
         const double bpm = arriving && isStep ? *arriving : knot.bpm;
         // A change too small to hear, so that no beat after the ramp drifts.
-        if (arriving && !AreSameBpm(*arriving, bpm))
-            host.push_back({.beat = knot.beat, .bpm = *arriving});
-        host.push_back(
-            {.beat = knot.beat, .bpm = bpm, .ramps = cut.has_value(), .source = knot.source});
+        if (arriving && !AreSameBpm(*arriving, bpm) &&
+            !add({.beat = knot.beat, .bpm = *arriving}))
+            return std::nullopt;
+        if (!add({.beat = knot.beat, .bpm = bpm, .ramps = cut.has_value(), .source = knot.source}))
+            return std::nullopt;
         if (!cut)
             continue;
-        for (std::size_t piece = 0; piece + 1 < cut->endBeats.size(); ++piece)
-            host.push_back(
-                {.beat = cut->endBeats[piece], .bpm = cut->endBpms[piece], .ramps = true});
+        for (std::size_t piece = 0; piece + 1 < cut->endBeats.size(); ++piece) {
+            if (!add({.beat = cut->endBeats[piece], .bpm = cut->endBpms[piece], .ramps = true}))
+                return std::nullopt;
+        }
         rampEndBpm = cut->endBpms.back();
     }
-    if (host.size() > mostPoints)
-        return std::nullopt;
     return host;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "live_import/live_tempo.h"
+#include "live_import/work_budget.h"
 
 #include <cstddef>
 #include <optional>
@@ -28,9 +29,9 @@ constexpr double kMostRampDriftSeconds = 0.001;
 /// Where the host's ramps glide linearly in time, each point lies at the time at which Live plays
 /// its beat, unless the host's tempo there would leave Live's range, and every beat between lies
 /// within the drift of it. Were they linear in beats, each ramp would instead end up to the drift
-/// late: those delays have one sign, so over a song of ramps they add up. Nothing when the cut
-/// would hold more than `mostPoints`.
+/// late: those delays have one sign, so over a song of ramps they add up. Each point is spent from
+/// the budget; nothing once it is spent.
 std::optional<std::vector<HostTempoPoint>> CutTempoRamps(const LiveTempo& tempo,
-                                                         std::size_t mostPoints);
+                                                         WorkBudget& budget);
 
 } // namespace orvik::live

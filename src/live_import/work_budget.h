@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+
+namespace orvik::live {
+
+/// What planning one import may still do, counted as it is done, so that a set too costly to import
+/// is refused the moment it has cost too much rather than once it has been planned. Not shared
+/// between threads.
+class WorkBudget {
+public:
+    explicit constexpr WorkBudget(std::size_t units) : left_(units) {}
+
+    /// Takes that much from what is left. False, then and on every later call, once there was not
+    /// enough left.
+    constexpr bool Spend(std::size_t units = 1)
+    {
+        if (isSpent_ || units > left_) {
+            isSpent_ = true;
+            left_ = 0;
+            return false;
+        }
+        left_ -= units;
+        return true;
+    }
+
+    /// Whether so much would still be within it, without spending it.
+    [[nodiscard]] constexpr bool Holds(std::size_t units) const
+    {
+        return !isSpent_ && units <= left_;
+    }
+
+    [[nodiscard]] constexpr bool IsSpent() const { return isSpent_; }
+    [[nodiscard]] constexpr std::size_t Left() const { return left_; }
+
+private:
+    std::size_t left_;
+    bool isSpent_ = false;
+};
+
+} // namespace orvik::live
