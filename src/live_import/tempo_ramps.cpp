@@ -128,8 +128,7 @@ RampCut CutRampFinely(TempoPoint from, TempoPoint to)
 
 } // namespace
 
-std::optional<std::vector<HostTempoPoint>> CutTempoRamps(const LiveTempo& tempo,
-                                                         WorkBudget& budget)
+std::optional<std::vector<HostTempoPoint>> CutTempoRamps(const LiveTempo& tempo, WorkBudget& budget)
 {
     const std::span<const TempoKnot> knots = tempo.Knots();
     // A set that must need more is refused before the work of cutting it.
@@ -163,8 +162,7 @@ std::optional<std::vector<HostTempoPoint>> CutTempoRamps(const LiveTempo& tempo,
         // The first point of a step ends the ramp before it.
         const double bpm = arriving && isStep ? *arriving : knot.bpm;
         // A change too small to hear, so that no beat after the ramp drifts.
-        if (arriving && !AreSameBpm(*arriving, bpm) &&
-            !add({.beat = knot.beat, .bpm = *arriving}))
+        if (arriving && !AreSameBpm(*arriving, bpm) && !add({.beat = knot.beat, .bpm = *arriving}))
             return std::nullopt;
         if (!add({.beat = knot.beat, .bpm = bpm, .ramps = cut.has_value(), .source = knot.source}))
             return std::nullopt;
