@@ -4,7 +4,7 @@
 #include "live_import/import_hook.h"
 #include "model/project/source.h"
 #include "model/state_context.h"
-#include "tests/live_import/set_texts.h"
+#include "tests/live_import/costly_sets.h"
 #include "tests/support/audio_files.h"
 #include "tests/support/dll_test.h"
 #include "tests/support/memory_meter.h"
@@ -24,16 +24,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr std::string_view kTooLarge = "The set is too large to import.\n";
-
-/// Glides between two tempi and back, a ramp every so many beats.
-std::string RampingTempo(double low, double high, double beatsPerRamp, int ramps)
-{
-    std::string events = fmt::format(R"(<FloatEvent Time="-63072000" Value="{}"/>)", low);
-    for (int i = 1; i <= ramps; ++i)
-        events += fmt::format(R"(<FloatEvent Time="{}" Value="{}"/>)", i * beatsPerRamp,
-                              i % 2 == 1 ? high : low);
-    return MainTrackText(events, kFourFour);
-}
 
 /// What a stranger's file may hold. None of it may bring the host down.
 class HostileSets : public DllTest {
