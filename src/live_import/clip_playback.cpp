@@ -1,5 +1,7 @@
 #include "live_import/clip_playback.h"
 
+#include "live_import/straight_runs.h"
+
 #include <algorithm>
 #include <cmath>
 #include <queue>
@@ -154,8 +156,9 @@ private:
                                  clip_.warp.BendsBetween(clip_.loopStart, clip_.loopEnd).size())
                            : 0.0;
         // Where the end of the loop runs on at the speed of its start, a pass ends without a bend.
-        const bool seamBends = clip_.isWarped && clip_.warp.SlopeBefore(clip_.loopEnd) !=
-                                                     clip_.warp.SlopeAfter(clip_.loopStart);
+        const bool seamBends =
+            clip_.isWarped && !AreSameSlope(clip_.warp.SlopeBefore(clip_.loopEnd),
+                                            clip_.warp.SlopeAfter(clip_.loopStart));
         if (bendsInLoop == 0 && !seamBends)
             return true;
         if ((lastPass - firstPass + 1) * (bendsInLoop + 1) + static_cast<double>(breaks.size()) >
@@ -268,30 +271,16 @@ Stretch Judge(const ClipTimeline& timeline, const Piece& piece, const Point& fro
     return stretch;
 }
 
-/// The fewest of the points between which the take runs straight: a run of segments whose speeds
-/// differ by less than this is one.
+/// The fewest of the points between which the take runs straight.
 std::vector<Point> Simplify(const std::vector<Point>& points)
 {
-    constexpr double kSameSpeed = 1e-6;
     if (points.size() < 2)
         return points;
     std::vector<Point> kept{points.front()};
-    std::size_t to = 1;
-    while (to < points.size()) {
-        double slowest = Slope(points[to - 1], points[to]);
-        double fastest = slowest;
-        for (; to + 1 < points.size(); ++to) {
-            const double next = Slope(points[to], points[to + 1]);
-            const double low = std::min(slowest, next);
-            const double high = std::max(fastest, next);
-            if (high - low > kSameSpeed * std::max(std::abs(low), std::abs(high)))
-                break;
-            slowest = low;
-            fastest = high;
-        }
-        kept.push_back(points[to]);
-        ++to;
-    }
+    for (const std::size_t end : StraightRunEnds(points.size(), [&](std::size_t i) {
+             return Slope(points[i], points[i + 1]);
+         }))
+        kept.push_back(points[end]);
     return kept;
 }
 
