@@ -196,9 +196,8 @@ std::vector<Figure> Figures(const std::string& importedSet)
         };
         const std::string what =
             fmt::format("{}{}", costly.what, costly.isRefused ? ", refused" : "");
-        figures.push_back({what + ", own time / " + kRealSet,
-                           ofCostly(leastSeconds, costly.name), ofCostly(leastSeconds, kRealSet),
-                           10});
+        figures.push_back({what + ", own time / " + kRealSet, ofCostly(leastSeconds, costly.name),
+                           ofCostly(leastSeconds, kRealSet), 10});
         figures.push_back({what + ", peak memory / " + kRealSet, ofCostly(peakBytes, costly.name),
                            ofCostly(peakBytes, kRealSet), 4});
     }

@@ -190,8 +190,7 @@ const CostlySet kCostlyShapes[] = {
      [] { return LoopedClipsSet(520, 50'000, true); }},
     {"bent-loops-more", "600 clips, 50,000 passes of a bent loop",
      [] { return LoopedClipsSet(600, 50'000, true); }, true},
-    {"ramps", "3,828 ramps of 1 to 960 bpm, 1,000 beats each",
-     [] { return RampsSet(3'828, 1'000); }},
+    {"ramps", "4,600 ramps of 1 to 960 bpm, 430 beats each", [] { return RampsSet(4'600, 430); }},
 };
 
 } // namespace

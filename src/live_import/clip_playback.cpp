@@ -277,9 +277,8 @@ std::vector<Point> Simplify(const std::vector<Point>& points)
     if (points.size() < 2)
         return points;
     std::vector<Point> kept{points.front()};
-    for (const std::size_t end : StraightRunEnds(points.size(), [&](std::size_t i) {
-             return Slope(points[i], points[i + 1]);
-         }))
+    for (const std::size_t end : StraightRunEnds(
+             points.size(), [&](std::size_t i) { return Slope(points[i], points[i + 1]); }))
         kept.push_back(points[end]);
     return kept;
 }

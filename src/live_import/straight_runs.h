@@ -10,8 +10,8 @@
 // digits; and the take that the import plans runs through points computed in doubles. A change of
 // slope of less than a millionth of it is taken for none: that is over a hundred times what the
 // rounding of a double's decimals can move a slope, even of markers 1/32 beat apart a million beats
-// into a clip; it is far below the twentieth of a percent of speed that a take may stray from Live; and
-// over a run of a minute of the sample it moves the sample by under a tenth of a millisecond.
+// into a clip; it is far below the twentieth of a percent of speed that a take may stray from Live;
+// and over a run of a minute of the sample it moves the sample by under a tenth of a millisecond.
 
 namespace orvik::live {
 

@@ -83,7 +83,8 @@ double WarpMap::SlopeAfter(double beat) const
 std::span<const WarpMarker> WarpMap::BendsBetween(double firstBeat, double lastBeat) const
 {
     const auto first = std::ranges::upper_bound(bends_, firstBeat, {}, &WarpMarker::beat);
-    const auto last = std::ranges::lower_bound(first, bends_.end(), lastBeat, {}, &WarpMarker::beat);
+    const auto last =
+        std::ranges::lower_bound(first, bends_.end(), lastBeat, {}, &WarpMarker::beat);
     return {first, last};
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-// Small sets that ask much of an import: paths of many folders, loops of many passes, ramps cut into
-// many host points. The benchmarks measure them against the largest real set, and the tests use
-// them at the sizes that show a fault.
+// Small sets that ask much of an import: paths of many folders, loops of many passes, ramps cut
+// into many host points. The benchmarks measure them against the largest real set, and the tests
+// use them at the sizes that show a fault.
 
 namespace standin {
 
@@ -53,9 +53,10 @@ inline std::string LongestRelativePathSet()
 {
     constexpr int kFolders = 16'381;
     const std::string relative = DeepFolders("", kFolders) + "a.wav";
-    const std::string clip = AudioClipText(0, 4, fmt::format(R"(<RelativePathType Value="3"/>
+    const std::string clip = AudioClipText(0, 4,
+                                           fmt::format(R"(<RelativePathType Value="3"/>
 <RelativePath Value="{}"/><Path Value=""/>)",
-                                                             relative));
+                                                       relative));
     return LiveSetText(12, TrackText("AudioTrack", 1, "Path", -1, SequencerText(clip, "")),
                        SteadyTempo(120));
 }
@@ -63,33 +64,32 @@ inline std::string LongestRelativePathSet()
 /// One clip whose sample is named by an absolute path so many folders deep, not there.
 inline std::string DeepAbsolutePathSet(int folders)
 {
-    const std::string clip = AudioClipText(
-        0, 4, fmt::format(R"(<Path Value="{}a.wav"/>)", DeepFolders("C:/", folders)));
+    const std::string clip =
+        AudioClipText(0, 4, fmt::format(R"(<Path Value="{}a.wav"/>)", DeepFolders("C:/", folders)));
     return LiveSetText(12, TrackText("AudioTrack", 1, "Path", -1, SequencerText(clip, "")),
                        SteadyTempo(120));
 }
 
-/// Clips one after another, each so many passes of a warped loop of two beats at 120 bpm. The
-/// loop's inner marker either bends it or keeps its slope, as markers that Live writes in decimals
-/// keep it: the slopes on either side of it then differ in their last digits.
+/// Clips on top of each other, as the song ends long before so many could follow each other, each
+/// so many passes of a warped loop of two beats at 120 bpm. The loop's inner marker either bends it
+/// or keeps its slope, as markers that Live writes in decimals keep it: the slopes on either side
+/// of it then differ in their last digits.
 inline std::string LoopedClipsSet(int clips, int passes, bool bends)
 {
-    const std::string_view markers =
-        bends ? R"(<WarpMarker BeatTime="0" SecTime="0"/>
+    const std::string_view markers = bends ? R"(<WarpMarker BeatTime="0" SecTime="0"/>
 <WarpMarker BeatTime="1" SecTime="0.3"/><WarpMarker BeatTime="2" SecTime="1"/>
 <WarpMarker BeatTime="2.03125" SecTime="1.021875"/>)"
-              : R"(<WarpMarker BeatTime="0" SecTime="0"/>
+                                           : R"(<WarpMarker BeatTime="0" SecTime="0"/>
 <WarpMarker BeatTime="0.7" SecTime="0.28"/><WarpMarker BeatTime="2" SecTime="0.8"/>
 <WarpMarker BeatTime="2.03125" SecTime="0.8125"/>)";
-    std::string list;
-    const double beats = 2.0 * passes;
-    for (int i = 0; i < clips; ++i) {
-        list += fmt::format(
-            R"(<AudioClip><Name Value="Loop"/><CurrentStart Value="{}"/><CurrentEnd Value="{}"/>
+    const std::string clip = fmt::format(
+        R"(<AudioClip><Name Value="Loop"/><CurrentStart Value="0"/><CurrentEnd Value="{}"/>
 {}<IsWarped Value="true"/><SampleVolume Value="1"/><SampleRef><FileRef/>
 <DefaultSampleRate Value="44100"/></SampleRef><WarpMarkers>{}</WarpMarkers></AudioClip>)",
-            i * beats, (i + 1) * beats, LoopText(0, 2, true), markers);
-    }
+        2 * passes, LoopText(0, 2, true), markers);
+    std::string list;
+    for (int i = 0; i < clips; ++i)
+        list += clip;
     return LiveSetText(12, TrackText("AudioTrack", 1, "Loops", -1, SequencerText(list, "")),
                        SteadyTempo(120));
 }
