@@ -1,6 +1,7 @@
 #pragma once
 
 #include "live_import/import_state.h"
+#include "live_import/work_budget.h"
 
 #include <cstddef>
 
@@ -11,8 +12,11 @@ namespace orvik::live {
 /// before it holds ten times this.
 constexpr std::size_t kImportBudget = 4'000'000;
 
-/// Plans the project's tempo map and the takes of every audio clip into the state. False, having
-/// stopped planning at once, when the project would need more than so many units of work.
+/// Plans the project's tempo map and the takes of every audio clip into the state, spending the
+/// work from the budget as it is done. False, having stopped planning at once, when it is spent.
+bool PlanWithinBudget(ImportState& state, WorkBudget& budget);
+
+/// The same within so many units of work.
 bool PlanWithinBudget(ImportState& state, std::size_t units = kImportBudget);
 
 } // namespace orvik::live
