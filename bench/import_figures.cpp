@@ -4,7 +4,9 @@
 #include "bench/figures.h"
 #include "bench/own_time.h"
 #include "gui/outside_paths.h"
+#include "live_import/import_budget.h"
 #include "live_import/import_hook.h"
+#include "live_import/import_state.h"
 #include "live_import/live_set.h"
 #include "live_import/set_file.h"
 #include "model/audio/wav_sink.h"
@@ -175,7 +177,31 @@ benchmark::internal::Benchmark* AddImport(const std::string& name,
         ->UseManualTime();
 }
 
-/// Each at the size that the import's promises are tried at.
+/// The work of planning the set, as the import spends it, or nothing where it is refused.
+std::optional<std::size_t> WorkOf(const std::string& text)
+{
+    orvik::live::ImportState state{text, "Set.als", {}};
+    orvik::live::WorkBudget budget{orvik::live::kImportBudget};
+    if (!orvik::live::PlanWithinBudget(state, budget))
+        return std::nullopt;
+    return orvik::live::kImportBudget - budget.Left();
+}
+
+/// The set of the most that the budget admits, less a hundredth: so many things that `build`
+/// makes, whose work grows in proportion to their count.
+std::string MostAdmitted(std::string (*build)(int count), const char* what)
+{
+    const std::size_t one = WorkOf(build(1)).value();
+    const std::size_t each = WorkOf(build(2)).value() - one;
+    const std::size_t within = orvik::live::kImportBudget / 100 * 99;
+    const int count = static_cast<int>((within - (one - each)) / each);
+    std::fprintf(stderr, "The budget admits %d %s, of %zu units of work each.\n", count, what,
+                 each);
+    return build(count);
+}
+
+/// Each at the size that the import's promises are tried at, and each kind of work at the most
+/// that the budget admits.
 const CostlySet kCostlyShapes[] = {
     {"relative-16000", "10 clips, each a relative path 16,000 folders deep",
      [] { return DeepRelativePathsSet(10, 16'000); }},
@@ -187,10 +213,27 @@ const CostlySet kCostlyShapes[] = {
     {"straight-loops", "5,000 clips, 500,000 passes of a loop that keeps its slope",
      [] { return LoopedClipsSet(5'000, 500'000, false); }},
     {"bent-loops", "520 clips, 50,000 passes of a bent loop",
-     [] { return LoopedClipsSet(520, 50'000, true); }},
+     [] { return LoopedClipsSet(520, 50'000, true); }, true},
     {"bent-loops-more", "600 clips, 50,000 passes of a bent loop",
      [] { return LoopedClipsSet(600, 50'000, true); }, true},
-    {"ramps", "4,600 ramps of 1 to 960 bpm, 430 beats each", [] { return RampsSet(4'600, 430); }},
+    {"ramps", "4,600 ramps of 1 to 960 bpm, 430 beats each", [] { return RampsSet(4'600, 430); },
+     true},
+    {"most-bent-loops", "the most clips of 50,000 passes of a bent loop admitted",
+     [] {
+         return MostAdmitted([](int count) { return LoopedClipsSet(count, 50'000, true); },
+                             "clips of 50,000 passes of a bent loop");
+     }},
+    {"most-markers", "the most clips of 4,096 passes of a bent loop admitted",
+     [] {
+         return MostAdmitted([](int count) { return LoopedClipsSet(count, 4'096, true); },
+                             "clips of 4,096 passes of a bent loop");
+     }},
+    {"most-audio-clips", "the most audio clips admitted",
+     [] { return MostAdmitted(AudioClipsSet, "audio clips"); }},
+    {"most-midi-clips", "the most MIDI clips admitted",
+     [] { return MostAdmitted(MidiClipsSet, "MIDI clips"); }},
+    {"most-ramps", "the most ramps of 1 to 960 bpm, 430 beats each, admitted",
+     [] { return MostAdmitted([](int count) { return RampsSet(count, 430); }, "ramps"); }},
 };
 
 } // namespace

@@ -178,7 +178,7 @@ std::optional<TempoPlan> PlanTempoMap(const LiveSet& set, WorkBudget& budget)
                           CountChildElements(signatures, "EnumEvent") == 1;
     std::optional<TempoPlan> plan;
     if (isSteady) {
-        if (!budget.Spend())
+        if (!budget.Spend(kTempoPointWork))
             return std::nullopt;
         const TimeSignatureEntry signature =
             ReadSignature(signatures.first_child()).value_or(kSameSignature);

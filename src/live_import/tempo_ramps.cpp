@@ -133,14 +133,14 @@ std::optional<std::vector<HostTempoPoint>> CutTempoRamps(const LiveTempo& tempo,
     const std::span<const TempoKnot> knots = tempo.Knots();
     // A set that must need more is refused before the work of cutting it.
     std::size_t leastPoints = knots.size();
-    for (std::size_t k = 0; k < knots.size() && budget.Holds(leastPoints); ++k) {
+    for (std::size_t k = 0; k < knots.size() && budget.Holds(leastPoints * kTempoPointWork); ++k) {
         if (tempo.RampsAfter(k))
             leastPoints +=
                 LeastPieces({knots[k].beat, knots[k].bpm}, {knots[k + 1].beat, knots[k + 1].bpm}) -
                 1;
     }
-    if (!budget.Holds(leastPoints)) {
-        budget.Spend(leastPoints);
+    if (!budget.Holds(leastPoints * kTempoPointWork)) {
+        budget.Spend(leastPoints * kTempoPointWork);
         return std::nullopt;
     }
 
@@ -149,7 +149,7 @@ std::optional<std::vector<HostTempoPoint>> CutTempoRamps(const LiveTempo& tempo,
     // The cut stops once the budget is spent, so that a hostile set costs no more than it allows.
     const auto add = [&](const HostTempoPoint& point) {
         host.push_back(point);
-        return budget.Spend();
+        return budget.Spend(kTempoPointWork);
     };
     for (std::size_t k = 0; k < knots.size(); ++k) {
         const TempoKnot& knot = knots[k];

@@ -94,6 +94,26 @@ inline std::string LoopedClipsSet(int clips, int passes, bool bends)
                        SteadyTempo(120));
 }
 
+/// So many short audio clips one after another, each an item.
+inline std::string AudioClipsSet(int clips)
+{
+    std::string list;
+    for (int i = 0; i < clips; ++i)
+        list += AudioClipText(i * 4, i * 4 + 4);
+    return LiveSetText(12, TrackText("AudioTrack", 1, "Clips", -1, SequencerText(list, "")),
+                       SteadyTempo(120));
+}
+
+/// So many short MIDI clips without notes one after another, each an item.
+inline std::string MidiClipsSet(int clips)
+{
+    std::string list;
+    for (int i = 0; i < clips; ++i)
+        list += MidiClipText(i * 4, i * 4 + 4, LoopText(0, 4, false), "");
+    return LiveSetText(12, TrackText("MidiTrack", 1, "Clips", -1, SequencerText("", list)),
+                       SteadyTempo(120));
+}
+
 /// Ramps between the slowest tempo and the fastest, so many beats each, which the host can follow
 /// only in many short pieces.
 inline std::string RampsSet(int ramps, double beatsPerRamp)

@@ -356,7 +356,8 @@ TEST_F(HostileSets, RefuseASetThatWouldNeedMoreMarkersAndItemsThanAProjectCanHol
 
 TEST_F(HostileSets, StretchedClipsCostNoMoreOnOneTrackThanOnTracksOfTheirOwn)
 {
-    constexpr int kClips = 1000;
+    // As many as the import's budget admits, each bending with the tempo some hundreds of times.
+    constexpr int kClips = 300;
     constexpr double kClipBeats = 64;
     const std::string tempo = RampingTempo(120, 150, 24, (kClips + 64) / 24 + 1);
     std::string clips;
