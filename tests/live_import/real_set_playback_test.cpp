@@ -235,9 +235,9 @@ void CompareAudio(const LiveReference& live, const LiveTrack& liveTrack, const T
                            : std::string{"nothing"});
             };
             tallies.samples.Count(
-                played && SampleSecondsApart(played->sourceSeconds, expected->sampleSeconds,
-                                             LiveReference::LoopSamples(clip),
-                                             kSameSampleSeconds) <= kSameSampleSeconds,
+                played &&
+                    SampleSecondsApart(played->sourceSeconds, expected->sampleSeconds,
+                                       LiveReference::LoopSamples(clip)) <= kSameSampleSeconds,
                 [&] { return describe(fmt::format("{:.4f} s", expected->sampleSeconds)); });
             tallies.speeds.Count(
                 played && std::abs(played->speed / expected->speed - 1) <= kSameSpeedShare,
