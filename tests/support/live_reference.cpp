@@ -375,7 +375,7 @@ double SampleSecondsApart(double played, double expected,
         return std::abs(seconds - loop->startSeconds) <= kLoopSeamSeconds ||
                std::abs(seconds - loop->endSeconds) <= kLoopSeamSeconds;
     };
-    if (!isAtSeam(played) && !isAtSeam(expected))
+    if (!isAtSeam(played) || !isAtSeam(expected))
         return apart;
     return std::min(apart, std::abs(apart - std::abs(loop->endSeconds - loop->startSeconds)));
 }

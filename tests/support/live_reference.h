@@ -112,9 +112,10 @@ struct LiveLoopSamples {
 /// side. Any wider, and a take that runs on past its loop passes for one that wraps.
 inline constexpr double kLoopSeamSeconds = 0.010;
 
-/// Sample seconds apart. A loop's end and its start are one moment, so where either second lies
-/// within `kLoopSeamSeconds` of that moment, one that is a single pass off is as near as the pass
-/// allows; anywhere else a pass off is a take that runs on past the loop, and counts in full.
+/// Sample seconds apart. A loop's end and its start are one moment, so where both seconds lie
+/// within `kLoopSeamSeconds` of that moment, one at each end, they are as near as the pass allows;
+/// anywhere else a pass off is a take that runs on past the loop, or short of it, and counts in
+/// full.
 double SampleSecondsApart(double played, double expected,
                           const std::optional<LiveLoopSamples>& loop);
 

@@ -24,6 +24,8 @@ TEST(LoopSeam, ExcusesAPassOfTheLoopOnlyWithinTenMillisecondsOfTheSeam)
              Case{"a pass off, 9 ms past the seam", 1.009, 3.009, loop, 0},
              Case{"a pass off, 9 ms before the seam", 0.991, 2.991, loop, 0},
              Case{"a pass off, 20 ms past the seam", 1.02, 3.02, loop, 2},
+             Case{"a pass before the loop, against its start", -0.998, 1.002, loop, 2},
+             Case{"a pass beyond the loop, against its end", 4.998, 2.998, loop, 2},
              Case{"a pass off in the middle of the loop", 1.5, 3.5, loop, 2},
              Case{"half a pass off, at the seam", 2, 1, loop, 1},
              Case{"apart inside the loop", 1.25, 1.75, loop, 0.5},
