@@ -125,7 +125,6 @@ protected:
     {
         constexpr int kMoments = 2000;
         const LiveReference live{.tempo = tempo};
-        constexpr double kSeamSeconds = 0.010;
         const std::optional<LiveLoopSamples> loop = LiveReference::LoopSamples(clip);
         Strayed worst;
         for (int moment = 0; moment < kMoments; ++moment) {
@@ -141,8 +140,8 @@ protected:
             }
             if (!played)
                 return {INFINITY, INFINITY};
-            const double apart = SampleSecondsApart(played->sourceSeconds, expected->sampleSeconds,
-                                                    loop, kSeamSeconds);
+            const double apart =
+                SampleSecondsApart(played->sourceSeconds, expected->sampleSeconds, loop);
             worst.sampleSeconds = std::max(worst.sampleSeconds, apart);
             worst.speedShare =
                 std::max(worst.speedShare, std::abs(played->speed / expected->speed - 1));

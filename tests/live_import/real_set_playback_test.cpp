@@ -8,11 +8,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 
 // Each real set is imported and then compared, moment by moment, with what Live plays from it.
 
@@ -44,9 +44,12 @@ struct Tally {
         return *this;
     }
 
-    [[nodiscard]] double Share() const
+    /// Empty where nothing was compared, which says nothing of how the project plays.
+    [[nodiscard]] std::optional<double> Share() const
     {
-        return total == 0 ? 1.0 : static_cast<double>(right) / total;
+        if (total == 0)
+            return std::nullopt;
+        return static_cast<double>(right) / total;
     }
 
     int right = 0;
@@ -61,24 +64,53 @@ struct Tallies {
     Tally samples;
     Tally speeds;
 
-    [[nodiscard]] std::array<std::pair<const char*, Tally*>, 5> Named()
-    {
-        return {{{"clip places", &places},
-                 {"note-ons", &noteOns},
-                 {"locators", &locators},
-                 {"audio sample second", &samples},
-                 {"audio speed", &speeds}}};
-    }
-
-    Tallies& operator+=(Tallies& other)
-    {
-        const auto mine = Named();
-        const auto theirs = other.Named();
-        for (std::size_t i = 0; i < mine.size(); ++i)
-            *mine[i].second += *theirs[i].second;
-        return *this;
-    }
+    Tallies& operator+=(const Tallies& other);
 };
+
+/// What a set holds of the things that the comparisons look at, as Live reads it.
+struct SetContents {
+    bool clips = false;
+    bool notes = false;
+    bool audioClips = false;
+    bool locators = false;
+};
+
+struct TallyKind {
+    const char* name;
+    Tally Tallies::*tally;
+    /// A set that holds such things, and of which the comparison counted none, was not compared.
+    bool SetContents::*isHeld;
+};
+
+constexpr TallyKind kTallyKinds[] = {
+    {"clip places", &Tallies::places, &SetContents::clips},
+    {"note-ons", &Tallies::noteOns, &SetContents::notes},
+    {"locators", &Tallies::locators, &SetContents::locators},
+    {"audio sample second", &Tallies::samples, &SetContents::audioClips},
+    {"audio speed", &Tallies::speeds, &SetContents::audioClips},
+};
+
+Tallies& Tallies::operator+=(const Tallies& other)
+{
+    for (const TallyKind& kind : kTallyKinds)
+        this->*kind.tally += other.*kind.tally;
+    return *this;
+}
+
+SetContents ContentsOf(const LiveReference& live)
+{
+    SetContents contents{.locators = !live.locators.empty()};
+    for (const LiveTrack& track : live.tracks) {
+        for (const LiveClip& clip : track.clips) {
+            if (clip.end <= clip.start)
+                continue;
+            contents.clips = true;
+            contents.audioClips = contents.audioClips || !clip.isMidi;
+            contents.notes = contents.notes || !live.NoteOns(clip).empty();
+        }
+    }
+    return contents;
+}
 
 bool IsMidi(const Item& item)
 {
@@ -235,9 +267,9 @@ void CompareAudio(const LiveReference& live, const LiveTrack& liveTrack, const T
                            : std::string{"nothing"});
             };
             tallies.samples.Count(
-                played && SampleSecondsApart(played->sourceSeconds, expected->sampleSeconds,
-                                             LiveReference::LoopSamples(clip),
-                                             kSameSampleSeconds) <= kSameSampleSeconds,
+                played &&
+                    SampleSecondsApart(played->sourceSeconds, expected->sampleSeconds,
+                                       LiveReference::LoopSamples(clip)) <= kSameSampleSeconds,
                 [&] { return describe(fmt::format("{:.4f} s", expected->sampleSeconds)); });
             tallies.speeds.Count(
                 played && std::abs(played->speed / expected->speed - 1) <= kSameSpeedShare,
@@ -285,15 +317,26 @@ Tallies Compare(const LiveReference& live, const Project& project)
     return tallies;
 }
 
-void PrintSummary(std::string_view set, Tallies& tallies)
+void PrintSummary(std::string_view set, const Tallies& tallies)
 {
     std::string line = fmt::format("{}:", set);
-    for (const auto& [name, tally] : tallies.Named())
-        line += fmt::format(" {} {}/{};", name, tally->right, tally->total);
+    for (const TallyKind& kind : kTallyKinds) {
+        const Tally& tally = tallies.*kind.tally;
+        line += fmt::format(" {} {}/{};", kind.name, tally.right, tally.total);
+    }
     std::fprintf(stderr, "%s\n", line.c_str());
-    for (const auto& [name, tally] : tallies.Named()) {
-        for (const std::string& miss : tally->misses)
-            std::fprintf(stderr, "    %s: %s\n", name, miss.c_str());
+    for (const TallyKind& kind : kTallyKinds) {
+        for (const std::string& miss : (tallies.*kind.tally).misses)
+            std::fprintf(stderr, "    %s: %s\n", kind.name, miss.c_str());
+    }
+}
+
+void ExpectEachKindThatTheSetHoldsCompared(const LiveReference& live, const Tallies& tallies)
+{
+    const SetContents contents = ContentsOf(live);
+    for (const TallyKind& kind : kTallyKinds) {
+        const bool isCompared = !(contents.*kind.isHeld) || (tallies.*kind.tally).total > 0;
+        EXPECT_TRUE(isCompared) << "the set has " << kind.name << " to compare, and none was";
     }
 }
 
@@ -327,14 +370,17 @@ std::string LongSilence()
     return Silence(kRate, 10 * 3600 * kRate);
 }
 
-void ExpectNearlyAllRight(Tallies& all)
+/// A tally that counted nothing measured nothing, and fails rather than reads as all right.
+void ExpectNearlyAllRight(const char* kind, const Tally& tally)
 {
-    for (const auto& [kind, tally] : all.Named()) {
-        std::fprintf(stderr, "%s: %d of %d, %.2f %%\n", kind, tally->right, tally->total,
-                     100 * tally->Share());
-    }
-    for (const auto& [kind, tally] : all.Named())
-        EXPECT_GE(tally->Share(), 0.99) << kind;
+    const std::optional<double> share = tally.Share();
+    if (share)
+        std::fprintf(stderr, "%s: %d of %d, %.2f %%\n", kind, tally.right, tally.total,
+                     100 * *share);
+    else
+        std::fprintf(stderr, "%s: nothing compared\n", kind);
+    EXPECT_TRUE(share) << "no " << kind << " compared";
+    EXPECT_GE(share.value_or(0), 0.99) << kind;
 }
 
 class RealSetPlayback : public DllTest {
@@ -381,12 +427,14 @@ protected:
             if (opened != OpenResult::Opened)
                 continue;
             Tick();
-            Tallies tallies = Compare(*live, project());
+            const Tallies tallies = Compare(*live, project());
             PrintSummary(name, tallies);
+            ExpectEachKindThatTheSetHoldsCompared(*live, tallies);
             inspect(*live, project());
             all += tallies;
         }
-        ExpectNearlyAllRight(all);
+        for (const TallyKind& kind : kTallyKinds)
+            ExpectNearlyAllRight(kind.name, all.*kind.tally);
         return true;
     }
 
@@ -502,9 +550,7 @@ TEST_F(PlacedSamplePlayback, ClipsPlayTheSamplesLyingWhereLiveFindsThemAsLivePla
         });
     if (!hasSets)
         GTEST_SKIP() << "no real sets on this machine";
-    std::fprintf(stderr, "sample files: %d of %d, %.2f %%\n", sampleFiles.right, sampleFiles.total,
-                 100 * sampleFiles.Share());
-    EXPECT_GE(sampleFiles.Share(), 0.99);
+    ExpectNearlyAllRight("sample files", sampleFiles);
 }
 
 } // namespace

@@ -366,16 +366,16 @@ std::optional<LivePlayback> LiveReference::PlaybackAt(const LiveClip& clip,
 }
 
 double SampleSecondsApart(double played, double expected,
-                          const std::optional<LiveLoopSamples>& loop, double seam)
+                          const std::optional<LiveLoopSamples>& loop)
 {
     const double apart = std::abs(played - expected);
     if (!loop)
         return apart;
     const auto isAtSeam = [&](double seconds) {
-        return std::abs(seconds - loop->startSeconds) <= seam ||
-               std::abs(seconds - loop->endSeconds) <= seam;
+        return std::abs(seconds - loop->startSeconds) <= kLoopSeamSeconds ||
+               std::abs(seconds - loop->endSeconds) <= kLoopSeamSeconds;
     };
-    if (!isAtSeam(played) && !isAtSeam(expected))
+    if (!isAtSeam(played) || !isAtSeam(expected))
         return apart;
     return std::min(apart, std::abs(apart - std::abs(loop->endSeconds - loop->startSeconds)));
 }

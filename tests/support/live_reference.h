@@ -107,11 +107,17 @@ struct LiveLoopSamples {
     double endSeconds = 0;
 };
 
-/// Sample seconds apart. A loop's end and its start are one moment, so where either second lies
-/// within `seam` of that moment, one that is a single pass off is as near as the pass allows;
-/// anywhere else a pass off is a take that runs on past the loop, and counts in full.
+/// How near a loop's seam a sample second must lie to be taken for the seam: the widest tolerance
+/// that a comparison gives a sample second, so that one within it of the seam may lie on either
+/// side. Any wider, and a take that runs on past its loop passes for one that wraps.
+inline constexpr double kLoopSeamSeconds = 0.010;
+
+/// Sample seconds apart. A loop's end and its start are one moment, so where both seconds lie
+/// within `kLoopSeamSeconds` of that moment, one at each end, they are as near as the pass allows;
+/// anywhere else a pass off is a take that runs on past the loop, or short of it, and counts in
+/// full.
 double SampleSecondsApart(double played, double expected,
-                          const std::optional<LiveLoopSamples>& loop, double seam);
+                          const std::optional<LiveLoopSamples>& loop);
 
 struct LiveReference {
     /// Empty for a file that is no set.
