@@ -24,8 +24,8 @@ constexpr double kInnerShares[] = {0.25, 0.5, 0.75};
 constexpr double kShortestSplitSeconds = 1e-6;
 
 /// The work of planning, weighed against the import budget's unit, a place of a take judged. A
-/// split queues two stretches to judge and keeps a point; a stretch marker and an item are held
-/// until they are built, and then built.
+/// split queues two stretches to judge and keeps a point; a stretch marker is held until its take
+/// is built, and then set.
 constexpr std::size_t kSplitWork = 4;
 constexpr std::size_t kStretchMarkerWork = 4;
 
