@@ -151,7 +151,11 @@ std::optional<std::vector<HostTempoPoint>> CutTempoRamps(const LiveTempo& tempo,
         host.push_back(point);
         return budget.Spend();
     };
-    for (std::size_t k = 0; k < knots.size(); ++k) {
+    // The host plays nothing before its start, so a step there begins with its later tempo.
+    std::size_t k = 0;
+    while (k + 1 < knots.size() && knots[k + 1].beat <= kSamePlace)
+        ++k;
+    for (; k < knots.size(); ++k) {
         const TempoKnot& knot = knots[k];
         const std::optional<double> arriving = std::exchange(rampEndBpm, std::nullopt);
         const bool isStep = k + 1 < knots.size() && knots[k + 1].beat - knot.beat <= kSamePlace;
