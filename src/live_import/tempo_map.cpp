@@ -129,11 +129,12 @@ std::optional<TempoPlan> MergeEvents(pugi::xml_node tempos, pugi::xml_node signa
     if (livePoints.empty())
         return plan;
     plan.live = LiveTempo{livePoints};
-    std::optional<std::vector<HostTempoPoint>> cut = CutTempoRamps(plan.live, budget);
+    std::optional<HostTempoMap> cut = CutTempoRamps(plan.live, budget);
     if (!cut)
         return std::nullopt;
-    plan.events.reserve(cut->size());
-    for (const HostTempoPoint& point : *cut) {
+    plan.strayingRamps = std::move(cut->strayingRamps);
+    plan.events.reserve(cut->points.size());
+    for (const HostTempoPoint& point : cut->points) {
         plan.events.push_back(
             {.beat = point.beat,
              .bpm = point.bpm,

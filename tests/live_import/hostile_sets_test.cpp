@@ -2,6 +2,7 @@
 #include "base/text.h"
 #include "live_import/import_budget.h"
 #include "live_import/import_hook.h"
+#include "live_import/tempo_map.h"
 #include "model/project/source.h"
 #include "model/state_context.h"
 #include "tests/live_import/set_texts.h"
@@ -362,6 +363,19 @@ TEST_F(HostileSets, RefuseASetThatWouldNeedMoreMarkersAndItemsThanAProjectCanHol
         kTooLarge);
 }
 
+TEST_F(HostileSets, RefuseRampsWhoseMarkersWouldFitTheBudgetButWhoseCuttingWouldNot)
+{
+    // Each ramp between the slowest tempo and the fastest over 20 beats becomes some 185 markers,
+    // and cutting it takes ten times that work.
+    constexpr int kRamps = static_cast<int>(orvik::live::kImportBudget / 190);
+    const std::string set = Gzip(
+        LiveSetText(12, TrackText("AudioTrack", 1, "Theirs"), RampingTempo(1, 960, 20, kRamps)));
+    const auto start = std::chrono::steady_clock::now();
+    ExpectRefusedAndUntouched(set, kTooLarge);
+    std::fprintf(stderr, "%d ramps, a %zu KB set: %.2f s\n", kRamps, set.size() >> 10,
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
 TEST_F(HostileSets, StretchedClipsCostNoMoreOnOneTrackThanOnTracksOfTheirOwn)
 {
     constexpr int kClips = 1000;
@@ -543,7 +557,7 @@ TEST_F(HostileSets, MakeEveryNameOneLineOfWellFormedText)
 /// What a set needs of a project, counted as it is built, against what the budget counts first.
 class ImportBudget : public HostTest {};
 
-TEST_F(ImportBudget, CountsTempoMarkersStretchMarkersAndItemsAsTheProjectGetsThem)
+TEST_F(ImportBudget, CountsTheWorkOfTheTempoMapAndTheStretchMarkersAndItemsAsTheProjectGetsThem)
 {
     WriteResourceFile("Empty.wav", "");
     std::string clips;
@@ -561,13 +575,19 @@ TEST_F(ImportBudget, CountsTempoMarkersStretchMarkersAndItemsAsTheProjectGetsThe
     const std::filesystem::path file = WriteResourceFile("Set.als", set);
     ASSERT_EQ(orvik::live::PrepareImportHook({})->load(orvik::PathToUtf8(file).c_str(), &context),
               orvik::live::kLoaded);
-    std::size_t built = static_cast<std::size_t>(project().tempo.MarkerCount());
     ASSERT_EQ(project().Items().size(), 4U);
+    std::size_t built = 0;
     for (const Item* item : project().Items())
         built += 1 + item->ActiveTake()->stretchMarkers.size();
-    ASSERT_GT(built, 4 + static_cast<std::size_t>(project().tempo.MarkerCount()));
+    ASSERT_GT(built, 4U);
     orvik::live::RunDeferredImportSteps();
 
+    // Cutting the ramps costs more than the markers that it writes.
+    orvik::live::WorkBudget tempoWork{orvik::live::kImportBudget};
+    ASSERT_TRUE(orvik::live::PlanTempoMap(orvik::live::LiveSet{set}, tempoWork));
+    const std::size_t tempoUnits = orvik::live::kImportBudget - tempoWork.Left();
+    ASSERT_GT(tempoUnits, static_cast<std::size_t>(project().tempo.MarkerCount()));
+    built += tempoUnits;
     for (const std::size_t budget : {built, built - 1}) {
         orvik::live::ImportState state{set, orvik::PathToUtf8(file), {}};
         EXPECT_EQ(orvik::live::PlanWithinBudget(state, budget), budget == built) << budget;
