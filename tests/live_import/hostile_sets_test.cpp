@@ -329,6 +329,60 @@ TEST_F(HostileSets, ManyTracksOrControllerEventsCostInProportion)
     }
 }
 
+/// A clip whose sample is named by a path of so many folders, none of them there.
+std::string DeepPathSet(int version, std::string (*fileRef)(const std::string& folders),
+                        int folders)
+{
+    std::string path;
+    for (int i = 0; i < folders; ++i)
+        path += "a/";
+    return LiveSetText(version, SampleTrack(fileRef(path)));
+}
+
+TEST_F(HostileSets, DeepSamplePathsCostInProportionToTheirLength)
+{
+    struct Case {
+        const char* kind;
+        int version;
+        std::string (*fileRef)(const std::string& folders);
+    };
+    const Case cases[] = {
+        {"relative to the set", 12,
+         [](const std::string& folders) {
+             return R"(<RelativePathType Value="3"/><RelativePath Value=")" + folders +
+                    R"(x.wav"/>)";
+         }},
+        {"absolute", 12,
+         [](const std::string& folders) {
+             return R"(<Path Value="C:/)" + folders + R"(x.wav"/>)";
+         }},
+        {"in steps of Live 10", 10,
+         [](const std::string& folders) {
+             std::string steps;
+             for (const std::string& folder : orvik::SplitText(folders, '/'))
+                 steps += fmt::format(R"(<RelativePathElement Dir="{}"/>)", folder);
+             return fmt::format(R"(<RelativePathType Value="3"/><RelativePath>{}</RelativePath>
+<Name Value="x.wav"/>)",
+                                steps);
+         }},
+    };
+    constexpr int kFolders = 1'500;
+    for (const auto& [kind, version, fileRef] : cases) {
+        SCOPED_TRACE(kind);
+        double seconds[2]{};
+        for (const int times : {1, 10}) {
+            const std::string set = DeepPathSet(version, fileRef, kFolders * times);
+            seconds[times / 10] = LeastSeconds([&] {
+                ASSERT_EQ(ImportAndTick(set), OpenResult::Opened);
+                ASSERT_EQ(project().Items().size(), 1U);
+            });
+        }
+        std::fprintf(stderr, "%s: %d folders in %.3f s, %d in %.3f s\n", kind, kFolders, seconds[0],
+                     kFolders * 10, seconds[1]);
+        EXPECT_LE(seconds[1], 25.0 * seconds[0]);
+    }
+}
+
 TEST_F(HostileSets, ManySignaturesAtTheStartCostNoMoreThanAsManyTempoPoints)
 {
     constexpr int kPoints = 300'000;
