@@ -39,9 +39,9 @@ private:
     /// of deep folders that are not there, and each costs more to ask about the deeper it is.
     bool IsKnownFolder(std::string_view folder);
 
-    /// The texts of both lookups, kept off the process's heap: the stand-in's heap searches ever
+    /// The texts of both lookups, kept off the process's heap: under Wine that heap searches ever
     /// longer for a block among many long texts that stay, as a set of many deep paths leaves
-    /// them, and a host's heap may do the same.
+    /// them, and Windows' heap may do the same.
     std::pmr::monotonic_buffer_resource m_texts;
     /// By the path made absolute and normal, as the system resolves it.
     std::pmr::unordered_map<std::pmr::string, bool> m_known{&m_texts};
