@@ -3,12 +3,28 @@
 #include "base/text.h"
 #include "base/unicode.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace orvik {
 namespace {
 
 constexpr std::string_view kSeparators = "\\/";
+
+bool IsSeparator(char c)
+{
+    return c == '\\' || c == '/';
+}
+
+/// A drive (C:) or a server (\\server), where Windows reads one at the start of a path.
+std::size_t RootNameLength(std::string_view path)
+{
+    if (path.size() >= 2 && path[1] == ':' && !IsSeparator(path[0]))
+        return 2;
+    if (path.size() >= 3 && IsSeparator(path[0]) && IsSeparator(path[1]) && !IsSeparator(path[2]))
+        return std::min(path.find_first_of(kSeparators, 2), path.size());
+    return 0;
+}
 
 } // namespace
 
@@ -24,6 +40,13 @@ std::optional<std::filesystem::path> PathFromUtf8(std::string_view text)
 #endif
 }
 
+std::optional<std::size_t> WidePathLength(std::string_view text)
+{
+    if (text.find('\0') != std::string_view::npos)
+        return std::nullopt;
+    return Utf16Length(text);
+}
+
 std::string PathToUtf8(const std::filesystem::path& path)
 {
 #ifdef _WIN32
@@ -31,6 +54,89 @@ std::string PathToUtf8(const std::filesystem::path& path)
 #else
     return path.native();
 #endif
+}
+
+std::string LexicallyNormal(std::string_view path)
+{
+    if (path.empty())
+        return {};
+    std::string normal{path.substr(0, RootNameLength(path))};
+    std::replace_if(normal.begin(), normal.end(), IsSeparator, kPathSeparator);
+    std::string_view rest = path.substr(normal.size());
+    const bool hasRootFolder = !rest.empty() && IsSeparator(rest[0]);
+    if (hasRootFolder)
+        normal += kPathSeparator;
+    const std::size_t rootEnd = normal.size();
+    normal.reserve(path.size());
+
+    // The steps are written as they come, and a ".." takes back the step before it. A separator
+    // at the end is written last, as the library keeps it apart.
+    std::size_t steps = 0;
+    bool endsInSeparator = false;
+    const auto endsInStepUp = [&] {
+        return normal.ends_with("..") && (steps == 1 ? normal.size() == rootEnd + 2
+                                                     : normal[normal.size() - 3] == kPathSeparator);
+    };
+    const auto dropLastStep = [&] {
+        normal.resize(steps == 1 ? rootEnd : normal.rfind(kPathSeparator));
+        --steps;
+        endsInSeparator = steps > 0;
+    };
+    const auto addStep = [&](std::string_view step) {
+        if (steps++ > 0)
+            normal += kPathSeparator;
+        normal += step;
+        endsInSeparator = false;
+    };
+    for (std::size_t next = rest.find_first_not_of(kSeparators); next != std::string_view::npos;) {
+        rest.remove_prefix(next);
+        const std::size_t end = std::min(rest.find_first_of(kSeparators), rest.size());
+        const std::string_view step = rest.substr(0, end);
+        if (step == ".." && steps > 0 && !endsInStepUp())
+            dropLastStep();
+        else if (step == ".." && (steps > 0 || !hasRootFolder))
+            addStep(step);
+        else if (step == ".")
+            endsInSeparator = steps > 0;
+        else if (step != "..")
+            addStep(step);
+        rest.remove_prefix(end);
+        next = rest.find_first_not_of(kSeparators);
+        if (next == std::string_view::npos && !rest.empty())
+            endsInSeparator = steps > 0;
+    }
+    if (normal.empty())
+        return ".";
+    if (endsInSeparator && !endsInStepUp())
+        normal += kPathSeparator;
+    return normal;
+}
+
+std::string JoinPaths(std::string_view folder, std::string_view path)
+{
+    const std::string_view drive = path.substr(0, RootNameLength(path));
+    const std::string_view folderDrive = folder.substr(0, RootNameLength(folder));
+    const bool isRooted = path.size() > drive.size() && IsSeparator(path[drive.size()]);
+    if (!drive.empty() && (isRooted || drive != folderDrive))
+        return std::string{path};
+    if (isRooted)
+        return std::string{folderDrive} + std::string{path};
+
+    std::string joined{folder};
+    if (folder.size() > folderDrive.size() && !IsSeparator(folder.back()))
+        joined += kPathSeparator;
+    return joined += path.substr(drive.size());
+}
+
+bool HasPathRoot(std::string_view path)
+{
+    return RootNameLength(path) > 0 || (!path.empty() && IsSeparator(path[0]));
+}
+
+std::size_t PathRootLength(std::string_view path)
+{
+    const std::size_t drive = RootNameLength(path);
+    return drive + (path.size() > drive && IsSeparator(path[drive]) ? 1 : 0);
 }
 
 std::string_view FileName(std::string_view path)

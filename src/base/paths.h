@@ -16,6 +16,37 @@ std::optional<std::filesystem::path> PathFromUtf8(std::string_view text);
 
 std::string PathToUtf8(const std::filesystem::path& path);
 
+/// The UTF-16 units of the path that Windows would be given. Nothing where `PathFromUtf8` gives
+/// nothing.
+std::optional<std::size_t> WidePathLength(std::string_view text);
+
+/// The most UTF-16 units that Windows takes in a path, with long paths allowed: it opens no longer
+/// one.
+constexpr std::size_t kLongestWidePath = 32767;
+
+/// What `LexicallyNormal` writes between steps: Windows' backslash, or the native "/" where the
+/// portable code runs natively.
+constexpr char kPathSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
+
+/// The path as Windows reads it, with "." steps dropped, each ".." folded into the folder before
+/// it and separators single and `kPathSeparator`: what `std::filesystem::path::lexically_normal`
+/// makes of it on Windows, but in time linear in its length where that takes time quadratic in the
+/// number of folders. Unlike that, it keeps a server's name (\\server\share) as the path's root.
+std::string LexicallyNormal(std::string_view path);
+
+/// `path` in `folder`: a path that names its drive or server and its root stands for itself, a
+/// rooted one keeps only the folder's drive, and any other is appended, as `std::filesystem::path`
+/// joins them on Windows. Unlike that, it reads a server's name as the root that it is.
+std::string JoinPaths(std::string_view folder, std::string_view path);
+
+/// Whether the path names a drive or a server, or begins with a separator: whether it does not go
+/// on from any folder that it is joined to.
+bool HasPathRoot(std::string_view path);
+
+/// The length of the drive or server and the separator after it that begin the path: "C:\\" or
+/// "\\\\server\\" for a path in one of them, 0 for a relative path.
+std::size_t PathRootLength(std::string_view path);
+
 /// What follows the last separator.
 std::string_view FileName(std::string_view path);
 

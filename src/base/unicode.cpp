@@ -93,6 +93,18 @@ std::optional<std::u16string> DecodeUtf8(std::string_view text)
     return result;
 }
 
+std::optional<std::size_t> Utf16Length(std::string_view text)
+{
+    std::size_t length = 0;
+    while (!text.empty()) {
+        const std::optional<char32_t> c = TakeCharacter(text);
+        if (!c)
+            return std::nullopt;
+        length += *c < kFirstPaired ? 1 : 2;
+    }
+    return length;
+}
+
 std::string ToOneLineOfText(std::string_view text)
 {
     constexpr char32_t kFirstPrintable = 0x20;

@@ -15,7 +15,7 @@ namespace orvik::live {
 /// 70 MB; 23,203 MIDI clips, 0.04 s and 74 MB. The real set with the largest tempo map, 850,000 of
 /// the host's markers, spends 3.4 million: the tempo markers that this admits, a million and a
 /// half, are the one kind that costs more than those bounds.
-constexpr std::size_t kImportBudget = 6'000'000;
+constexpr std::size_t kImportBudget = 8'000'000;
 
 /// Plans the project's tempo map and the takes of every audio clip into the state, spending the
 /// work from the budget as it is done. False, having stopped planning at once, when it is spent.

@@ -50,6 +50,15 @@ void LogGrooveWarnings(ImportState& state)
     }
 }
 
+void LogStrayingRamps(ImportState& state)
+{
+    for (const StrayingRamp& ramp : state.tempo.strayingRamps) {
+        state.Log("\n\nWARN: Tempo ramp from quarter note {:f} to {:f} is too long for the tempo "
+                  "markers to follow: its beats play up to {:.1f} ms from where Live plays them",
+                  ramp.fromBeat, ramp.toBeat, ramp.driftSeconds * 1000.0);
+    }
+}
+
 std::string ReportText(const ImportState& state)
 {
     std::string text;
@@ -69,7 +78,7 @@ std::string ReportText(const ImportState& state)
 bool HasWarnings(const ImportState& state)
 {
     return !state.routingErrors.empty() || !state.clipWarnings.empty() ||
-           !state.grooveWarnings.empty();
+           !state.grooveWarnings.empty() || !state.tempo.strayingRamps.empty();
 }
 
 } // namespace
@@ -97,6 +106,7 @@ void LogWarnings(ImportState& state)
         "\n\nWARN: Clips with start offsets/loops not supported. Consolidate before re-import:\n",
         state.clipWarnings);
     LogGrooveWarnings(state);
+    LogStrayingRamps(state);
 }
 
 void PrintImportReport(ImportState& state)

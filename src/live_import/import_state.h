@@ -150,6 +150,8 @@ struct ImportState {
         bool neededSecondTry = false;
     };
     std::unordered_map<std::string, SampleSearch> sampleSearches;
+    /// The file that each path relative to the set's folder names, where it is there.
+    std::unordered_map<std::string, std::optional<std::string>> setRelativeSamples;
     FileLookups sampleFiles;
     /// The files of the helper scripts that were found or written: many devices use the same few.
     std::unordered_set<std::string> helperScriptsInPlace;

@@ -18,7 +18,7 @@ std::vector<TempoKnot> KnotsThatMatter(std::span<const TempoPoint> points)
         while (last + 1 < std::ssize(points) &&
                points[last + 1].beat - points[first].beat <= kSamePlace)
             ++last;
-        if (first != last && !kept.empty())
+        if (first != last)
             kept.push_back({.beat = points[first].beat, .bpm = points[first].bpm, .source = first});
         kept.push_back({.beat = points[last].beat, .bpm = points[last].bpm, .source = last});
         first = last + 1;
@@ -78,7 +78,8 @@ double LiveTempo::SecondsAt(double beat) const
 {
     const std::size_t index = KnotAtOrBefore(beat);
     const TempoKnot& from = knots_[index];
-    if (!RampsAfter(index))
+    // Before the first knot, what follows it has not begun.
+    if (beat < from.beat || !RampsAfter(index))
         return from.seconds + (beat - from.beat) * kSecondsPerMinute / from.bpm;
     const TempoKnot& to = knots_[index + 1];
     return from.seconds +
@@ -92,7 +93,7 @@ double LiveTempo::BeatAt(double seconds) const
         after == knots_.begin() ? 0 : static_cast<std::size_t>(after - knots_.begin()) - 1;
     const TempoKnot& from = knots_[index];
     const double elapsed = seconds - from.seconds;
-    if (!RampsAfter(index))
+    if (elapsed < 0.0 || !RampsAfter(index))
         return from.beat + elapsed * from.bpm / kSecondsPerMinute;
     const TempoKnot& to = knots_[index + 1];
     const double bpmPerBeat = (to.bpm - from.bpm) / (to.beat - from.beat);

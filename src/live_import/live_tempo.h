@@ -42,7 +42,8 @@ public:
     LiveTempo();
 
     /// From the set's points in order of beats. Of points at one beat only the first and the last
-    /// shape the curve, and only the last at the start.
+    /// shape the curve. Before the first point, the clock keeps that point's tempo, also where a
+    /// step follows at its beat.
     explicit LiveTempo(std::span<const TempoPoint> points);
 
     [[nodiscard]] std::span<const TempoKnot> Knots() const { return knots_; }

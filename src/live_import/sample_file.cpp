@@ -1,5 +1,6 @@
 #include "live_import/sample_file.h"
 
+#include "base/paths.h"
 #include "live_import/hex_dump.h"
 #include "live_import/sample_path.h"
 #include "live_import/xml_readers.h"
@@ -9,12 +10,10 @@ namespace {
 
 constexpr int kFirstVersionWithTextPaths = 11;
 
-/// The most that Windows takes.
-constexpr std::size_t kLongestPath = 32767;
-
+/// Longer texts make no path that Windows opens.
 std::string PathOrEmpty(std::string_view text)
 {
-    return std::string{text.size() <= kLongestPath ? text : ""};
+    return std::string{text.size() <= kLongestWidePath ? text : ""};
 }
 
 std::string ReadTextPath(ImportState& state, pugi::xml_node fileRef, std::string_view ownerName)
@@ -85,13 +84,18 @@ std::optional<std::string> FindBySetRelativePath(ImportState& state, pugi::xml_n
 {
     if (!IsRelativeToSet(fileRef))
         return std::nullopt;
-    const std::string relative = state.set.MajorVersion() >= kFirstVersionWithTextPaths
-                                     ? PathOrEmpty(GetChildAttributeString(fileRef, "RelativePath"))
-                                     : PathOrEmpty(ReadRelativeSteps(fileRef));
-    std::optional<std::string> path = JoinSetRelativePath(state.setFolder, relative);
-    if (!path || !state.sampleFiles.Exists(*path))
-        return std::nullopt;
-    state.Log("\n  Found audio file by the set's relative path: {}", *path);
+    std::string relative = state.set.MajorVersion() >= kFirstVersionWithTextPaths
+                               ? PathOrEmpty(GetChildAttributeString(fileRef, "RelativePath"))
+                               : PathOrEmpty(ReadRelativeSteps(fileRef));
+    const auto [entry, isNew] = state.setRelativeSamples.try_emplace(std::move(relative));
+    std::optional<std::string>& path = entry->second;
+    if (isNew) {
+        path = JoinSetRelativePath(state.setFolder, entry->first);
+        if (path && !state.sampleFiles.Exists(*path))
+            path.reset();
+    }
+    if (path)
+        state.Log("\n  Found audio file by the set's relative path: {}", *path);
     return path;
 }
 

@@ -19,6 +19,13 @@ constexpr std::string_view kAnchor = "Samples";
 constexpr std::string_view kAudioExtensions[] = {".wav", ".aiff", ".aif", ".mp3",
                                                  ".m4a", ".flac", ".ogg"};
 
+/// Whether Windows could open a file by that path: no longer than it takes, and text.
+bool IsOpenable(std::string_view path)
+{
+    const std::optional<std::size_t> length = WidePathLength(path);
+    return length && *length <= kLongestWidePath;
+}
+
 bool BeginsWithDrive(std::string_view path)
 {
     return path.size() >= 3 && ToLower(path[0]) >= 'a' && ToLower(path[0]) <= 'z' &&
@@ -42,17 +49,21 @@ fs::path ToPath(std::string_view text)
     return PathFromUtf8(text).value_or(fs::path{});
 }
 
-std::string Quoted(const fs::path& path)
+std::string QuotedText(std::string_view path)
 {
-    return '"' + ReplaceAll(PathToUtf8(path), "\\", "\\\\") + '"';
+    return '"' + ReplaceAll(path, "\\", "\\\\") + '"';
 }
 
-bool AdoptIfExists(std::string& samplePath, const fs::path& candidate, FileLookups& files)
+std::string Quoted(const fs::path& path)
 {
-    std::string text = PathToUtf8(candidate);
-    if (!files.Exists(text))
+    return QuotedText(PathToUtf8(path));
+}
+
+bool AdoptIfExists(std::string& samplePath, std::string candidate, FileLookups& files)
+{
+    if (!files.Exists(candidate))
         return false;
-    samplePath = std::move(text);
+    samplePath = std::move(candidate);
     return true;
 }
 
@@ -60,23 +71,36 @@ bool AdoptIfExists(std::string& samplePath, const fs::path& candidate, FileLooku
 
 bool FileLookups::Exists(std::string_view path)
 {
+    if (path.empty() || !IsOpenable(path))
+        return false;
+    // As Windows resolves the path, but on the text: a path object of many folders costs a great
+    // deal to make.
     std::error_code failed;
-    const std::optional<fs::path> file = PathFromUtf8(path);
-    const fs::path absolute = file ? fs::absolute(*file, failed) : fs::path{};
-    if (!file || failed)
-        return FileExists(path);
-    const auto [entry, isNew] = m_known.try_emplace(PathToUtf8(absolute));
-    if (isNew)
-        entry->second = IsKnownFolder(PathToUtf8(absolute.parent_path())) && FileExists(path);
+    std::string absolute = LexicallyNormal(JoinPaths(PathToUtf8(fs::current_path(failed)), path));
+    if (!IsOpenable(absolute))
+        return false;
+    const auto [entry, isNew] = m_known.try_emplace(std::pmr::string{absolute});
+    if (isNew) {
+        const std::string_view file = entry->first;
+        entry->second =
+            IsKnownFolder(file.substr(0, file.find_last_of("\\/") + 1)) && FileExists(path);
+    }
     return entry->second;
 }
 
-bool FileLookups::IsKnownFolder(const std::string& path)
+bool FileLookups::IsKnownFolder(std::string_view folder)
 {
-    const auto [entry, isNew] = m_folders.try_emplace(path);
-    if (isNew)
-        entry->second = IsFolder(path);
-    return entry->second;
+    if (folder.empty())
+        return false;
+    for (std::size_t end = PathRootLength(folder);; ++end) {
+        end = std::min(folder.find_first_of("\\/", end), folder.size() - 1);
+        const std::string_view step = folder.substr(0, end + 1);
+        const auto [entry, isNew] = m_folders.try_emplace(std::pmr::string{step});
+        if (isNew)
+            entry->second = IsFolder(step);
+        if (!entry->second || step.size() == folder.size())
+            return entry->second;
+    }
 }
 
 std::string DecodeSamplePath(std::string_view bytes)
@@ -110,10 +134,11 @@ std::optional<fs::path> PathFromAnchor(const fs::path& path, std::string_view na
     auto component = std::find(path.begin(), path.end(), ToPath(name));
     if (component == path.end())
         return std::nullopt;
-    fs::path rest;
-    for (; component != path.end(); ++component)
-        rest /= *component;
-    return rest;
+    // A path grown a component at a time costs time quadratic in their number.
+    fs::path::string_type rest = component->native();
+    while (++component != path.end())
+        (rest += fs::path::preferred_separator) += component->native();
+    return fs::path{std::move(rest)};
 }
 
 std::string FolderOfPath(std::string_view path)
@@ -139,9 +164,9 @@ bool ResolveSamplePath(std::string& samplePath, std::string_view setPath, FileLo
     const fs::path& relative = anchored ? *anchored : sample;
     Trace(stdout, "Extracted Relative Part: {}", Quoted(relative));
 
-    const fs::path candidate = (folder / relative).lexically_normal();
-    Trace(stdout, "Attempting to resolve to: {}", Quoted(candidate));
-    const bool isFound = AdoptIfExists(samplePath, candidate, files);
+    std::string candidate = LexicallyNormal(JoinPaths(PathToUtf8(folder), PathToUtf8(relative)));
+    Trace(stdout, "Attempting to resolve to: {}", QuotedText(candidate));
+    const bool isFound = AdoptIfExists(samplePath, std::move(candidate), files);
     if (isFound)
         Trace(stdout, "Success! File found.");
     else
@@ -152,12 +177,10 @@ bool ResolveSamplePath(std::string& samplePath, std::string_view setPath, FileLo
 std::optional<std::string> JoinSetRelativePath(std::string_view setFolder,
                                                std::string_view relative)
 {
-    const std::optional<fs::path> folder = PathFromUtf8(setFolder);
-    const std::optional<fs::path> steps = PathFromUtf8(relative);
-    if (!folder || !steps || steps->empty() || steps->has_root_name() ||
-        steps->has_root_directory())
+    if (relative.empty() || HasPathRoot(relative) || !WidePathLength(setFolder) ||
+        !WidePathLength(relative))
         return std::nullopt;
-    return PathToUtf8((*folder / *steps).lexically_normal());
+    return LexicallyNormal(JoinPaths(setFolder, relative));
 }
 
 std::string CleanPathString(std::string_view path)
@@ -191,8 +214,8 @@ bool ResolveSamplePathByProjectFolder(std::string& samplePath, std::string_view 
     Trace(stdout, "Computed relative path: {}", Quoted(relative));
     Trace(stdout, "Resolved full path: {}", Quoted(resolved));
     FileLookups files;
-    return AdoptIfExists(samplePath, resolved, files) ||
-           AdoptIfExists(samplePath, folder / sample.lexically_relative(folder), files);
+    return AdoptIfExists(samplePath, PathToUtf8(resolved), files) ||
+           AdoptIfExists(samplePath, PathToUtf8(folder / sample.lexically_relative(folder)), files);
 }
 
 } // namespace orvik::live

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,16 +29,23 @@ std::string FolderOfPath(std::string_view path);
 /// to ask about.
 class FileLookups {
 public:
-    /// As `FileExists`: false for a folder.
+    /// As `FileExists`: false for a folder. Windows is not asked about a path too long for it to
+    /// open, nor about one that is no text.
     bool Exists(std::string_view path);
 
 private:
-    /// The samples of a set lie in a few folders, most often on another machine.
-    bool IsKnownFolder(const std::string& path);
+    /// The samples of a set lie in a few folders, most often on another machine. A folder, with
+    /// its separator at the end, is looked for only where its parent is: a set can name thousands
+    /// of deep folders that are not there, and each costs more to ask about the deeper it is.
+    bool IsKnownFolder(std::string_view folder);
 
-    /// By the path made absolute, as the system resolves it.
-    std::unordered_map<std::string, bool> m_known;
-    std::unordered_map<std::string, bool> m_folders;
+    /// The texts of both lookups, kept off the process's heap: under Wine that heap searches ever
+    /// longer for a block among many long texts that stay, as a set of many deep paths leaves
+    /// them, and Windows' heap may do the same.
+    std::pmr::monotonic_buffer_resource m_texts;
+    /// By the path made absolute and normal, as the system resolves it.
+    std::pmr::unordered_map<std::pmr::string, bool> m_known{&m_texts};
+    std::pmr::unordered_map<std::pmr::string, bool> m_folders{&m_texts};
 };
 
 /// A set names its samples as they lay on its author's machine. When the file is not there, this

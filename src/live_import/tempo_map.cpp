@@ -129,11 +129,12 @@ std::optional<TempoPlan> MergeEvents(pugi::xml_node tempos, pugi::xml_node signa
     if (livePoints.empty())
         return plan;
     plan.live = LiveTempo{livePoints};
-    std::optional<std::vector<HostTempoPoint>> cut = CutTempoRamps(plan.live, budget);
+    std::optional<HostTempoMap> cut = CutTempoRamps(plan.live, budget);
     if (!cut)
         return std::nullopt;
-    plan.events.reserve(cut->size());
-    for (const HostTempoPoint& point : *cut) {
+    plan.strayingRamps = std::move(cut->strayingRamps);
+    plan.events.reserve(cut->points.size());
+    for (const HostTempoPoint& point : cut->points) {
         plan.events.push_back(
             {.beat = point.beat,
              .bpm = point.bpm,
@@ -178,7 +179,7 @@ std::optional<TempoPlan> PlanTempoMap(const LiveSet& set, WorkBudget& budget)
                           CountChildElements(signatures, "EnumEvent") == 1;
     std::optional<TempoPlan> plan;
     if (isSteady) {
-        if (!budget.Spend(kTempoPointWork))
+        if (!budget.Spend())
             return std::nullopt;
         const TimeSignatureEntry signature =
             ReadSignature(signatures.first_child()).value_or(kSameSignature);

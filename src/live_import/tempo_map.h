@@ -2,6 +2,7 @@
 
 #include "live_import/live_set.h"
 #include "live_import/live_tempo.h"
+#include "live_import/tempo_ramps.h"
 #include "live_import/work_budget.h"
 
 #include <cstddef>
@@ -38,9 +39,11 @@ struct TempoPlan {
     LiveTempo live;
     /// The project starts at the tempo of the first marker rather than its own.
     bool setsTempo = false;
+    /// Where the markers cannot keep to Live's time.
+    std::vector<StrayingRamp> strayingRamps;
 };
 
-/// Spends each marker from the budget. Nothing once it is spent.
+/// Spends the work of planning, each marker among it, from the budget. Nothing once it is spent.
 std::optional<TempoPlan> PlanTempoMap(const LiveSet& set, WorkBudget& budget);
 
 /// Gives the project the planned tempo and time signatures.

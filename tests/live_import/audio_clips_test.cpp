@@ -131,7 +131,8 @@ protected:
             const double seconds =
                 live.StartSeconds(clip) + live.LengthSeconds(clip) * (moment + 0.5) / kMoments;
             const std::optional<LivePlayback> expected = live.PlaybackAt(clip, seconds);
-            if (!expected)
+            // Live plays nothing before the song's start.
+            if (!expected || seconds < 0)
                 continue;
             std::optional<TakePlayback> played;
             for (const auto& item : project().Tracks()[track]->items) {
@@ -489,6 +490,40 @@ TEST_F(AudioClips, PlayFromTheSongsStartWhatBeginsBeforeIt)
     // Six beats into a loop of four is two into it.
     ExpectHeard(1, {{0, 1, 1}, {1.5, 1.75, 1}, {2, 0, 1}});
     ExpectHeard(2, {{0, 1, 1}, {1, 1.5, 1}});
+}
+
+TEST_F(AudioClips, PlayAsLiveDoesBeforeTheFirstTempoPoint)
+{
+    // Live's clock keeps the first point's tempo before it, whatever follows the point.
+    const std::vector<LiveTempo::Point> rampFromStart{{0, 120}, {4, 180}};
+    const LiveClip warped{.start = 0, .end = 8, .loopEnd = 8, .warpMarkers = {{0, 0}, {8, 4}}};
+    const struct {
+        const char* name;
+        std::string tempo;
+        LiveClip clip;
+    } cases[] = {
+        {"an unwarped clip from before the start, under a ramp from it",
+         TempoThrough(rampFromStart),
+         {.start = -4, .end = 4, .loopEnd = 8, .isWarped = false}},
+        {"a warped clip before a first point that ramps",
+         MainTrackText(R"(<FloatEvent Time="8" Value="120"/><FloatEvent Time="12" Value="180"/>)",
+                       ""),
+         warped},
+        {"a warped clip before a first point that steps",
+         MainTrackText(R"(<FloatEvent Time="8" Value="120"/><FloatEvent Time="8" Value="180"/>)",
+                       ""),
+         warped},
+    };
+    for (const auto& [name, tempo, clip] : cases) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path set =
+            ImportClipTexts({ClipText(clip, Sample("loop.wav", 16))}, tempo);
+        const std::optional<LiveReference> live = LiveReference::Read(set);
+        ASSERT_TRUE(live);
+        const Strayed strayed = StrayFromLive(0, live->tracks.at(0).clips.at(0), live->tempo);
+        EXPECT_LE(strayed.sampleSeconds, 0.001);
+        EXPECT_LE(strayed.speedShare, 0.001);
+    }
 }
 
 TEST_F(AudioClips, PlayOnFromTheLoopsStartALoopShorterThanAFrame)

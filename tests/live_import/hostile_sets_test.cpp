@@ -3,6 +3,7 @@
 #include "live_import/import_budget.h"
 #include "live_import/import_hook.h"
 #include "live_import/import_state.h"
+#include "live_import/tempo_map.h"
 #include "live_import/work_budget.h"
 #include "model/project/source.h"
 #include "model/state_context.h"
@@ -320,6 +321,60 @@ TEST_F(HostileSets, ManyTracksOrControllerEventsCostInProportion)
     }
 }
 
+/// A clip whose sample is named by a path of so many folders, none of them there.
+std::string DeepPathSet(int version, std::string (*fileRef)(const std::string& folders),
+                        int folders)
+{
+    std::string path;
+    for (int i = 0; i < folders; ++i)
+        path += "a/";
+    return LiveSetText(version, SampleTrack(fileRef(path)));
+}
+
+TEST_F(HostileSets, DeepSamplePathsCostInProportionToTheirLength)
+{
+    struct Case {
+        const char* kind;
+        int version;
+        std::string (*fileRef)(const std::string& folders);
+    };
+    const Case cases[] = {
+        {"relative to the set", 12,
+         [](const std::string& folders) {
+             return R"(<RelativePathType Value="3"/><RelativePath Value=")" + folders +
+                    R"(x.wav"/>)";
+         }},
+        {"absolute", 12,
+         [](const std::string& folders) {
+             return R"(<Path Value="C:/)" + folders + R"(x.wav"/>)";
+         }},
+        {"in steps of Live 10", 10,
+         [](const std::string& folders) {
+             std::string steps;
+             for (const std::string& folder : orvik::SplitText(folders, '/'))
+                 steps += fmt::format(R"(<RelativePathElement Dir="{}"/>)", folder);
+             return fmt::format(R"(<RelativePathType Value="3"/><RelativePath>{}</RelativePath>
+<Name Value="x.wav"/>)",
+                                steps);
+         }},
+    };
+    constexpr int kFolders = 1'500;
+    for (const auto& [kind, version, fileRef] : cases) {
+        SCOPED_TRACE(kind);
+        double seconds[2]{};
+        for (const int times : {1, 10}) {
+            const std::string set = DeepPathSet(version, fileRef, kFolders * times);
+            seconds[times / 10] = LeastSeconds([&] {
+                ASSERT_EQ(ImportAndTick(set), OpenResult::Opened);
+                ASSERT_EQ(project().Items().size(), 1U);
+            });
+        }
+        std::fprintf(stderr, "%s: %d folders in %.3f s, %d in %.3f s\n", kind, kFolders, seconds[0],
+                     kFolders * 10, seconds[1]);
+        EXPECT_LE(seconds[1], 25.0 * seconds[0]);
+    }
+}
+
 TEST_F(HostileSets, ManySignaturesAtTheStartCostNoMoreThanAsManyTempoPoints)
 {
     constexpr int kPoints = 300'000;
@@ -352,6 +407,19 @@ TEST_F(HostileSets, RefuseASetThatWouldNeedMoreMarkersAndItemsThanAProjectCanHol
     ExpectRefusedAndUntouched(
         LiveSetText(12, TrackText("AudioTrack", 1, "Theirs"), RampingTempo(1, 960, 20, 1'000'000)),
         kTooLarge);
+}
+
+TEST_F(HostileSets, RefuseRampsWhoseMarkersWouldFitTheBudgetButWhoseCuttingWouldNot)
+{
+    // Each ramp between the slowest tempo and the fastest over 20 beats becomes some 185 markers,
+    // and cutting it takes ten times that work.
+    constexpr int kRamps = static_cast<int>(orvik::live::kImportBudget / 190);
+    const std::string set = Gzip(
+        LiveSetText(12, TrackText("AudioTrack", 1, "Theirs"), RampingTempo(1, 960, 20, kRamps)));
+    const auto start = std::chrono::steady_clock::now();
+    ExpectRefusedAndUntouched(set, kTooLarge);
+    std::fprintf(stderr, "%d ramps, a %zu KB set: %.2f s\n", kRamps, set.size() >> 10,
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
 TEST_F(HostileSets, StretchedClipsCostNoMoreOnOneTrackThanOnTracksOfTheirOwn)
@@ -572,9 +640,14 @@ TEST_F(ImportBudget, SpendsAtLeastWhatTheProjectGetsAndAdmitsASetWithinItsWorkEx
     ASSERT_GT(stretchMarkers, 0U);
     orvik::live::RunDeferredImportSteps();
 
+    // Cutting the ramps costs more than the markers that it writes.
+    orvik::live::WorkBudget tempoWork{orvik::live::kImportBudget};
+    ASSERT_TRUE(orvik::live::PlanTempoMap(orvik::live::LiveSet{set}, tempoWork));
+    const std::size_t tempoUnits = orvik::live::kImportBudget - tempoWork.Left();
+    EXPECT_GT(tempoUnits, tempoMarkers);
     // Each thing that the project gets is work, and so is each place of a take judged.
     const std::size_t work = WorkOf(set);
-    EXPECT_GT(work, tempoMarkers + 4 * orvik::live::kItemWork + stretchMarkers);
+    EXPECT_GT(work, tempoUnits + 4 * orvik::live::kItemWork + stretchMarkers);
     for (const std::size_t units : {work, work - 1}) {
         orvik::live::ImportState state{set, orvik::PathToUtf8(file), {}};
         EXPECT_EQ(orvik::live::PlanWithinBudget(state, units), units == work) << units;

@@ -153,6 +153,19 @@ TEST_F(ImportLog, SaysATakeIsThinnedOnlyWhereItBendsTooOften)
     }
 }
 
+TEST_F(ImportLog, NamesATempoRampTooLongForTheMarkersToFollow)
+{
+    // The first is cut into as many pieces as a ramp may have, which do not keep it within a
+    // millisecond if the host's ramps are linear in beats; the second is followed closely.
+    const std::vector<standin::LiveTempo::Point> points{{0, 1}, {1000, 960}, {1020, 1}};
+    const ImportState& state = Import(standin::LiveSetText(12, "", standin::TempoThrough(points)));
+
+    EXPECT_THAT(state.log, HasSubstr("\n\nWARN: Tempo ramp from quarter note 0.000000 to "
+                                     "1000.000000 is too long for the tempo markers to follow: "
+                                     "its beats play up to 1.6 ms from where Live plays them"));
+    EXPECT_THAT(state.log, Not(HasSubstr("quarter note 1000.000000 to")));
+}
+
 TEST_F(ImportLog, NamesTheSampleFoundByThePathRelativeToTheSet)
 {
     const std::filesystem::path sample = WriteResourceFile("Sets/Samples/splice/hit.wav", "");

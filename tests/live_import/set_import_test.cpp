@@ -523,6 +523,10 @@ TEST_F(SetImport, FindsASampleByThePathThatLiveKeepsRelativeToTheSet)
 </RelativePath><Name Value="kick.aif"/><Data>{}</Data>)",
                      alias),
          "../../Library/kick.aif"},
+        {"Live 11 inside its project", 11,
+         R"(<RelativePathType Value="3"/><RelativePath Value="Recorded/Crop/Kick.wav"/>
+<Path Value="C:/Users/them/Music/Song Project/Recorded/Crop/Kick.wav"/>)",
+         "Recorded/Crop/Kick.wav"},
         {"Live 12 on another volume", 12,
          R"(<RelativePathType Value="1"/>
 <RelativePath Value="../../../Plugins/Splice/Sonic Dope/CRASH_03.wav"/>

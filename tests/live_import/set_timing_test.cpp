@@ -126,6 +126,9 @@ TEST_F(SetTiming, KeepsEveryBeatOfASongOfRampsWithinAMillisecondWhereTheHostsRam
     } cases[] = {
         {"swings of a quarter every two bars", Swings(120, 150, 8, 320)},
         {"the slowest and the fastest tempi", Swings(1, 960, 20, 200)},
+        // Where a piece is held at the host's slowest tempo, the time that it costs is made up
+        // after it, or it would add up to 2 ms here.
+        {"120 ramps of the slowest and the fastest tempi", Swings(1, 960, 20, 2400)},
     };
     StartExtension();
     for (const auto& [name, points] : cases) {
@@ -134,11 +137,14 @@ TEST_F(SetTiming, KeepsEveryBeatOfASongOfRampsWithinAMillisecondWhereTheHostsRam
                                                       LiveSetText(12, "", TempoThrough(points)))),
                   OpenResult::Opened);
         const TempoMap& tempo = project().tempo;
-        std::fprintf(stderr, "%s: %zu ramps, %d tempo markers\n", name, points.size() - 1,
-                     tempo.MarkerCount());
         const LiveTempo live{points};
-        for (double beat = 0; beat <= points.back().beat; beat += 1.0 / 8)
+        double worst = 0;
+        for (double beat = 0; beat <= points.back().beat; beat += 1.0 / 8) {
             ASSERT_NEAR(tempo.QuartersToTime(beat), live.SecondsAt(beat), 0.001) << beat;
+            worst = std::max(worst, std::abs(tempo.QuartersToTime(beat) - live.SecondsAt(beat)));
+        }
+        std::fprintf(stderr, "%s: %zu ramps, %d tempo markers, %.4f ms from Live at the most\n",
+                     name, points.size() - 1, tempo.MarkerCount(), worst * 1000);
 
         double late = 0;
         for (const auto& [beat, bpm] : points) {
