@@ -187,14 +187,17 @@ std::optional<std::size_t> WorkOf(const std::string& text)
     return orvik::live::kImportBudget - budget.Left();
 }
 
-/// The set of the most that the budget admits, less a hundredth: so many things that `build`
-/// makes, whose work grows in proportion to their count.
+/// The set of about the most that the budget admits, less a hundredth: so many things that
+/// `build` makes, whose work grows about in proportion to their count.
 std::string MostAdmitted(std::string (*build)(int count), const char* what)
 {
     const std::size_t one = WorkOf(build(1)).value();
     const std::size_t each = WorkOf(build(2)).value() - one;
     const std::size_t within = orvik::live::kImportBudget / 100 * 99;
-    const int count = static_cast<int>((within - (one - each)) / each);
+    int count = static_cast<int>((within - (one - each)) / each);
+    // Where the first differs from the rest, as a ramp up from the slowest tempo does.
+    while (!WorkOf(build(count)))
+        count -= count / 50 + 1;
     std::fprintf(stderr, "The budget admits %d %s, of %zu units of work each.\n", count, what,
                  each);
     return build(count);

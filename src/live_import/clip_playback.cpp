@@ -24,8 +24,10 @@ constexpr double kInnerShares[] = {0.25, 0.5, 0.75};
 constexpr double kShortestSplitSeconds = 1e-6;
 
 /// The work of planning, weighed against the import budget's unit, a place of a take judged. A
+/// break is found among the tempo's knots, the loop's passes and the warp's bends, and sorted; a
 /// split queues two stretches to judge and keeps a point; a stretch marker is held until its take
 /// is built, and then set.
+constexpr std::size_t kBreakWork = 1;
 constexpr std::size_t kSplitWork = 4;
 constexpr std::size_t kStretchMarkerWork = 4;
 
@@ -256,7 +258,7 @@ std::optional<Stretch> Judge(const ClipTimeline& timeline, const Piece& piece, c
         return stretch;
     }
     const std::vector<double> places = PlacesToJudge(from.elapsed, to.elapsed, *breaks);
-    if (!budget.Spend(places.size() * kJudgedPlaceWork))
+    if (!budget.Spend(breaks->size() * kBreakWork + places.size() * kJudgedPlaceWork))
         return std::nullopt;
     const double slope = Slope(from, to);
     double farthest = -1.0;
