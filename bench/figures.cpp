@@ -141,7 +141,7 @@ std::vector<Figure> Figures(const std::string& importedSet)
     const std::string floor = kFloorSuffix;
     const std::string leastSeconds = kLeastSeconds;
     const std::string peakBytes = kPeakBytes;
-    return {
+    std::vector<Figure> figures = {
         {"import, own time / inflating and parsing in place (" + set + ")",
          ofSet(leastSeconds, importedSet), ofSet(leastSeconds + floor, importedSet), 1.3},
         {"import, peak memory / the same floor (" + set + ")", ofSet(peakBytes, importedSet),
@@ -187,6 +187,21 @@ std::vector<Figure> Figures(const std::string& importedSet)
         {"load and first start-up tick, in milliseconds", "LoadAndFirstTick/iterations:5", "",
          std::nullopt, 1e3},
     };
+    // Whatever a set holds, its import may cost no more than the largest real set's, many times
+    // over: a refusal too.
+    for (const CostlySet& costly : CostlySets()) {
+        const auto ofCostly = [&](const std::string& counter, const std::string& name) {
+            return fmt::format("Import/{}/{}/iterations:1/repeats:{}/manual_time {} {}",
+                               kCostlySets, costly.name, kCostlyRepetitions, counter, name);
+        };
+        const std::string what =
+            fmt::format("{}{}", costly.what, costly.isRefused ? ", refused" : "");
+        figures.push_back({what + ", own time / " + kRealSet, ofCostly(leastSeconds, costly.name),
+                           ofCostly(leastSeconds, kRealSet), 10});
+        figures.push_back({what + ", peak memory / " + kRealSet, ofCostly(peakBytes, costly.name),
+                           ofCostly(peakBytes, kRealSet), 4});
+    }
+    return figures;
 }
 
 int PrintFigures(const LeastValues& values, bool check)
@@ -197,7 +212,7 @@ int PrintFigures(const LeastValues& values, bool check)
                                kImportSecondsPerRepetition, kLeastSeconds))
             .has_value();
     int missed = 0;
-    std::printf("%-72s %10s %8s\n", "figure", "measured", "goal");
+    std::printf("%-90s %10s %8s\n", "figure", "measured", "goal");
     for (const Figure& figure : Figures(hasRealSet ? kRealSet : std::to_string(kClips))) {
         const std::optional<double> measured = values.Value(figure.measured);
         const std::optional<double> base =
@@ -205,18 +220,18 @@ int PrintFigures(const LeastValues& values, bool check)
         // Nothing measured against nothing, as a count of allocations may be, is no change.
         const bool neither = measured == 0.0 && base == 0.0 && !figure.base.empty();
         if (!measured || !base || (*base == 0 && !neither)) {
-            std::printf("%-72s %10s %8s\n", figure.what.c_str(), "failed", "");
+            std::printf("%-90s %10s %8s\n", figure.what.c_str(), "failed", "");
             ++missed;
             continue;
         }
         const double value = neither ? 1 : *measured / *base;
         if (!figure.goal) {
-            std::printf("%-72s %10.2f %8s\n", figure.what.c_str(), value, "reported");
+            std::printf("%-90s %10.2f %8s\n", figure.what.c_str(), value, "reported");
             continue;
         }
         const bool holds = value <= *figure.goal;
         missed += !holds;
-        std::printf("%-72s %10.2f %8s%s\n", figure.what.c_str(), value,
+        std::printf("%-90s %10.2f %8s%s\n", figure.what.c_str(), value,
                     fmt::format("{:g}", *figure.goal).c_str(), holds ? "" : "  missed");
     }
     if (!hasRealSet)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <span>
 #include <string>
 
 // What the benchmarks' files share with the table of figures.
@@ -53,6 +54,22 @@ public:
 private:
     std::chrono::steady_clock::duration least_ = std::chrono::steady_clock::duration::max();
 };
+
+/// The benchmarks that import a costly set beside the real one, each named after this and a slash.
+inline constexpr char kCostlySets[] = "costly";
+inline constexpr int kCostlyRepetitions = 3;
+
+/// A set small for what it asks of an import.
+struct CostlySet {
+    const char* name;
+    const char* what;
+    std::string (*build)();
+    /// It asks more than an import may spend, and is to be refused as quickly as the real set is
+    /// imported.
+    bool isRefused = false;
+};
+
+std::span<const CostlySet> CostlySets();
 
 void AddImportFigures();
 

@@ -200,11 +200,12 @@ void AddItem(const TrackImport& target, pugi::xml_node clip, const ClipHeader& h
 
 } // namespace
 
-std::vector<TakePlan> PlanAudioClip(const ImportState& state, pugi::xml_node clip)
+std::optional<std::vector<TakePlan>> PlanAudioClip(const ImportState& state, pugi::xml_node clip,
+                                                   WorkBudget& budget)
 {
     const LiveTempo& tempo = state.tempo.live;
     return PlanAudioTakes(FromSongStart(ReadContent(state, clip, ReadClipHeader(clip)), tempo),
-                          tempo);
+                          tempo, budget);
 }
 
 void ImportAudioClip(const TrackImport& target, pugi::xml_node clip)
@@ -213,10 +214,10 @@ void ImportAudioClip(const TrackImport& target, pugi::xml_node clip)
     const ClipHeader header = ReadClipHeader(clip);
     const std::string path = FindClipSamplePath(state, clip, header.name);
     state.Log("\n AudioClip: {}Item{}", header.name, LoopCaseNumber(header));
-    // Clips that build nothing, as the master's, were not planned with the rest.
+    // Every clip of the set was planned before any was built.
     auto planned = state.audioTakes.extract(clip.internal_object());
     const std::vector<TakePlan> plans =
-        planned.empty() ? PlanAudioClip(state, clip) : std::move(planned.mapped());
+        planned.empty() ? std::vector<TakePlan>{} : std::move(planned.mapped());
     AddSimplificationWarnings(target, header, plans);
     if (!target.track)
         return;

@@ -1,5 +1,7 @@
 #include "live_import/clip_playback.h"
 
+#include "live_import/straight_runs.h"
+
 #include <algorithm>
 #include <cmath>
 #include <queue>
@@ -20,6 +22,14 @@ constexpr double kInnerShares[] = {0.25, 0.5, 0.75};
 
 /// Two stretch markers closer than this in time are not worth a split.
 constexpr double kShortestSplitSeconds = 1e-6;
+
+/// The work of planning, weighed against the import budget's unit, a place of a take judged. A
+/// break is found among the tempo's knots, the loop's passes and the warp's bends, and sorted; a
+/// split queues two stretches to judge and keeps a point; a stretch marker is held until its take
+/// is built, and then set.
+constexpr std::size_t kBreakWork = 1;
+constexpr std::size_t kSplitWork = 4;
+constexpr std::size_t kStretchMarkerWork = 4;
 
 constexpr double kSlowestRate = 0.001;
 constexpr double kFastestRate = 1000.0;
@@ -154,8 +164,9 @@ private:
                                  clip_.warp.BendsBetween(clip_.loopStart, clip_.loopEnd).size())
                            : 0.0;
         // Where the end of the loop runs on at the speed of its start, a pass ends without a bend.
-        const bool seamBends = clip_.isWarped && clip_.warp.SlopeBefore(clip_.loopEnd) !=
-                                                     clip_.warp.SlopeAfter(clip_.loopStart);
+        const bool seamBends =
+            clip_.isWarped && !AreSameSlope(clip_.warp.SlopeBefore(clip_.loopEnd),
+                                            clip_.warp.SlopeAfter(clip_.loopStart));
         if (bendsInLoop == 0 && !seamBends)
             return true;
         if ((lastPass - firstPass + 1) * (bendsInLoop + 1) + static_cast<double>(breaks.size()) >
@@ -232,20 +243,27 @@ std::vector<double> PlacesToJudge(double from, double to, std::span<const double
     return places;
 }
 
-Stretch Judge(const ClipTimeline& timeline, const Piece& piece, const Point& from, const Point& to)
+/// Nothing once the budget is spent.
+std::optional<Stretch> Judge(const ClipTimeline& timeline, const Piece& piece, const Point& from,
+                             const Point& to, WorkBudget& budget)
 {
     Stretch stretch{.from = from, .to = to};
     const std::optional<std::vector<double>> breaks =
         timeline.BreaksBetween(piece, from.elapsed, to.elapsed, kMostJudgedBreaks);
     if (!breaks) {
+        if (!budget.Spend(kJudgedPlaceWork))
+            return std::nullopt;
         stretch.split = timeline.PointAt(piece, (from.elapsed + to.elapsed) / 2);
         stretch.isCrowded = IsInside(stretch.split, from, to);
         return stretch;
     }
+    const std::vector<double> places = PlacesToJudge(from.elapsed, to.elapsed, *breaks);
+    if (!budget.Spend(breaks->size() * kBreakWork + places.size() * kJudgedPlaceWork))
+        return std::nullopt;
     const double slope = Slope(from, to);
     double farthest = -1.0;
     std::optional<Point> previous;
-    for (const double place : PlacesToJudge(from.elapsed, to.elapsed, *breaks)) {
+    for (const double place : places) {
         const Point point = place == from.elapsed ? from
                             : place == to.elapsed ? to
                                                   : timeline.PointAt(piece, place);
@@ -268,30 +286,15 @@ Stretch Judge(const ClipTimeline& timeline, const Piece& piece, const Point& fro
     return stretch;
 }
 
-/// The fewest of the points between which the take runs straight: a run of segments whose speeds
-/// differ by less than this is one.
+/// The fewest of the points between which the take runs straight.
 std::vector<Point> Simplify(const std::vector<Point>& points)
 {
-    constexpr double kSameSpeed = 1e-6;
     if (points.size() < 2)
         return points;
     std::vector<Point> kept{points.front()};
-    std::size_t to = 1;
-    while (to < points.size()) {
-        double slowest = Slope(points[to - 1], points[to]);
-        double fastest = slowest;
-        for (; to + 1 < points.size(); ++to) {
-            const double next = Slope(points[to], points[to + 1]);
-            const double low = std::min(slowest, next);
-            const double high = std::max(fastest, next);
-            if (high - low > kSameSpeed * std::max(std::abs(low), std::abs(high)))
-                break;
-            slowest = low;
-            fastest = high;
-        }
-        kept.push_back(points[to]);
-        ++to;
-    }
+    for (const std::size_t end : StraightRunEnds(
+             points.size(), [&](std::size_t i) { return Slope(points[i], points[i + 1]); }))
+        kept.push_back(points[end]);
     return kept;
 }
 
@@ -302,9 +305,13 @@ struct Trace {
 
 /// The fewest markers that keep the take close to Live, by splitting where it strays most; past
 /// the cap, those that keep it closest. Work and memory follow the markers, not the clip's length.
-Trace TracePiece(const ClipTimeline& timeline, const Piece& piece)
+/// Nothing once the budget is spent.
+std::optional<Trace> TracePiece(const ClipTimeline& timeline, const Piece& piece,
+                                WorkBudget& budget)
 {
     Trace trace;
+    if (!budget.Spend(2 * kJudgedPlaceWork))
+        return std::nullopt;
     const Point start = timeline.PointAt(piece, piece.fromElapsed);
     const Point end = timeline.PointAt(piece, piece.toElapsed);
     if (!std::isfinite(start.source) || !std::isfinite(end.source) ||
@@ -313,29 +320,35 @@ Trace TracePiece(const ClipTimeline& timeline, const Piece& piece)
     trace.points = {start, end};
     std::priority_queue<Stretch> straying;
     const auto consider = [&](const Point& from, const Point& to) {
-        Stretch stretch = Judge(timeline, piece, from, to);
-        if (!stretch.IsClose())
-            straying.push(stretch);
+        const std::optional<Stretch> stretch = Judge(timeline, piece, from, to, budget);
+        if (stretch && !stretch->IsClose())
+            straying.push(*stretch);
     };
     consider(start, end);
-    while (!straying.empty() && trace.points.size() < kMostStretchMarkers) {
+    while (!straying.empty() && trace.points.size() < kMostStretchMarkers &&
+           budget.Spend(kSplitWork)) {
         const Stretch worst = straying.top();
         straying.pop();
         trace.points.push_back(worst.split);
         consider(worst.from, worst.split);
         consider(worst.split, worst.to);
     }
+    if (budget.IsSpent())
+        return std::nullopt;
     trace.isThinned = !straying.empty();
     std::ranges::sort(trace.points, {}, &Point::elapsed);
     trace.points = Simplify(trace.points);
     return trace;
 }
 
+/// Nothing for a piece that plays nothing, or once the budget is spent.
 std::optional<TakePlan> PlanPiece(const ClipTimeline& timeline, const ClipContent& clip,
-                                  const Piece& piece)
+                                  const Piece& piece, WorkBudget& budget)
 {
-    Trace trace = TracePiece(timeline, piece);
-    std::vector<Point>& points = trace.points;
+    std::optional<Trace> trace = TracePiece(timeline, piece, budget);
+    if (!trace)
+        return std::nullopt;
+    std::vector<Point>& points = trace->points;
     const bool playsFromSampleStart = points.size() < 2;
     if (playsFromSampleStart) {
         const double from = timeline.SecondsAt(piece.fromElapsed);
@@ -351,7 +364,7 @@ std::optional<TakePlan> PlanPiece(const ClipTimeline& timeline, const ClipConten
         .position = points.front().seconds,
         .length = points.back().seconds - points.front().seconds,
         .startOffset = points.front().source,
-        .simplified = {.isThinned = trace.isThinned, .playsFromSampleStart = playsFromSampleStart},
+        .simplified = {.isThinned = trace->isThinned, .playsFromSampleStart = playsFromSampleStart},
     };
     if (piece.loops)
         plan.section =
@@ -363,8 +376,11 @@ std::optional<TakePlan> PlanPiece(const ClipTimeline& timeline, const ClipConten
     plan.playrate = std::isfinite(firstSpeed) && firstSpeed > 0
                         ? std::clamp(firstSpeed, kSlowestRate, kFastestRate)
                         : 1.0;
+    if (!budget.Spend(kItemWork + (isSteady ? 0 : points.size() * kStretchMarkerWork)))
+        return std::nullopt;
     if (isSteady)
         return plan;
+    plan.stretchMarkers.reserve(points.size());
     for (const Point& point : points) {
         plan.stretchMarkers.push_back(
             {(point.seconds - plan.position) * plan.playrate, point.source});
@@ -399,13 +415,17 @@ std::vector<Piece> Divide(const ClipTimeline& timeline, const ClipContent& clip)
 
 } // namespace
 
-std::vector<TakePlan> PlanAudioTakes(const ClipContent& clip, const LiveTempo& tempo)
+std::optional<std::vector<TakePlan>> PlanAudioTakes(const ClipContent& clip, const LiveTempo& tempo,
+                                                    WorkBudget& budget)
 {
     const ClipTimeline timeline{clip, tempo};
     const bool isUnlooped = clip.loops && HoldsNothingToRepeat(timeline, clip);
     std::vector<TakePlan> plans;
     for (const Piece& piece : Divide(timeline, clip)) {
-        if (auto plan = PlanPiece(timeline, clip, piece)) {
+        std::optional<TakePlan> plan = PlanPiece(timeline, clip, piece, budget);
+        if (budget.IsSpent())
+            return std::nullopt;
+        if (plan) {
             plan->simplified.isUnlooped = isUnlooped;
             plans.push_back(std::move(*plan));
         }

@@ -2,6 +2,7 @@
 
 #include "live_import/live_tempo.h"
 #include "live_import/warp_markers.h"
+#include "live_import/work_budget.h"
 
 #include <optional>
 #include <vector>
@@ -75,7 +76,9 @@ struct TakePlan {
 /// One plan, or two for a looped clip that begins before its loop: the lead-in plays once. None for
 /// a clip without length. The plans follow Live's own clock, not the host's cut of it, and hold
 /// every moment within a tenth of a millisecond of the sample and a twentieth of a percent of the
-/// speed at which Live plays it, unless they are thinned.
-std::vector<TakePlan> PlanAudioTakes(const ClipContent& clip, const LiveTempo& tempo);
+/// speed at which Live plays it, unless they are thinned. The work of planning them, their items
+/// and their stretch markers is spent from the budget as it is done: nothing once it is spent.
+std::optional<std::vector<TakePlan>> PlanAudioTakes(const ClipContent& clip, const LiveTempo& tempo,
+                                                    WorkBudget& budget);
 
 } // namespace orvik::live

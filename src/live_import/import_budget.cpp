@@ -5,21 +5,9 @@
 #include "live_import/track_builder.h"
 
 namespace orvik::live {
-namespace {
 
-std::size_t CountObjects(std::span<const TakePlan> plans)
+bool PlanWithinBudget(ImportState& state, WorkBudget& budget)
 {
-    std::size_t count = plans.size();
-    for (const TakePlan& plan : plans)
-        count += plan.stretchMarkers.size();
-    return count;
-}
-
-} // namespace
-
-bool PlanWithinBudget(ImportState& state, std::size_t units)
-{
-    WorkBudget budget{units};
     std::optional<TempoPlan> tempo = PlanTempoMap(state.set, budget);
     if (!tempo)
         return false;
@@ -27,22 +15,28 @@ bool PlanWithinBudget(ImportState& state, std::size_t units)
 
     // The markers follow Live's own clock, so the audio is planned by it, before there are any.
     for (const pugi::xml_node track : TracksInBuildOrder(state.set)) {
-        // The master's clips get no track.
-        if (KindOfTrack(track) == TrackKind::Master)
-            continue;
         const ArrangementClips clips = FindArrangementClips(track);
-        for (const pugi::xml_node clip : clips.midi.children("MidiClip")) {
-            if (ReadClipHeader(clip).Length() > 0.0 && !budget.Spend())
-                return false;
+        // The master's clips get no track, but their warnings are given.
+        if (KindOfTrack(track) != TrackKind::Master) {
+            for (const pugi::xml_node clip : clips.midi.children("MidiClip")) {
+                if (ReadClipHeader(clip).Length() > 0.0 && !budget.Spend(kItemWork))
+                    return false;
+            }
         }
         for (const pugi::xml_node clip : clips.audio.children()) {
-            std::vector<TakePlan> plans = PlanAudioClip(state, clip);
-            if (!budget.Spend(CountObjects(plans)))
+            std::optional<std::vector<TakePlan>> plans = PlanAudioClip(state, clip, budget);
+            if (!plans)
                 return false;
-            state.audioTakes.emplace(clip.internal_object(), std::move(plans));
+            state.audioTakes.emplace(clip.internal_object(), std::move(*plans));
         }
     }
     return true;
+}
+
+bool PlanWithinBudget(ImportState& state, std::size_t units)
+{
+    WorkBudget budget{units};
+    return PlanWithinBudget(state, budget);
 }
 
 } // namespace orvik::live

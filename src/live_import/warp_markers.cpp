@@ -1,5 +1,6 @@
 #include "live_import/warp_markers.h"
 
+#include "live_import/straight_runs.h"
 #include "live_import/xml_readers.h"
 
 #include <algorithm>
@@ -33,7 +34,15 @@ std::vector<WarpMarker> ReadWarpMarkers(pugi::xml_node warpMarkers)
 
 WarpMap::WarpMap(std::vector<WarpMarker> markers, double secondsPerBeat)
     : markers_(std::move(markers)), secondsPerBeat_(secondsPerBeat)
-{}
+{
+    // The last marker ends the last run: past it the slope goes on.
+    for (const std::size_t end : StraightRunEnds(markers_.size(), [&](std::size_t i) {
+             return SlopeOf(markers_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+         })) {
+        if (end + 1 < markers_.size())
+            bends_.push_back(markers_[end]);
+    }
+}
 
 double WarpMap::SampleSecondsAt(double beat) const
 {
@@ -73,11 +82,9 @@ double WarpMap::SlopeAfter(double beat) const
 
 std::span<const WarpMarker> WarpMap::BendsBetween(double firstBeat, double lastBeat) const
 {
-    if (markers_.size() < 3)
-        return {};
-    const std::span<const WarpMarker> inner{markers_.begin() + 1, markers_.end() - 1};
-    const auto first = std::ranges::upper_bound(inner, firstBeat, {}, &WarpMarker::beat);
-    const auto last = std::ranges::lower_bound(first, inner.end(), lastBeat, {}, &WarpMarker::beat);
+    const auto first = std::ranges::upper_bound(bends_, firstBeat, {}, &WarpMarker::beat);
+    const auto last =
+        std::ranges::lower_bound(first, bends_.end(), lastBeat, {}, &WarpMarker::beat);
     return {first, last};
 }
 

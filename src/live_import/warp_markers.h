@@ -31,7 +31,8 @@ public:
     [[nodiscard]] double SlopeBefore(double beat) const;
     [[nodiscard]] double SlopeAfter(double beat) const;
 
-    /// The markers strictly between the two beats at which the slope changes, in order.
+    /// The markers strictly between the two beats at which the slope changes, in order. A marker
+    /// that keeps the slope, as far as its decimals can tell, is none.
     [[nodiscard]] std::span<const WarpMarker> BendsBetween(double firstBeat, double lastBeat) const;
 
 private:
@@ -41,6 +42,8 @@ private:
 
     std::vector<WarpMarker> markers_;
     double secondsPerBeat_;
+    /// The inner markers at which the slope changes.
+    std::vector<WarpMarker> bends_;
 };
 
 } // namespace orvik::live

@@ -4,6 +4,14 @@
 
 namespace orvik::live {
 
+/// The budget's unit: the work of judging one place of a take, where Live's clock and the sample
+/// are read and held to the take's line. The tempo cut spends one on each piece that it builds,
+/// each place of a ramp that it judges and each marker that it writes. Other work is weighed
+/// against it where it is spent.
+constexpr std::size_t kJudgedPlaceWork = 1;
+/// An item with its take, held from its plan until the project is built, and then built.
+constexpr std::size_t kItemWork = 256;
+
 /// What planning one import may still do, counted as it is done, so that a set too costly to import
 /// is refused the moment it has cost too much rather than once it has been planned. Not shared
 /// between threads.

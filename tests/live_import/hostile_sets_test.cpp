@@ -2,10 +2,12 @@
 #include "base/text.h"
 #include "live_import/import_budget.h"
 #include "live_import/import_hook.h"
+#include "live_import/import_state.h"
 #include "live_import/tempo_map.h"
+#include "live_import/work_budget.h"
 #include "model/project/source.h"
 #include "model/state_context.h"
-#include "tests/live_import/set_texts.h"
+#include "tests/live_import/costly_sets.h"
 #include "tests/support/audio_files.h"
 #include "tests/support/dll_test.h"
 #include "tests/support/memory_meter.h"
@@ -25,16 +27,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr std::string_view kTooLarge = "The set is too large to import.\n";
-
-/// Glides between two tempi and back, a ramp every so many beats.
-std::string RampingTempo(double low, double high, double beatsPerRamp, int ramps)
-{
-    std::string events = fmt::format(R"(<FloatEvent Time="-63072000" Value="{}"/>)", low);
-    for (int i = 1; i <= ramps; ++i)
-        events += fmt::format(R"(<FloatEvent Time="{}" Value="{}"/>)", i * beatsPerRamp,
-                              i % 2 == 1 ? high : low);
-    return MainTrackText(events, kFourFour);
-}
 
 /// What a stranger's file may hold. None of it may bring the host down.
 class HostileSets : public DllTest {
@@ -432,7 +424,8 @@ TEST_F(HostileSets, RefuseRampsWhoseMarkersWouldFitTheBudgetButWhoseCuttingWould
 
 TEST_F(HostileSets, StretchedClipsCostNoMoreOnOneTrackThanOnTracksOfTheirOwn)
 {
-    constexpr int kClips = 1000;
+    // As many as the import's budget admits, each bending with the tempo some hundreds of times.
+    constexpr int kClips = 300;
     constexpr double kClipBeats = 64;
     const std::string tempo = RampingTempo(120, 150, 24, (kClips + 64) / 24 + 1);
     std::string clips;
@@ -608,10 +601,20 @@ TEST_F(HostileSets, MakeEveryNameOneLineOfWellFormedText)
     EXPECT_THAT(host.console, testing::Not(HasSubstr("INJECT\n")));
 }
 
-/// What a set needs of a project, counted as it is built, against what the budget counts first.
-class ImportBudget : public HostTest {};
+/// The work of planning a set, spent as it is done, against what the project gets.
+class ImportBudget : public HostTest {
+protected:
+    /// The work that planning the set takes, which must lie within the import's budget.
+    static std::size_t WorkOf(const std::string& set)
+    {
+        orvik::live::ImportState state{set, "Set.als", {}};
+        orvik::live::WorkBudget budget{orvik::live::kImportBudget};
+        EXPECT_TRUE(orvik::live::PlanWithinBudget(state, budget));
+        return orvik::live::kImportBudget - budget.Left();
+    }
+};
 
-TEST_F(ImportBudget, CountsTheWorkOfTheTempoMapAndTheStretchMarkersAndItemsAsTheProjectGetsThem)
+TEST_F(ImportBudget, SpendsAtLeastWhatTheProjectGetsAndAdmitsASetWithinItsWorkExactly)
 {
     WriteResourceFile("Empty.wav", "");
     std::string clips;
@@ -629,23 +632,52 @@ TEST_F(ImportBudget, CountsTheWorkOfTheTempoMapAndTheStretchMarkersAndItemsAsThe
     const std::filesystem::path file = WriteResourceFile("Set.als", set);
     ASSERT_EQ(orvik::live::PrepareImportHook({})->load(orvik::PathToUtf8(file).c_str(), &context),
               orvik::live::kLoaded);
+    const auto tempoMarkers = static_cast<std::size_t>(project().tempo.MarkerCount());
+    std::size_t stretchMarkers = 0;
     ASSERT_EQ(project().Items().size(), 4U);
-    std::size_t built = 0;
     for (const Item* item : project().Items())
-        built += 1 + item->ActiveTake()->stretchMarkers.size();
-    ASSERT_GT(built, 4U);
+        stretchMarkers += item->ActiveTake()->stretchMarkers.size();
+    ASSERT_GT(stretchMarkers, 0U);
     orvik::live::RunDeferredImportSteps();
 
     // Cutting the ramps costs more than the markers that it writes.
     orvik::live::WorkBudget tempoWork{orvik::live::kImportBudget};
     ASSERT_TRUE(orvik::live::PlanTempoMap(orvik::live::LiveSet{set}, tempoWork));
     const std::size_t tempoUnits = orvik::live::kImportBudget - tempoWork.Left();
-    ASSERT_GT(tempoUnits, static_cast<std::size_t>(project().tempo.MarkerCount()));
-    built += tempoUnits;
-    for (const std::size_t budget : {built, built - 1}) {
+    EXPECT_GT(tempoUnits, tempoMarkers);
+    // Each thing that the project gets is work, and so is each place of a take judged.
+    const std::size_t work = WorkOf(set);
+    EXPECT_GT(work, tempoUnits + 4 * orvik::live::kItemWork + stretchMarkers);
+    for (const std::size_t units : {work, work - 1}) {
         orvik::live::ImportState state{set, orvik::PathToUtf8(file), {}};
-        EXPECT_EQ(orvik::live::PlanWithinBudget(state, budget), budget == built) << budget;
+        EXPECT_EQ(orvik::live::PlanWithinBudget(state, units), units == work) << units;
     }
+}
+
+TEST_F(ImportBudget, SpendsOnALoopWhoseMarkersKeepTheSlopeWhatAStraightLoopCosts)
+{
+    // 300,000 passes of a loop whose inner marker keeps the slope but for its last digits.
+    const std::string marked = LoopedClipsSet(1, 300'000, false);
+    std::string straight = marked;
+    constexpr std::string_view kInner = R"(<WarpMarker BeatTime="0.7" SecTime="0.28"/>)";
+    ASSERT_NE(straight.find(kInner), std::string::npos);
+    straight.erase(straight.find(kInner), kInner.size());
+    EXPECT_EQ(WorkOf(marked), WorkOf(straight));
+}
+
+TEST_F(ImportBudget, RefusesASetTheMomentItsWorkIsSpentEvenInsideAClip)
+{
+    // One clip of 50,000 passes of a bent loop, which bends more often than a take can follow.
+    const std::string set = LoopedClipsSet(1, 50'000, true);
+    const std::size_t work = WorkOf(set);
+    const double planned = LeastSeconds([&] { WorkOf(set); });
+    const double refused = LeastSeconds([&] {
+        orvik::live::ImportState state{set, "Set.als", {}};
+        EXPECT_FALSE(orvik::live::PlanWithinBudget(state, work / 50));
+    });
+    std::fprintf(stderr, "a clip of %zu units of work: planned in %.4f s, refused in %.4f s\n",
+                 work, planned, refused);
+    EXPECT_LT(refused, planned / 5);
 }
 
 /// Sets of a few megabytes that unpack or parse to far more, and the largest real set.

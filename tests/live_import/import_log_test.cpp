@@ -1,7 +1,7 @@
 #include "live_import/import_hook.h"
 #include "live_import/import_state.h"
 #include "model/state_context.h"
-#include "tests/live_import/set_texts.h"
+#include "tests/live_import/costly_sets.h"
 #include "tests/support/host_test.h"
 
 // What an import writes down for itself: the user does not see it, but it says why a clip or a
@@ -136,6 +136,21 @@ TEST_F(ImportLog, SaysWhereATakePlaysLessThanLiveDoes)
                                       "from the sample's start"),
                             HasSubstr("Clip Still LoopStart=2.000000: its loop has no length, so "
                                       "it is imported unlooped")));
+}
+
+TEST_F(ImportLog, SaysATakeIsThinnedOnlyWhereItBendsTooOften)
+{
+    // A loop of 300,000 passes whose inner marker keeps its slope, as far as its decimals tell,
+    // holds no bend at all; one that bends at it does so 600,000 times.
+    for (const bool bends : {false, true}) {
+        SCOPED_TRACE(bends);
+        const ImportState& state = Import(standin::LoopedClipsSet(1, 300'000, bends));
+        if (bends) {
+            EXPECT_THAT(state.clipWarnings, ElementsAre(HasSubstr("it bends more often than")));
+        } else {
+            EXPECT_THAT(state.clipWarnings, testing::IsEmpty());
+        }
+    }
 }
 
 TEST_F(ImportLog, NamesATempoRampTooLongForTheMarkersToFollow)

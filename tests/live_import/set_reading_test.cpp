@@ -241,12 +241,56 @@ TEST(WarpMarkers, MapBeatsToTheSampleAndGoOnInTheSlopeOfTheEndSegments)
     std::vector<double> bends;
     for (const WarpMarker& bend : warp.BendsBetween(0, 8.5))
         bends.push_back(bend.beat);
-    EXPECT_THAT(bends, testing::ElementsAre(4, 8));
+    // Past beat 8 the last marker goes on in the slope before it.
+    EXPECT_THAT(bends, testing::ElementsAre(4));
 
     const WarpMap unmarked{{}, 0.25};
     EXPECT_DOUBLE_EQ(unmarked.SampleSecondsAt(4), 1);
     const WarpMap single{{{2, 3}}, 0.25};
     EXPECT_DOUBLE_EQ(single.SampleSecondsAt(6), 4);
+}
+
+/// The beats of the bends that markers at these beats and seconds make, from the first beat to
+/// the last.
+std::vector<double> BendBeats(const std::vector<WarpMarker>& markers)
+{
+    const WarpMap warp{markers, 0.5};
+    std::vector<double> beats;
+    for (const WarpMarker& bend : warp.BendsBetween(markers.front().beat, markers.back().beat))
+        beats.push_back(bend.beat);
+    return beats;
+}
+
+TEST(WarpMarkers, TakeOnlyAChangeOfSlopeForABend)
+{
+    // A curve that speeds up by a ten-millionth of its slope at each of 1,000 markers bends every
+    // dozen markers or so, though no two segments side by side tell apart.
+    std::vector<WarpMarker> curve{{0, 0}};
+    for (int i = 1; i <= 1000; ++i)
+        curve.push_back({i * 0.01, curve.back().sampleSeconds + 0.005 * (1 + i * 1e-7)});
+    const struct {
+        const char* name;
+        std::vector<WarpMarker> markers;
+        std::size_t leastBends;
+        std::size_t mostBends;
+    } cases[] = {
+        // 0.28 / 0.7 and 0.52 / 1.3 are 0.4 but for their last digits.
+        {"kept in decimals", {{0, 0}, {0.7, 0.28}, {2, 0.8}, {2.03125, 0.8125}}, 0, 0},
+        {"bent", {{0, 0}, {1, 0.3}, {2, 1}, {2.03125, 1.021875}}, 1, 1},
+        {"a bend of two millionths of its slope", {{0, 0}, {1, 0.5}, {2, 1.0000011}}, 1, 1},
+        {"gentle curve", curve, 60, 120},
+    };
+    for (const auto& [name, markers, leastBends, mostBends] : cases) {
+        SCOPED_TRACE(name);
+        const std::vector<double> beats = BendBeats(markers);
+        EXPECT_GE(beats.size(), leastBends);
+        EXPECT_LE(beats.size(), mostBends);
+        // A bend is a marker of the list, and never the first or the last.
+        for (const double beat : beats) {
+            EXPECT_GT(beat, markers.front().beat);
+            EXPECT_LT(beat, markers.back().beat);
+        }
+    }
 }
 
 class FxLookup : public standin::HostTest {
