@@ -59,6 +59,16 @@ std::string Quoted(const fs::path& path)
     return QuotedText(PathToUtf8(path));
 }
 
+/// As Windows resolves the path, but on the text: a path object of many folders costs a great deal
+/// to make.
+std::string AbsoluteNormalPath(std::string_view path)
+{
+    if (IsAbsolutePath(path))
+        return LexicallyNormal(path);
+    std::error_code failed;
+    return LexicallyNormal(JoinPaths(PathToUtf8(fs::current_path(failed)), path));
+}
+
 bool AdoptIfExists(std::string& samplePath, std::string candidate, FileLookups& files)
 {
     if (!files.Exists(candidate))
@@ -73,19 +83,16 @@ bool FileLookups::Exists(std::string_view path)
 {
     if (path.empty() || !IsOpenable(path))
         return false;
-    // As Windows resolves the path, but on the text: a path object of many folders costs a great
-    // deal to make.
-    std::error_code failed;
-    std::string absolute = LexicallyNormal(JoinPaths(PathToUtf8(fs::current_path(failed)), path));
-    if (!IsOpenable(absolute))
+    const std::string absolute = AbsoluteNormalPath(path);
+    if (absolute != path && !IsOpenable(absolute))
         return false;
-    const auto [entry, isNew] = m_known.try_emplace(std::pmr::string{absolute});
-    if (isNew) {
-        const std::string_view file = entry->first;
-        entry->second =
-            IsKnownFolder(file.substr(0, file.find_last_of("\\/") + 1)) && FileExists(path);
-    }
-    return entry->second;
+    if (const auto known = m_known.find(std::string_view{absolute}); known != m_known.end())
+        return known->second;
+    // The folders' answers hold why a file in a folder that is not there is missing, so such a
+    // path is not kept: a set may name thousands of long ones.
+    if (!IsKnownFolder(std::string_view{absolute}.substr(0, absolute.find_last_of("\\/") + 1)))
+        return false;
+    return m_known.try_emplace(std::pmr::string{absolute}, FileExists(path)).first->second;
 }
 
 bool FileLookups::IsKnownFolder(std::string_view folder)
@@ -95,9 +102,9 @@ bool FileLookups::IsKnownFolder(std::string_view folder)
     for (std::size_t end = PathRootLength(folder);; ++end) {
         end = std::min(folder.find_first_of("\\/", end), folder.size() - 1);
         const std::string_view step = folder.substr(0, end + 1);
-        const auto [entry, isNew] = m_folders.try_emplace(std::pmr::string{step});
-        if (isNew)
-            entry->second = IsFolder(step);
+        auto entry = m_folders.find(step);
+        if (entry == m_folders.end())
+            entry = m_folders.try_emplace(std::pmr::string{step}, IsFolder(step)).first;
         if (!entry->second || step.size() == folder.size())
             return entry->second;
     }

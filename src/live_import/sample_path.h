@@ -43,9 +43,20 @@ private:
     /// longer for a block among many long texts that stay, as a set of many deep paths leaves
     /// them, and Windows' heap may do the same.
     std::pmr::monotonic_buffer_resource m_texts;
-    /// By the path made absolute and normal, as the system resolves it.
-    std::pmr::unordered_map<std::pmr::string, bool> m_known{&m_texts};
-    std::pmr::unordered_map<std::pmr::string, bool> m_folders{&m_texts};
+    /// Asked by a view of the text, so that a lookup makes no copy of it.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const
+        {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    using Answers = std::pmr::unordered_map<std::pmr::string, bool, TextHash, std::equal_to<>>;
+
+    /// By the path made absolute and normal, as the system resolves it. Only paths in folders that
+    /// are there.
+    Answers m_known{&m_texts};
+    Answers m_folders{&m_texts};
 };
 
 /// A set names its samples as they lay on its author's machine. When the file is not there, this
