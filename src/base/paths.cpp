@@ -40,17 +40,22 @@ std::size_t FirstStep(std::string_view path)
 }
 
 /// Whether the steps need no more than the preferred separator: none is "." or "..", and no
-/// separator is doubled, nor leads. One may end them.
+/// separator is doubled, nor leads. One may end them. It looks at each character without a branch,
+/// and only at the steps that begin with a dot, which are few.
 bool HasOnlyPlainSteps(std::string_view steps)
 {
-    std::size_t stepStart = 0;
-    for (std::size_t end = 0; end <= steps.size(); ++end) {
-        if (end < steps.size() && !IsSeparator(steps[end]))
-            continue;
-        const std::string_view step = steps.substr(stepStart, end - stepStart);
-        if ((step.empty() && end < steps.size()) || step == "." || step == "..")
+    if (steps.empty())
+        return true;
+    bool isDoubled = IsSeparator(steps[0]);
+    for (std::size_t i = 1; i < steps.size(); ++i)
+        isDoubled |= IsSeparator(steps[i - 1]) & IsSeparator(steps[i]);
+    if (isDoubled)
+        return false;
+    for (std::size_t dot = steps.find('.'); dot != std::string_view::npos;
+         dot = steps.find('.', dot + 1)) {
+        const std::string_view step = steps.substr(dot, FirstSeparator(steps.substr(dot)));
+        if ((dot == 0 || IsSeparator(steps[dot - 1])) && (step == "." || step == ".."))
             return false;
-        stepStart = end + 1;
     }
     return true;
 }
@@ -102,8 +107,9 @@ std::string LexicallyNormal(std::string_view path)
     if (const std::string_view steps = rest.substr(hasRootFolder ? 1 : 0);
         HasOnlyPlainSteps(steps)) {
         normal += steps;
-        std::replace_if(normal.begin() + static_cast<std::ptrdiff_t>(rootEnd), normal.end(),
-                        IsSeparator, kPathSeparator);
+        std::transform(normal.begin() + static_cast<std::ptrdiff_t>(rootEnd), normal.end(),
+                       normal.begin() + static_cast<std::ptrdiff_t>(rootEnd),
+                       [](char c) { return IsSeparator(c) ? kPathSeparator : c; });
         return normal;
     }
 
