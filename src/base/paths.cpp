@@ -46,10 +46,13 @@ bool HasOnlyPlainSteps(std::string_view steps)
 {
     if (steps.empty())
         return true;
-    bool isDoubled = IsSeparator(steps[0]);
+    const auto separatorBit = [&](std::size_t i) {
+        return static_cast<unsigned>(IsSeparator(steps[i]));
+    };
+    unsigned misplaced = separatorBit(0);
     for (std::size_t i = 1; i < steps.size(); ++i)
-        isDoubled |= IsSeparator(steps[i - 1]) & IsSeparator(steps[i]);
-    if (isDoubled)
+        misplaced |= separatorBit(i - 1) & separatorBit(i);
+    if (misplaced != 0)
         return false;
     for (std::size_t dot = steps.find('.'); dot != std::string_view::npos;
          dot = steps.find('.', dot + 1)) {
