@@ -89,16 +89,15 @@ std::optional<std::string> FindBySetRelativePath(ImportState& state, pugi::xml_n
     std::string steps = isInSetText ? std::string{} : ReadRelativeSteps(fileRef);
     std::string_view relative =
         PathOrEmpty(isInSetText ? GetChildAttributeString(fileRef, "RelativePath") : steps);
-    auto entry = state.setRelativeSamples.find(relative);
-    if (entry == state.setRelativeSamples.end()) {
-        if (!isInSetText)
-            relative = state.relativePathsInSteps.emplace_back(relative);
-        std::optional<std::string> path = JoinSetRelativePath(state.setFolder, relative);
+    if (!isInSetText && !state.setRelativeSamples.contains(relative))
+        relative = state.relativePathsInSteps.emplace_back(relative);
+    const auto [entry, isNew] = state.setRelativeSamples.try_emplace(relative);
+    std::optional<std::string>& path = entry->second;
+    if (isNew) {
+        path = JoinSetRelativePath(state.setFolder, relative);
         if (path && !state.sampleFiles.Exists(*path))
             path.reset();
-        entry = state.setRelativeSamples.emplace(relative, std::move(path)).first;
     }
-    const std::optional<std::string>& path = entry->second;
     if (path)
         state.Log("\n  Found audio file by the set's relative path: {}", *path);
     return path;
