@@ -11,10 +11,8 @@ namespace {
 
 constexpr std::string_view kSeparators = "\\/";
 
-bool IsSeparator(char c)
-{
-    return c == '\\' || c == '/';
-}
+/// A lambda, so that the searches below inline it.
+constexpr auto IsSeparator = [](char c) { return c == '\\' || c == '/'; };
 
 /// A drive (C:) or a server (\\server), where Windows reads one at the start of a path.
 std::size_t RootNameLength(std::string_view path)
@@ -24,6 +22,45 @@ std::size_t RootNameLength(std::string_view path)
     if (path.size() >= 3 && IsSeparator(path[0]) && IsSeparator(path[1]) && !IsSeparator(path[2]))
         return std::min(path.find_first_of(kSeparators, 2), path.size());
     return 0;
+}
+
+/// Where the first separator is, or the end: faster than `find_first_of`, which searches the set
+/// of separators for each character, and a path may have thousands of short steps.
+std::size_t FirstSeparator(std::string_view path)
+{
+    return static_cast<std::size_t>(std::find_if(path.begin(), path.end(), IsSeparator) -
+                                    path.begin());
+}
+
+/// Where the first character that is no separator is, or the end.
+std::size_t FirstStep(std::string_view path)
+{
+    return static_cast<std::size_t>(std::find_if_not(path.begin(), path.end(), IsSeparator) -
+                                    path.begin());
+}
+
+/// Whether the steps need no more than the preferred separator: none is "." or "..", and no
+/// separator is doubled, nor leads. One may end them. It looks at each character without a branch,
+/// and only at the steps that begin with a dot, which are few.
+bool HasOnlyPlainSteps(std::string_view steps)
+{
+    if (steps.empty())
+        return true;
+    const auto separatorBit = [&](std::size_t i) {
+        return static_cast<unsigned>(IsSeparator(steps[i]));
+    };
+    unsigned misplaced = separatorBit(0);
+    for (std::size_t i = 1; i < steps.size(); ++i)
+        misplaced |= separatorBit(i - 1) & separatorBit(i);
+    if (misplaced != 0)
+        return false;
+    for (std::size_t dot = steps.find('.'); dot != std::string_view::npos;
+         dot = steps.find('.', dot + 1)) {
+        const std::string_view step = steps.substr(dot, FirstSeparator(steps.substr(dot)));
+        if ((dot == 0 || IsSeparator(steps[dot - 1])) && (step == "." || step == ".."))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -68,6 +105,16 @@ std::string LexicallyNormal(std::string_view path)
         normal += kPathSeparator;
     const std::size_t rootEnd = normal.size();
     normal.reserve(path.size());
+    // Most paths are already normal but for their separators: those are rewritten in one pass,
+    // without taking them apart into steps.
+    if (const std::string_view steps = rest.substr(hasRootFolder ? 1 : 0);
+        HasOnlyPlainSteps(steps)) {
+        normal += steps;
+        std::transform(normal.begin() + static_cast<std::ptrdiff_t>(rootEnd), normal.end(),
+                       normal.begin() + static_cast<std::ptrdiff_t>(rootEnd),
+                       [](char c) { return IsSeparator(c) ? kPathSeparator : c; });
+        return normal;
+    }
 
     // The steps are written as they come, and a ".." takes back the step before it. A separator
     // at the end is written last, as the library keeps it apart.
@@ -88,9 +135,9 @@ std::string LexicallyNormal(std::string_view path)
         normal += step;
         endsInSeparator = false;
     };
-    for (std::size_t next = rest.find_first_not_of(kSeparators); next != std::string_view::npos;) {
+    for (std::size_t next = FirstStep(rest); next < rest.size();) {
         rest.remove_prefix(next);
-        const std::size_t end = std::min(rest.find_first_of(kSeparators), rest.size());
+        const std::size_t end = FirstSeparator(rest);
         const std::string_view step = rest.substr(0, end);
         if (step == ".." && steps > 0 && !endsInStepUp())
             dropLastStep();
@@ -101,8 +148,8 @@ std::string LexicallyNormal(std::string_view path)
         else if (step != "..")
             addStep(step);
         rest.remove_prefix(end);
-        next = rest.find_first_not_of(kSeparators);
-        if (next == std::string_view::npos && !rest.empty())
+        next = FirstStep(rest);
+        if (next == rest.size() && !rest.empty())
             endsInSeparator = steps > 0;
     }
     if (normal.empty())
@@ -131,6 +178,12 @@ std::string JoinPaths(std::string_view folder, std::string_view path)
 bool HasPathRoot(std::string_view path)
 {
     return RootNameLength(path) > 0 || (!path.empty() && IsSeparator(path[0]));
+}
+
+bool IsAbsolutePath(std::string_view path)
+{
+    const std::size_t drive = RootNameLength(path);
+    return drive > 0 && path.size() > drive && IsSeparator(path[drive]);
 }
 
 std::size_t PathRootLength(std::string_view path)

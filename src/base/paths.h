@@ -43,6 +43,10 @@ std::string JoinPaths(std::string_view folder, std::string_view path);
 /// on from any folder that it is joined to.
 bool HasPathRoot(std::string_view path);
 
+/// Whether the path names its drive or server and its root: whether it stands for itself, whatever
+/// folder it is joined to.
+bool IsAbsolutePath(std::string_view path);
+
 /// The length of the drive or server and the separator after it that begin the path: "C:\\" or
 /// "\\\\server\\" for a path in one of them, 0 for a relative path.
 std::size_t PathRootLength(std::string_view path);

@@ -1,5 +1,6 @@
 #include "base/unicode.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace orvik {
@@ -97,6 +98,15 @@ std::optional<std::size_t> Utf16Length(std::string_view text)
 {
     std::size_t length = 0;
     while (!text.empty()) {
+        // Paths and names are mostly ASCII, a unit to a byte, and may be thousands of bytes long.
+        const std::size_t ascii = static_cast<std::size_t>(
+            std::find_if(text.begin(), text.end(),
+                         [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) -
+            text.begin());
+        length += ascii;
+        text.remove_prefix(ascii);
+        if (text.empty())
+            break;
         const std::optional<char32_t> c = TakeCharacter(text);
         if (!c)
             return std::nullopt;

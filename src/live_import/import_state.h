@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include <deque>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -150,8 +151,12 @@ struct ImportState {
         bool neededSecondTry = false;
     };
     std::unordered_map<std::string, SampleSearch> sampleSearches;
-    /// The file that each path relative to the set's folder names, where it is there.
-    std::unordered_map<std::string, std::optional<std::string>> setRelativeSamples;
+    /// The file that each path relative to the set's folder names, where it is there. The paths
+    /// are views of the set's text, or of `relativePathsInSteps`: a set may name thousands of
+    /// long ones.
+    std::unordered_map<std::string_view, std::optional<std::string>> setRelativeSamples;
+    /// The relative paths that Live 9 and 10 keep as a step to an element, joined.
+    std::deque<std::string> relativePathsInSteps;
     FileLookups sampleFiles;
     /// The files of the helper scripts that were found or written: many devices use the same few.
     std::unordered_set<std::string> helperScriptsInPlace;

@@ -11,14 +11,14 @@ namespace {
 constexpr int kFirstVersionWithTextPaths = 11;
 
 /// Longer texts make no path that Windows opens.
-std::string PathOrEmpty(std::string_view text)
+std::string_view PathOrEmpty(std::string_view text)
 {
-    return std::string{text.size() <= kLongestWidePath ? text : ""};
+    return text.size() <= kLongestWidePath ? text : std::string_view{};
 }
 
 std::string ReadTextPath(ImportState& state, pugi::xml_node fileRef, std::string_view ownerName)
 {
-    std::string path = PathOrEmpty(GetChildAttributeString(fileRef, "Path"));
+    std::string path{PathOrEmpty(GetChildAttributeString(fileRef, "Path"))};
     if (path.empty())
         state.Log("\nWARN: Live 11+ mode, but <FileRef><Path> not found for clip: {}", ownerName);
     else
@@ -32,7 +32,8 @@ std::string ReadHexPath(ImportState& state, pugi::xml_node fileRef, std::string_
     for (const pugi::xml_node piece : fileRef.child("Data").children())
         hex += StripWhitespace(piece.value());
 
-    std::string path = PathOrEmpty(DecodeSamplePath(HexToBytes(hex).value_or("")));
+    const std::string decoded = DecodeSamplePath(HexToBytes(hex).value_or(""));
+    std::string path{PathOrEmpty(decoded)};
     if (path.empty()) {
         state.Log("\nWARN: Live 10 mode, but <Data> tag for audio path not found or empty in "
                   "SampleRef for clip: {}",
@@ -84,13 +85,16 @@ std::optional<std::string> FindBySetRelativePath(ImportState& state, pugi::xml_n
 {
     if (!IsRelativeToSet(fileRef))
         return std::nullopt;
-    std::string relative = state.set.MajorVersion() >= kFirstVersionWithTextPaths
-                               ? PathOrEmpty(GetChildAttributeString(fileRef, "RelativePath"))
-                               : PathOrEmpty(ReadRelativeSteps(fileRef));
-    const auto [entry, isNew] = state.setRelativeSamples.try_emplace(std::move(relative));
+    const bool isInSetText = state.set.MajorVersion() >= kFirstVersionWithTextPaths;
+    std::string steps = isInSetText ? std::string{} : ReadRelativeSteps(fileRef);
+    std::string_view relative =
+        PathOrEmpty(isInSetText ? GetChildAttributeString(fileRef, "RelativePath") : steps);
+    if (!isInSetText && !state.setRelativeSamples.contains(relative))
+        relative = state.relativePathsInSteps.emplace_back(relative);
+    const auto [entry, isNew] = state.setRelativeSamples.try_emplace(relative);
     std::optional<std::string>& path = entry->second;
     if (isNew) {
-        path = JoinSetRelativePath(state.setFolder, entry->first);
+        path = JoinSetRelativePath(state.setFolder, relative);
         if (path && !state.sampleFiles.Exists(*path))
             path.reset();
     }

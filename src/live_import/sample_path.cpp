@@ -59,6 +59,33 @@ std::string Quoted(const fs::path& path)
     return QuotedText(PathToUtf8(path));
 }
 
+/// A folder's names are listed once so many folders in it were asked about, unless it holds more
+/// names than the most listed.
+constexpr int kFoldersBeforeListing = 16;
+constexpr std::size_t kMostNamesListed = 100'000;
+
+/// Whether Windows finds a file by that name only where it is listed under it, in any case of its
+/// ASCII letters: printable ASCII, no character that Windows does not take in a name, no "~",
+/// which short names hold, and no dot or blank at the end, which Windows drops.
+bool IsPlainName(std::string_view name)
+{
+    return !name.empty() && !name.ends_with('.') && !name.ends_with(' ') &&
+           std::ranges::all_of(name, [](char c) {
+               return c >= ' ' && c < '~' &&
+                      std::string_view{R"(<>:"/\|?*)"}.find(c) == std::string_view::npos;
+           });
+}
+
+/// As Windows resolves the path, but on the text: a path object of many folders costs a great deal
+/// to make.
+std::string AbsoluteNormalPath(std::string_view path)
+{
+    if (IsAbsolutePath(path))
+        return LexicallyNormal(path);
+    std::error_code failed;
+    return LexicallyNormal(JoinPaths(PathToUtf8(fs::current_path(failed)), path));
+}
+
 bool AdoptIfExists(std::string& samplePath, std::string candidate, FileLookups& files)
 {
     if (!files.Exists(candidate))
@@ -73,34 +100,69 @@ bool FileLookups::Exists(std::string_view path)
 {
     if (path.empty() || !IsOpenable(path))
         return false;
-    // As Windows resolves the path, but on the text: a path object of many folders costs a great
-    // deal to make.
-    std::error_code failed;
-    std::string absolute = LexicallyNormal(JoinPaths(PathToUtf8(fs::current_path(failed)), path));
-    if (!IsOpenable(absolute))
+    const std::string absolute = AbsoluteNormalPath(path);
+    if (absolute != path && !IsOpenable(absolute))
         return false;
-    const auto [entry, isNew] = m_known.try_emplace(std::pmr::string{absolute});
-    if (isNew) {
-        const std::string_view file = entry->first;
-        entry->second =
-            IsKnownFolder(file.substr(0, file.find_last_of("\\/") + 1)) && FileExists(path);
-    }
-    return entry->second;
+    if (const auto known = m_known.find(std::string_view{absolute}); known != m_known.end())
+        return known->second;
+    // The folders' answers hold why a file in a folder that is not there is missing, so such a
+    // path is not kept: a set may name thousands of long ones.
+    if (!IsKnownFolder(std::string_view{absolute}.substr(0, absolute.find_last_of("\\/") + 1)))
+        return false;
+    return m_known.try_emplace(std::pmr::string{absolute}, FileExists(path)).first->second;
 }
 
 bool FileLookups::IsKnownFolder(std::string_view folder)
 {
     if (folder.empty())
         return false;
+    Folder* parent = nullptr;
+    std::string_view parentPath;
     for (std::size_t end = PathRootLength(folder);; ++end) {
         end = std::min(folder.find_first_of("\\/", end), folder.size() - 1);
         const std::string_view step = folder.substr(0, end + 1);
-        const auto [entry, isNew] = m_folders.try_emplace(std::pmr::string{step});
-        if (isNew)
-            entry->second = IsFolder(step);
-        if (!entry->second || step.size() == folder.size())
-            return entry->second;
+        auto entry = m_folders.find(step);
+        if (entry == m_folders.end()) {
+            const bool isThere = parent ? IsFolderIn(*parent, parentPath, step) : IsFolder(step);
+            entry = m_folders.try_emplace(std::pmr::string{step}, Folder{.isThere = isThere}).first;
+        }
+        if (!entry->second.isThere || step.size() == folder.size())
+            return entry->second.isThere;
+        parent = &entry->second;
+        parentPath = step;
     }
+}
+
+std::optional<FileLookups::Names> FileLookups::ListNames(std::string_view folder)
+{
+    const std::optional<fs::path> path = PathFromUtf8(folder);
+    if (!path)
+        return std::nullopt;
+    Names names;
+    std::error_code failed;
+    for (fs::directory_iterator entry{*path, failed}, end; !failed && entry != end;
+         entry.increment(failed)) {
+        const std::string name = PathToUtf8(entry->path().filename());
+        if (names.size() == kMostNamesListed ||
+            !std::ranges::all_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            return std::nullopt;
+        names.insert(ToLowerText(name));
+    }
+    if (failed)
+        return std::nullopt;
+    return names;
+}
+
+bool FileLookups::IsFolderIn(Folder& parent, std::string_view parentPath, std::string_view folder)
+{
+    if (parent.foldersAsked < kFoldersBeforeListing &&
+        ++parent.foldersAsked == kFoldersBeforeListing)
+        parent.names = ListNames(parentPath);
+    const std::string_view name =
+        folder.substr(parentPath.size(), folder.size() - parentPath.size() - 1);
+    if (parent.names && IsPlainName(name) && !parent.names->contains(ToLowerText(name)))
+        return false;
+    return IsFolder(folder);
 }
 
 std::string DecodeSamplePath(std::string_view bytes)

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace orvik::live {
 
@@ -34,18 +35,46 @@ public:
     bool Exists(std::string_view path);
 
 private:
+    /// Asked by a view of the text, so that a lookup makes no copy of it.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const
+        {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    template <typename Value>
+    using ByText = std::pmr::unordered_map<std::pmr::string, Value, TextHash, std::equal_to<>>;
+    using Names = std::unordered_set<std::string, TextHash, std::equal_to<>>;
+
+    struct Folder {
+        bool isThere = false;
+        /// How many of the folders in it were asked about, until its names were listed.
+        int foldersAsked = 0;
+        /// Its names in ASCII lower case, once a few folders in it were asked about. Nothing where
+        /// it has a name that is not ASCII, whose case only Windows can tell, or too many.
+        std::optional<Names> names;
+    };
+
     /// The samples of a set lie in a few folders, most often on another machine. A folder, with
     /// its separator at the end, is looked for only where its parent is: a set can name thousands
     /// of deep folders that are not there, and each costs more to ask about the deeper it is.
     bool IsKnownFolder(std::string_view folder);
 
+    /// Whether the folder is there, asking its parent's names where they were listed. A set can
+    /// name thousands of folders side by side that are not there, and asking Windows about each
+    /// costs far more than listing their parent once.
+    static bool IsFolderIn(Folder& parent, std::string_view parentPath, std::string_view folder);
+    static std::optional<Names> ListNames(std::string_view folder);
+
     /// The texts of both lookups, kept off the process's heap: under Wine that heap searches ever
     /// longer for a block among many long texts that stay, as a set of many deep paths leaves
     /// them, and Windows' heap may do the same.
     std::pmr::monotonic_buffer_resource m_texts;
-    /// By the path made absolute and normal, as the system resolves it.
-    std::pmr::unordered_map<std::pmr::string, bool> m_known{&m_texts};
-    std::pmr::unordered_map<std::pmr::string, bool> m_folders{&m_texts};
+    /// By the path made absolute and normal, as the system resolves it. Only paths in folders that
+    /// are there.
+    ByText<bool> m_known{&m_texts};
+    ByText<Folder> m_folders{&m_texts};
 };
 
 /// A set names its samples as they lay on its author's machine. When the file is not there, this

@@ -31,6 +31,9 @@ TEST(Paths, AreNormalAsWindowsReadsThem)
         {R"(a\..)", "."},
         {R"(..\)", ".."},
         {"Sång/./å.wav", R"(Sång\å.wav)"},
+        {"C:/Sets/Samples/kick.wav", R"(C:\Sets\Samples\kick.wav)"},
+        {"a/b/", R"(a\b\)"},
+        {R"(\)", R"(\)"},
         {"", ""},
     };
     for (const auto& [path, normal] : cases)

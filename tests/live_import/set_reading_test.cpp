@@ -159,6 +159,33 @@ TEST(SamplePath, FindsOnlyFilesAndNothingInAFolderThatIsNotThere)
         EXPECT_EQ(files.Exists(path), isThere) << path;
 }
 
+TEST(SamplePath, FindsFoldersAsTheSystemDoesAmongManyThatAreNotThere)
+{
+    const standin::TemporaryFolder folder;
+    const std::string here = PathToUtf8(folder.Path()) + "/";
+    for (const char* name : {"Drums", "a b"}) {
+        ASSERT_TRUE(MakeFolder(here + name));
+        ASSERT_TRUE(WriteWholeFile(here + name + "/kick.wav", "RIFF"));
+    }
+    ASSERT_TRUE(WriteWholeFile(here + "file", "RIFF"));
+
+    FileLookups files;
+    for (int i = 0; i < 40; ++i)
+        EXPECT_FALSE(files.Exists(fmt::format("{}gone {}/kick.wav", here, i)));
+#ifdef _WIN32
+    constexpr bool kIsCaseBlind = true;
+#else
+    constexpr bool kIsCaseBlind = false;
+#endif
+    const std::pair<std::string, bool> cases[] = {
+        {"Drums/kick.wav", true},       {"dRUMS/kick.wav", kIsCaseBlind}, {"a b/kick.wav", true},
+        {"A B/kick.wav", kIsCaseBlind}, {"file/kick.wav", false},         {"Drum/kick.wav", false},
+        {"Drums/snare.wav", false},
+    };
+    for (const auto& [path, isThere] : cases)
+        EXPECT_EQ(files.Exists(here + path), isThere) << path;
+}
+
 TEST(TempoMap, FindsTheTempoInForceAtABeat)
 {
     const TempoEvent events[] = {{0, 120}, {8, 120}, {8, 60}, {16, 90}};
