@@ -26,7 +26,8 @@ constexpr auto BuildTimeSignatureTable()
 {
     std::array<TimeSignatureEntry, kNumeratorCount * kDenominatorCount> table;
     for (int i = 0; i < std::ssize(table); ++i)
-        table[i] = {i % kNumeratorCount + 1, 1 << (i / kNumeratorCount)};
+        table[i] = {static_cast<std::int16_t>(i % kNumeratorCount + 1),
+                    static_cast<std::int16_t>(1 << (i / kNumeratorCount))};
     return table;
 }
 

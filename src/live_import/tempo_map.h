@@ -6,6 +6,7 @@
 #include "live_import/work_budget.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -14,9 +15,10 @@
 
 namespace orvik::live {
 
+/// Small, as the plan holds one beside each of what may be a million markers.
 struct TimeSignatureEntry {
-    int numerator = 0;
-    int denominator = 0;
+    std::int16_t numerator = 0;
+    std::int16_t denominator = 0;
 };
 
 /// What the host takes for "the time signature stays".
