@@ -68,6 +68,10 @@ void TempoMap::AddMarker(const TempoMarker& marker)
     curve_.active = true;
     curve_.points.insert(curve_.points.begin() + static_cast<std::ptrdiff_t>(index),
                          std::move(point));
+    // The segments outnumber the points by one, so they would grow a marker before them, and then
+    // both the points' old and new room would be held beside the segments' new room. Grown with
+    // the points, they never hold more than their share of the host's memory at once.
+    segments_.reserve(curve_.points.capacity() + 1);
     segments_.insert(segments_.begin() + static_cast<std::ptrdiff_t>(index) + 1, segment);
     Retime(index);
 }
