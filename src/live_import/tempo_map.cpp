@@ -102,6 +102,8 @@ std::optional<TempoPlan> MergeEvents(pugi::xml_node tempos, pugi::xml_node signa
         if (const std::optional<double> bpm = ReadBpm(event))
             tempoPoints.push_back({.beat = ReadPlace(event), .bpm = *bpm});
     }
+    // A set of many tempo points is mostly their events, which nothing reads again.
+    tempos.remove_children();
     // The two points of a sudden change share a beat, and only their order tells them apart.
     SortByBeat(tempoPoints, &TempoPoint::beat);
 
