@@ -170,7 +170,7 @@ double TempoMarkerSeconds(int index)
 
 } // namespace
 
-std::optional<TempoPlan> PlanTempoMap(const LiveSet& set, WorkBudget& budget)
+std::optional<TempoPlan> PlanTempoMap(LiveSet& set, WorkBudget& budget)
 {
     const TrackAutomation automation{set.MajorVersion(), set.MasterTrack()};
     const pugi::xml_node mixer = ChildAt(set.MasterTrack(), "DeviceChain", "Mixer");

@@ -48,7 +48,7 @@ struct TempoPlan {
 /// Spends the work of planning, each marker among it, from the budget. Nothing once it is spent.
 /// The set's tempo events are read into the plan and taken out of its document, which in a set of
 /// many tempo points they are most of: nothing reads them again.
-std::optional<TempoPlan> PlanTempoMap(const LiveSet& set, WorkBudget& budget);
+std::optional<TempoPlan> PlanTempoMap(LiveSet& set, WorkBudget& budget);
 
 /// Gives the project the planned tempo and time signatures.
 void ApplyTempoMap(const TempoPlan& plan);
