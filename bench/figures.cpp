@@ -189,17 +189,22 @@ std::vector<Figure> Figures(const std::string& importedSet)
     };
     // Whatever a set holds, its import may cost no more than the largest real set's, many times
     // over: a refusal too.
-    for (const CostlySet& costly : CostlySets()) {
-        const auto ofCostly = [&](const std::string& counter, const std::string& name) {
+    const auto addBesideRealSet = [&](const std::string& name, const std::string& what) {
+        const auto ofCostly = [&](const std::string& counter, const std::string& of) {
             return fmt::format("Import/{}/{}/iterations:1/repeats:{}/manual_time {} {}",
-                               kCostlySets, costly.name, kCostlyRepetitions, counter, name);
+                               kCostlySets, name, kCostlyRepetitions, counter, of);
         };
-        const std::string what =
-            fmt::format("{}{}", costly.what, costly.isRefused ? ", refused" : "");
-        figures.push_back({what + ", own time / " + kRealSet, ofCostly(leastSeconds, costly.name),
+        figures.push_back({what + ", own time / " + kRealSet, ofCostly(leastSeconds, name),
                            ofCostly(leastSeconds, kRealSet), 10});
-        figures.push_back({what + ", peak memory / " + kRealSet, ofCostly(peakBytes, costly.name),
+        figures.push_back({what + ", peak memory / " + kRealSet, ofCostly(peakBytes, name),
                            ofCostly(peakBytes, kRealSet), 4});
+    };
+    for (const CostlySet& costly : CostlySets())
+        addBesideRealSet(costly.name,
+                         fmt::format("{}{}", costly.what, costly.isRefused ? ", refused" : ""));
+    if (importedSet == kRealSet) {
+        for (const char* name : kCostlyRealSets)
+            addBesideRealSet(name, name);
     }
     return figures;
 }

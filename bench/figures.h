@@ -71,6 +71,13 @@ struct CostlySet {
 
 std::span<const CostlySet> CostlySets();
 
+/// Sets of the reference folder that ask more of one kind of work than the largest real set does,
+/// each measured beside it as a costly set is, under its file's name.
+inline constexpr const char* kCostlyRealSets[] = {
+    // 850,000 of the host's tempo markers.
+    "live10-tempo-100k.als",
+};
+
 void AddImportFigures();
 
 } // namespace standin

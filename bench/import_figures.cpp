@@ -24,6 +24,7 @@
 #include <chrono>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -239,6 +240,16 @@ const CostlySet kCostlyShapes[] = {
      [] { return MostAdmitted([](int count) { return RampsSet(count, 430); }, "ramps"); }},
 };
 
+/// A set of the reference folder's, imported where it lies.
+std::optional<SetToImport> ReadRealSet(const std::filesystem::path& reference, const char* name)
+{
+    const std::filesystem::path path = reference / "corpus" / "als" / name;
+    std::ifstream file{path, std::ios::binary};
+    if (!file)
+        return std::nullopt;
+    return SetToImport{name, std::string{std::istreambuf_iterator<char>{file}, {}}, path.string()};
+}
+
 } // namespace
 
 void AddImportFigures()
@@ -250,20 +261,24 @@ void AddImportFigures()
     AddImport(kMadeUpSets, madeUp)->MinTime(kImportSecondsPerRepetition);
 
     const std::filesystem::path reference = PathFromEnvironment("ORVIK_REFERENCE_DIR");
-    const std::filesystem::path real = reference / "corpus" / "als" / kRealSet;
-    std::ifstream file{real, std::ios::binary};
-    if (reference.empty() || !file)
+    if (reference.empty())
         return;
-    const SetToImport realSet{kRealSet, std::string{std::istreambuf_iterator<char>{file}, {}},
-                              real.string()};
-    AddImport(kRealSet, {realSet})->MinTime(kImportSecondsPerRepetition);
+    const std::optional<SetToImport> realSet = ReadRealSet(reference, kRealSet);
+    if (!realSet)
+        return;
+    AddImport(kRealSet, {*realSet})->MinTime(kImportSecondsPerRepetition);
     // Each beside the real set, in the same moods of the machine. An import of these lasts seconds
     // by design, so a repetition is one import of each.
-    for (const CostlySet& costly : CostlySets()) {
-        AddImport(std::string{kCostlySets} + "/" + costly.name,
-                  {realSet, {costly.name, Gzip(costly.build()), "", costly.isRefused}})
+    const auto addBesideRealSet = [&](const std::string& name, SetToImport costly) {
+        AddImport(std::string{kCostlySets} + "/" + name, {*realSet, std::move(costly)})
             ->Iterations(1)
             ->Repetitions(kCostlyRepetitions);
+    };
+    for (const CostlySet& costly : CostlySets())
+        addBesideRealSet(costly.name, {costly.name, Gzip(costly.build()), "", costly.isRefused});
+    for (const char* name : kCostlyRealSets) {
+        if (std::optional<SetToImport> costly = ReadRealSet(reference, name))
+            addBesideRealSet(name, std::move(*costly));
     }
 }
 

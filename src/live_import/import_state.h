@@ -128,7 +128,8 @@ struct ImportState {
     /// The first track built with that id, or null.
     const LiveTrackRef* FindTrack(std::string_view liveId) const;
 
-    const LiveSet set;
+    /// Not const only as planning the tempo takes its events out of it.
+    LiveSet set;
     /// Where the set was opened from: Live finds most samples relative to it.
     const std::string setFolder;
     /// The set's file; once a sample has been missed, its folder with a backslash at the end.

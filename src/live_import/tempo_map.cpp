@@ -26,7 +26,8 @@ constexpr auto BuildTimeSignatureTable()
 {
     std::array<TimeSignatureEntry, kNumeratorCount * kDenominatorCount> table;
     for (int i = 0; i < std::ssize(table); ++i)
-        table[i] = {i % kNumeratorCount + 1, 1 << (i / kNumeratorCount)};
+        table[i] = {static_cast<std::int16_t>(i % kNumeratorCount + 1),
+                    static_cast<std::int16_t>(1 << (i / kNumeratorCount))};
     return table;
 }
 
@@ -101,6 +102,8 @@ std::optional<TempoPlan> MergeEvents(pugi::xml_node tempos, pugi::xml_node signa
         if (const std::optional<double> bpm = ReadBpm(event))
             tempoPoints.push_back({.beat = ReadPlace(event), .bpm = *bpm});
     }
+    // A set of many tempo points is mostly their events, which nothing reads again.
+    tempos.remove_children();
     // The two points of a sudden change share a beat, and only their order tells them apart.
     SortByBeat(tempoPoints, &TempoPoint::beat);
 
@@ -167,7 +170,7 @@ double TempoMarkerSeconds(int index)
 
 } // namespace
 
-std::optional<TempoPlan> PlanTempoMap(const LiveSet& set, WorkBudget& budget)
+std::optional<TempoPlan> PlanTempoMap(LiveSet& set, WorkBudget& budget)
 {
     const TrackAutomation automation{set.MajorVersion(), set.MasterTrack()};
     const pugi::xml_node mixer = ChildAt(set.MasterTrack(), "DeviceChain", "Mixer");

@@ -6,6 +6,7 @@
 #include "live_import/work_budget.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -14,9 +15,10 @@
 
 namespace orvik::live {
 
+/// Small, as the plan holds one beside each of what may be a million markers.
 struct TimeSignatureEntry {
-    int numerator = 0;
-    int denominator = 0;
+    std::int16_t numerator = 0;
+    std::int16_t denominator = 0;
 };
 
 /// What the host takes for "the time signature stays".
@@ -44,7 +46,9 @@ struct TempoPlan {
 };
 
 /// Spends the work of planning, each marker among it, from the budget. Nothing once it is spent.
-std::optional<TempoPlan> PlanTempoMap(const LiveSet& set, WorkBudget& budget);
+/// The set's tempo events are read into the plan and taken out of its document, which in a set of
+/// many tempo points they are most of: nothing reads them again.
+std::optional<TempoPlan> PlanTempoMap(LiveSet& set, WorkBudget& budget);
 
 /// Gives the project the planned tempo and time signatures.
 void ApplyTempoMap(const TempoPlan& plan);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <ranges>
 #include <utility>
 
 namespace orvik::live {
@@ -28,17 +29,45 @@ double SecondsIfLinearInTime(double fromBpm, double toBpm, double beats, double 
            (fromBpm + std::sqrt(fromBpm * fromBpm + 2.0 * bpmPerSecond * kSecondsPerMinute * into));
 }
 
-double SecondsIfLinearInBeats(double fromBpm, double toBpm, double beats, double into)
+/// The terms of 2 artanh(u) / u after the first, in powers of u squared.
+constexpr double kArtanhTerms[] = {1.0 / 3.0,  1.0 / 5.0,  1.0 / 7.0, 1.0 / 9.0,
+                                   1.0 / 11.0, 1.0 / 13.0, 1.0 / 15.0};
+
+/// ln(1 + x). The library's costs some fifty nanoseconds under MinGW, and judging a cut asks for
+/// millions, nearly all of them for a small share of a piece's ratio of tempi: for those the series
+/// of 2 artanh(x / (2 + x)), whose terms fall more than 200 times each, agrees with it to the last
+/// digits or so, at a fifth of the cost.
+double LogOnePlus(double x)
 {
-    return SecondsIntoRamp({0.0, fromBpm}, {beats, toBpm}, into);
+    if (!(std::abs(x) <= 0.125))
+        return std::log1p(x);
+    const double u = x / (2.0 + x);
+    const double u2 = u * u;
+    double series = 0.0;
+    for (const double term : kArtanhTerms | std::views::reverse)
+        series = u2 * (term + series);
+    return 2.0 * u * (1.0 + series);
 }
 
-/// A ramp of Live's cut into pieces.
+/// The host's seconds into a piece that glides from `fromBpm` to `toBpm` evenly in beats over so
+/// many beats, at a beat that far into it.
+double SecondsIfLinearInBeats(double fromBpm, double toBpm, double beats, double into)
+{
+    const double bpmPerBeat = (toBpm - fromBpm) / beats;
+    if (bpmPerBeat == 0.0)
+        return into * kSecondsPerMinute / fromBpm;
+    return kSecondsPerMinute / bpmPerBeat * LogOnePlus(bpmPerBeat * into / fromBpm);
+}
+
+/// A ramp of Live's cut into pieces. Kept from one try to the next and from ramp to ramp, so that
+/// cutting allocates only for a ramp of more pieces than any before it.
 struct RampCut {
     /// Where each piece ends, the last at the ramp's end.
     std::vector<double> endBeats;
     /// The host's tempo there.
     std::vector<double> endBpms;
+    /// Live's seconds there, from the ramp's start.
+    std::vector<double> liveEndSeconds;
     /// How much later than Live the host, gliding evenly in time, ends the ramp.
     double lateSeconds = 0.0;
 };
@@ -51,30 +80,33 @@ struct RampCut {
 /// by a share of the first piece's tempo, which would be large at the slow end of a ramp that
 /// slows: a first piece of a smaller ratio keeps the swing small. Where the tempo that an end needs
 /// lies beyond the host's range, the end is held at its bound and the pieces after it make up
-/// the time. Each piece is spent from the budget: nothing once it is spent.
-std::optional<RampCut> CutRamp(TempoPoint from, TempoPoint to, int pieces, double lateSeconds,
-                               WorkBudget& budget)
+/// the time. Each piece is spent from the budget: false once it is spent.
+bool CutRamp(TempoPoint from, TempoPoint to, int pieces, double lateSeconds, WorkBudget& budget,
+             RampCut& cut)
 {
     const double firstShare = 1.0 / std::sqrt(2.0);
     const double logRatioPerPiece = std::log(to.bpm / from.bpm) / (pieces - 1 + firstShare);
     const double bpmPerBeat = (to.bpm - from.bpm) / (to.beat - from.beat);
-    RampCut cut;
-    cut.endBeats.reserve(pieces);
-    cut.endBpms.reserve(pieces);
+    cut.endBeats.clear();
+    cut.endBpms.clear();
+    cut.liveEndSeconds.clear();
     double beat = from.beat;
     // From the ramp's start in Live.
     double hostSeconds = lateSeconds;
     double bpm = from.bpm;
     for (int piece = 1; piece <= pieces; ++piece) {
         if (!budget.Spend())
-            return std::nullopt;
+            return false;
         const double liveBpm = from.bpm * std::exp(logRatioPerPiece * (piece - 1 + firstShare));
         const double endBeat =
             piece == pieces
                 ? to.beat
                 : std::clamp(from.beat + (liveBpm - from.bpm) / bpmPerBeat, beat, to.beat);
+        const double liveSeconds =
+            endBeat > beat ? SecondsIntoRamp(from, to, endBeat)
+                           : (cut.liveEndSeconds.empty() ? 0.0 : cut.liveEndSeconds.back());
         if (const double beats = endBeat - beat; beats > 0.0) {
-            const double wantedSeconds = SecondsIntoRamp(from, to, endBeat) - hostSeconds;
+            const double wantedSeconds = liveSeconds - hostSeconds;
             const double meanBpm = wantedSeconds > 0.0 ? beats * kSecondsPerMinute / wantedSeconds
                                                        : std::numeric_limits<double>::infinity();
             const double endBpm = std::clamp(2.0 * meanBpm - bpm, kSlowestBpm, kFastestBpm);
@@ -83,39 +115,40 @@ std::optional<RampCut> CutRamp(TempoPoint from, TempoPoint to, int pieces, doubl
         }
         cut.endBeats.push_back(endBeat);
         cut.endBpms.push_back(bpm);
+        cut.liveEndSeconds.push_back(liveSeconds);
         beat = endBeat;
     }
-    cut.lateSeconds = hostSeconds - SecondsIntoRamp(from, to, to.beat);
-    return cut;
+    cut.lateSeconds = hostSeconds - cut.liveEndSeconds.back();
+    return true;
 }
 
-/// Where a piece begins, and when the host gets there under either law, from the ramp's start in
-/// Live.
+/// Where a piece begins, and when the host gets there under either law and Live does, from the
+/// ramp's start in Live.
 struct PieceStart {
     double beat = 0.0;
     double bpm = 0.0;
     double secondsIfLinearInTime = 0.0;
     double secondsIfLinearInBeats = 0.0;
+    double liveSeconds = 0.0;
+    double liveBpm = 0.0;
 };
 
 /// The farthest that the host plays a beat of the ramp from Live's time: where its ramps glide
 /// evenly in time, having come to the ramp so late, and where they glide evenly in beats, having
 /// come on time. Judging stops at the first place that lies farther than `enough`. Each place is
-/// spent from the budget: nothing once it is spent.
+/// spent from the budget: nothing once it is spent. `starts` is only room to work in.
 std::optional<double> WorstDrift(TempoPoint from, TempoPoint to, const RampCut& cut,
-                                 double lateSeconds, double enough, WorkBudget& budget)
+                                 double lateSeconds, double enough, WorkBudget& budget,
+                                 std::vector<PieceStart>& starts)
 {
+    const double liveBpmPerBeat = (to.bpm - from.bpm) / (to.beat - from.beat);
     double worst = 0.0;
     // Whether the place was judged and found near enough.
-    const auto judge = [&](const PieceStart& start, double beats, double endBpm, double into) {
+    const auto judge = [&](double ifLinearInTime, double ifLinearInBeats, double live) {
         if (!budget.Spend())
             return false;
-        const double live = SecondsIntoRamp(from, to, start.beat + into);
-        worst = std::max({worst,
-                          std::abs(start.secondsIfLinearInTime +
-                                   SecondsIfLinearInTime(start.bpm, endBpm, beats, into) - live),
-                          std::abs(start.secondsIfLinearInBeats +
-                                   SecondsIfLinearInBeats(start.bpm, endBpm, beats, into) - live)});
+        worst =
+            std::max({worst, std::abs(ifLinearInTime - live), std::abs(ifLinearInBeats - live)});
         // Also what is no number is too far.
         return worst <= enough;
     };
@@ -127,30 +160,42 @@ std::optional<double> WorstDrift(TempoPoint from, TempoPoint to, const RampCut& 
 
     // The pieces' ends first: the host's time there is where the next piece starts, and a cut
     // that strays mostly strays there first, before anything inside is judged.
-    std::vector<PieceStart> starts;
-    starts.reserve(cut.endBeats.size());
-    PieceStart start{from.beat, from.bpm, lateSeconds, 0.0};
+    starts.clear();
+    PieceStart start{from.beat, from.bpm, lateSeconds, 0.0, 0.0, from.bpm};
     for (std::size_t piece = 0; piece < cut.endBeats.size(); ++piece) {
         const double beats = cut.endBeats[piece] - start.beat;
         const double endBpm = cut.endBpms[piece];
         starts.push_back(start);
         if (beats <= 0.0)
             continue;
-        if (!judge(start, beats, endBpm, beats))
+        const PieceStart end{
+            .beat = cut.endBeats[piece],
+            .bpm = endBpm,
+            .secondsIfLinearInTime = start.secondsIfLinearInTime +
+                                     SecondsIfLinearInTime(start.bpm, endBpm, beats, beats),
+            .secondsIfLinearInBeats = start.secondsIfLinearInBeats +
+                                      SecondsIfLinearInBeats(start.bpm, endBpm, beats, beats),
+            .liveSeconds = cut.liveEndSeconds[piece],
+            .liveBpm = from.bpm + liveBpmPerBeat * (cut.endBeats[piece] - from.beat)};
+        if (!judge(end.secondsIfLinearInTime, end.secondsIfLinearInBeats, end.liveSeconds))
             return stopped();
-        start = {.beat = cut.endBeats[piece],
-                 .bpm = endBpm,
-                 .secondsIfLinearInTime = start.secondsIfLinearInTime +
-                                          SecondsIfLinearInTime(start.bpm, endBpm, beats, beats),
-                 .secondsIfLinearInBeats = start.secondsIfLinearInBeats +
-                                           SecondsIfLinearInBeats(start.bpm, endBpm, beats, beats)};
+        start = end;
     }
+    // Live's seconds inside a piece count from its start, where its tempo is known.
     for (std::size_t piece = 0; piece < cut.endBeats.size(); ++piece) {
-        const double beats = cut.endBeats[piece] - starts[piece].beat;
+        const PieceStart& at = starts[piece];
+        const double beats = cut.endBeats[piece] - at.beat;
         if (beats <= 0.0)
             continue;
+        const double endBpm = cut.endBpms[piece];
         for (const double share : kInnerShares) {
-            if (!judge(starts[piece], beats, cut.endBpms[piece], share * beats))
+            const double into = share * beats;
+            const double live = at.liveSeconds + kSecondsPerMinute / liveBpmPerBeat *
+                                                     LogOnePlus(liveBpmPerBeat * into / at.liveBpm);
+            if (!judge(
+                    at.secondsIfLinearInTime + SecondsIfLinearInTime(at.bpm, endBpm, beats, into),
+                    at.secondsIfLinearInBeats + SecondsIfLinearInBeats(at.bpm, endBpm, beats, into),
+                    live))
                 return stopped();
         }
     }
@@ -174,29 +219,28 @@ std::size_t LeastWork(TempoPoint from, TempoPoint to)
     return static_cast<std::size_t>(LeastPieces(from, to)) * (3 + std::size(kInnerShares));
 }
 
-struct FineCut {
+/// What cutting ramps works in, kept from ramp to ramp.
+struct CutRoom {
     RampCut cut;
-    double worstDrift = 0.0;
+    std::vector<PieceStart> starts;
 };
 
-/// The fewest pieces that hold every beat of a ramp within the drift, or the most there may be.
-/// Empty once the budget is spent.
-std::optional<FineCut> CutRampFinely(TempoPoint from, TempoPoint to, double lateSeconds,
-                                     WorkBudget& budget)
+/// The fewest pieces that hold every beat of a ramp within the drift, or the most there may be,
+/// cut into `room`, and how far its beats stray. Empty once the budget is spent.
+std::optional<double> CutRampFinely(TempoPoint from, TempoPoint to, double lateSeconds,
+                                    WorkBudget& budget, CutRoom& room)
 {
     for (int pieces = LeastPieces(from, to);; ++pieces) {
-        std::optional<RampCut> cut = CutRamp(from, to, pieces, lateSeconds, budget);
-        if (!cut)
+        if (!CutRamp(from, to, pieces, lateSeconds, budget, room.cut))
             return std::nullopt;
         // The last try is judged in full, so that the log can say how far it strays.
         const bool isLastTry = pieces == kMostPieces;
-        const std::optional<double> drift = WorstDrift(
-            from, to, *cut, lateSeconds,
-            isLastTry ? std::numeric_limits<double>::infinity() : kMostRampDriftSeconds, budget);
-        if (!drift)
-            return std::nullopt;
-        if (*drift <= kMostRampDriftSeconds || isLastTry)
-            return FineCut{std::move(*cut), *drift};
+        const std::optional<double> drift =
+            WorstDrift(from, to, room.cut, lateSeconds,
+                       isLastTry ? std::numeric_limits<double>::infinity() : kMostRampDriftSeconds,
+                       budget, room.starts);
+        if (!drift || *drift <= kMostRampDriftSeconds || isLastTry)
+            return drift;
     }
 }
 
@@ -218,6 +262,7 @@ std::optional<HostTempoMap> CutTempoRamps(const LiveTempo& tempo, WorkBudget& bu
     }
 
     HostTempoMap host;
+    CutRoom room;
     std::optional<double> rampEndBpm;
     // How much later than Live the host plays the knot, where its ramps glide evenly in time.
     double lateSeconds = 0.0;
@@ -234,16 +279,16 @@ std::optional<HostTempoMap> CutTempoRamps(const LiveTempo& tempo, WorkBudget& bu
         const TempoKnot& knot = knots[k];
         const std::optional<double> arriving = std::exchange(rampEndBpm, std::nullopt);
         const bool isStep = k + 1 < knots.size() && knots[k + 1].beat - knot.beat <= kSamePlace;
-        std::optional<FineCut> fine;
-        if (tempo.RampsAfter(k)) {
+        const bool ramps = tempo.RampsAfter(k);
+        if (ramps) {
             const TempoPoint from{knot.beat, knot.bpm};
             const TempoPoint to{knots[k + 1].beat, knots[k + 1].bpm};
-            fine = CutRampFinely(from, to, lateSeconds, budget);
-            if (!fine)
+            const std::optional<double> drift = CutRampFinely(from, to, lateSeconds, budget, room);
+            if (!drift)
                 return std::nullopt;
-            if (!(fine->worstDrift <= kMostRampDriftSeconds)) {
+            if (!(*drift <= kMostRampDriftSeconds)) {
                 host.strayingRamps.push_back(
-                    {.fromBeat = from.beat, .toBeat = to.beat, .driftSeconds = fine->worstDrift});
+                    {.fromBeat = from.beat, .toBeat = to.beat, .driftSeconds = *drift});
             }
         }
 
@@ -252,11 +297,11 @@ std::optional<HostTempoMap> CutTempoRamps(const LiveTempo& tempo, WorkBudget& bu
         // A change too small to hear, so that no beat after the ramp drifts.
         if (arriving && !AreSameBpm(*arriving, bpm) && !add({.beat = knot.beat, .bpm = *arriving}))
             return std::nullopt;
-        if (!add({.beat = knot.beat, .bpm = bpm, .ramps = fine.has_value(), .source = knot.source}))
+        if (!add({.beat = knot.beat, .bpm = bpm, .ramps = ramps, .source = knot.source}))
             return std::nullopt;
-        if (!fine)
+        if (!ramps)
             continue;
-        const RampCut& cut = fine->cut;
+        const RampCut& cut = room.cut;
         for (std::size_t piece = 0; piece + 1 < cut.endBeats.size(); ++piece) {
             if (!add({.beat = cut.endBeats[piece], .bpm = cut.endBpms[piece], .ramps = true}))
                 return std::nullopt;

@@ -642,7 +642,8 @@ TEST_F(ImportBudget, SpendsAtLeastWhatTheProjectGetsAndAdmitsASetWithinItsWorkEx
 
     // Cutting the ramps costs more than the markers that it writes.
     orvik::live::WorkBudget tempoWork{orvik::live::kImportBudget};
-    ASSERT_TRUE(orvik::live::PlanTempoMap(orvik::live::LiveSet{set}, tempoWork));
+    orvik::live::LiveSet parsed{set};
+    ASSERT_TRUE(orvik::live::PlanTempoMap(parsed, tempoWork));
     const std::size_t tempoUnits = orvik::live::kImportBudget - tempoWork.Left();
     EXPECT_GT(tempoUnits, tempoMarkers);
     // Each thing that the project gets is work, and so is each place of a take judged.

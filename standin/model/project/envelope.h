@@ -5,6 +5,8 @@
 #include "model/project/handles.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace standin {
 
@@ -20,6 +22,34 @@ inline constexpr int kFastEnd = 4;
 inline constexpr int kBezier = 5;
 } // namespace point_shape
 
+/// The text of a point's line in a chunk, which few points have: one added by a call has none. It
+/// is kept apart, so that a point without one costs no more than the host's would, which matters
+/// for a tempo map of a million markers.
+class KeptLine {
+public:
+    KeptLine() = default;
+    KeptLine(std::string_view text)
+        : text_{text.empty() ? nullptr : std::make_unique<std::string>(text)}
+    {}
+    KeptLine(const std::string& text) : KeptLine{std::string_view{text}} {}
+    KeptLine(const KeptLine& other) : KeptLine{other.View()} {}
+    KeptLine(KeptLine&&) noexcept = default;
+    KeptLine& operator=(const KeptLine& other)
+    {
+        if (this != &other)
+            *this = KeptLine{other};
+        return *this;
+    }
+    KeptLine& operator=(KeptLine&&) noexcept = default;
+    ~KeptLine() = default;
+
+    [[nodiscard]] std::string_view View() const { return text_ ? *text_ : std::string_view{}; }
+    operator std::string_view() const { return View(); }
+
+private:
+    std::unique_ptr<std::string> text_;
+};
+
 struct EnvelopePoint {
     /// Seconds. On a take: from the item's start, multiplied by the playrate.
     double time = 0;
@@ -31,7 +61,7 @@ struct EnvelopePoint {
     /// On the tempo envelope: numerator + 65536 x denominator, or 0 to keep the signature.
     int signature = 0;
     /// The line that the point was read from, which holds the fields that are not modelled.
-    std::string line{};
+    KeptLine line{};
 };
 
 struct AutomationItem {

@@ -60,15 +60,20 @@ void TempoMap::AddMarker(const TempoMarker& marker)
 {
     EnvelopePoint point;
     Assign(point, marker);
-    const Segment& before = SegmentAt(point.time + kSameTime, &Segment::seconds);
+    const std::size_t index = SegmentAt(point.time + kSameTime, &Segment::seconds);
+    const Segment& before = segments_[index];
     const bool coincides = point.time <= before.seconds + kSameTime;
     const Segment segment{.quarters = coincides ? before.quarters : TimeToQuarters(point.time)};
-    const std::ptrdiff_t index = &before - segments_.data();
 
     curve_.active = true;
-    curve_.points.insert(curve_.points.begin() + index, std::move(point));
-    segments_.insert(segments_.begin() + index + 1, segment);
-    Retime(static_cast<std::size_t>(index));
+    curve_.points.insert(curve_.points.begin() + static_cast<std::ptrdiff_t>(index),
+                         std::move(point));
+    // The segments outnumber the points by one, so they would grow a marker before them, and then
+    // both the points' old and new room would be held beside the segments' new room. Grown with
+    // the points, they never hold more than their share of the host's memory at once.
+    segments_.reserve(curve_.points.capacity() + 1);
+    segments_.insert(segments_.begin() + static_cast<std::ptrdiff_t>(index) + 1, segment);
+    Retime(index);
 }
 
 void TempoMap::SetMarker(int index, const TempoMarker& marker)
@@ -94,32 +99,38 @@ void TempoMap::RemoveMarker(int index)
 
 double TempoMap::TimeToQuarters(double seconds) const
 {
-    const Segment& segment = SegmentAt(seconds, &Segment::seconds);
+    const std::size_t index = SegmentAt(seconds, &Segment::seconds);
+    const Segment& segment = segments_[index];
+    const Slope slope = SlopeOf(index);
     const double elapsed = seconds - segment.seconds;
     return segment.quarters +
-           elapsed * (segment.bpm + segment.bpmPerSecond * elapsed / 2) / kSecondsPerMinute;
+           elapsed * (slope.bpm + slope.bpmPerSecond * elapsed / 2) / kSecondsPerMinute;
 }
 
 double TempoMap::QuartersToTime(double quarters) const
 {
-    const Segment& segment = SegmentAt(quarters, &Segment::quarters);
+    const std::size_t index = SegmentAt(quarters, &Segment::quarters);
+    const Segment& segment = segments_[index];
+    const Slope slope = SlopeOf(index);
     const double area = (quarters - segment.quarters) * kSecondsPerMinute;
-    if (segment.bpmPerSecond == 0)
-        return segment.seconds + area / segment.bpm;
+    if (slope.bpmPerSecond == 0)
+        return segment.seconds + area / slope.bpm;
     const double finalBpm =
-        std::sqrt(std::max(segment.bpm * segment.bpm + 2 * segment.bpmPerSecond * area, 0.0));
-    return segment.seconds + 2 * area / (segment.bpm + finalBpm);
+        std::sqrt(std::max(slope.bpm * slope.bpm + 2 * slope.bpmPerSecond * area, 0.0));
+    return segment.seconds + 2 * area / (slope.bpm + finalBpm);
 }
 
 double TempoMap::BpmAt(double seconds) const
 {
-    const Segment& segment = SegmentAt(seconds + kSameTime, &Segment::seconds);
-    return segment.bpm + segment.bpmPerSecond * (seconds - segment.seconds);
+    const std::size_t index = SegmentAt(seconds + kSameTime, &Segment::seconds);
+    const Slope slope = SlopeOf(index);
+    return slope.bpm + slope.bpmPerSecond * (seconds - segments_[index].seconds);
 }
 
 MusicalPosition TempoMap::PositionAt(double seconds) const
 {
-    const Meter& meter = SegmentAt(seconds + kSameTime, &Segment::seconds).meter;
+    const Meter& meter = MeterAt(
+        static_cast<double>(SegmentAt(seconds + kSameTime, &Segment::seconds)), &Meter::segment);
     const double beats =
         (TimeToQuarters(seconds) - meter.quarters) / meter.signature.QuartersPerBeat();
     const double measures = std::floor(beats / meter.signature.numerator + kOnBarLine);
@@ -130,8 +141,7 @@ MusicalPosition TempoMap::PositionAt(double seconds) const
 
 double TempoMap::MeasureToTime(int measure, double beats) const
 {
-    const Meter& meter =
-        SegmentAt(measure, [](const Segment& segment) { return segment.meter.measure; }).meter;
+    const Meter& meter = MeterAt(measure, &Meter::measure);
     const double intoMeter =
         (static_cast<double>(measure) - meter.measure) * meter.signature.numerator + beats;
     return QuartersToTime(meter.quarters + intoMeter * meter.signature.QuartersPerBeat());
@@ -139,8 +149,7 @@ double TempoMap::MeasureToTime(int measure, double beats) const
 
 double TempoMap::BeatsToTime(double beats) const
 {
-    const Meter& meter =
-        SegmentAt(beats, [](const Segment& segment) { return segment.meter.beats; }).meter;
+    const Meter& meter = MeterAt(beats, &Meter::beats);
     return QuartersToTime(meter.quarters +
                           (beats - meter.beats) * meter.signature.QuartersPerBeat());
 }
@@ -148,22 +157,39 @@ double TempoMap::BeatsToTime(double beats) const
 const std::vector<TempoMap::Segment>& TempoMap::Segments() const
 {
     if (segmentsRevision_ != curve_.revision || segments_.size() != curve_.points.size() + 1) {
-        segments_.assign(curve_.points.size() + 1, {.bpm = baseBpm_, .meter = {baseSignature_}});
+        segments_.assign(curve_.points.size() + 1, {});
+        meters_.assign(1, {baseSignature_});
         Recompute(0, Anchor::Time);
         segmentsRevision_ = curve_.revision;
     }
     return segments_;
 }
 
+double TempoMap::BpmOf(std::size_t segment) const
+{
+    return segment == 0 ? baseBpm_ : std::max(curve_.points[segment - 1].value, kSlowestBpm);
+}
+
+TempoMap::Slope TempoMap::SlopeOf(std::size_t segment) const
+{
+    const double bpm = BpmOf(segment);
+    if (segment == 0 || segment + 1 >= segments_.size() ||
+        curve_.points[segment - 1].shape != point_shape::kLinear)
+        return {bpm, 0};
+    const double duration = segments_[segment + 1].seconds - segments_[segment].seconds;
+    return {bpm, duration > 0 ? (BpmOf(segment + 1) - bpm) / duration : 0};
+}
+
 void TempoMap::Recompute(std::size_t firstMarker, Anchor anchor) const
 {
     const auto& points = curve_.points;
+    while (meters_.size() > 1 && meters_.back().segment > firstMarker)
+        meters_.pop_back();
     for (std::size_t i = firstMarker; i < points.size(); ++i) {
-        Segment& previous = segments_[i];
+        const Segment& previous = segments_[i];
         Segment& segment = segments_[i + 1];
-        segment.bpm = std::max(points[i].value, kSlowestBpm);
         const bool ramps = i > 0 && points[i - 1].shape == point_shape::kLinear;
-        const double meanBpm = ramps ? (previous.bpm + segment.bpm) / 2 : previous.bpm;
+        const double meanBpm = ramps ? (BpmOf(i) + BpmOf(i + 1)) / 2 : BpmOf(i);
 
         if (anchor == Anchor::Time) {
             segment.seconds = std::max(points[i].time, previous.seconds);
@@ -173,14 +199,12 @@ void TempoMap::Recompute(std::size_t firstMarker, Anchor anchor) const
             segment.seconds = previous.seconds +
                               (segment.quarters - previous.quarters) * kSecondsPerMinute / meanBpm;
         }
-        const double duration = segment.seconds - previous.seconds;
-        previous.bpmPerSecond = ramps && duration > 0 ? (segment.bpm - previous.bpm) / duration : 0;
 
-        const auto signature = SignatureOf(points[i]);
-        segment.meter =
-            signature ? previous.meter.FollowedBy(*signature, segment.quarters) : previous.meter;
+        if (const auto signature = SignatureOf(points[i])) {
+            meters_.push_back(meters_.back().FollowedBy(*signature, segment.quarters));
+            meters_.back().segment = i + 1;
+        }
     }
-    segments_.back().bpmPerSecond = 0;
 }
 
 TempoMap::Meter TempoMap::Meter::FollowedBy(TimeSignature next, double atQuarters) const
@@ -207,11 +231,22 @@ void TempoMap::Retime(std::size_t firstMarker)
 }
 
 template <class Key>
-const TempoMap::Segment& TempoMap::SegmentAt(double position, Key key) const
+std::size_t TempoMap::SegmentAt(double position, Key key) const
 {
     const auto& segments = Segments();
-    return std::partition_point(segments.begin() + 1, segments.end(), [&](const Segment& segment) {
-        return std::invoke(key, segment) <= position;
+    const auto after =
+        std::partition_point(segments.begin() + 1, segments.end(), [&](const Segment& segment) {
+            return std::invoke(key, segment) <= position;
+        });
+    return static_cast<std::size_t>(after - segments.begin()) - 1;
+}
+
+template <class Key>
+const TempoMap::Meter& TempoMap::MeterAt(double position, Key key) const
+{
+    Segments();
+    return std::partition_point(meters_.begin() + 1, meters_.end(), [&](const Meter& meter) {
+        return std::invoke(key, meter) <= position;
     })[-1];
 }
 

@@ -69,19 +69,25 @@ private:
         double quarters = 0;
         double beats = 0;
         int measure = 0;
+        /// The first segment that it holds in.
+        std::size_t segment = 0;
 
         /// The run that cuts this one short; an unfinished measure counts as a whole one.
         [[nodiscard]] Meter FollowedBy(TimeSignature next, double atQuarters) const;
     };
 
     /// The stretch from one marker to the next. The first lies before all markers, so marker i
-    /// begins segment i + 1.
+    /// begins segment i + 1. Its tempo is its marker's, so only where it begins is kept: a map of
+    /// a million markers holds no more than the host's would.
     struct Segment {
         double seconds = 0;
         double quarters = 0;
+    };
+
+    /// How the tempo moves over a segment.
+    struct Slope {
         double bpm = 0;
         double bpmPerSecond = 0;
-        Meter meter{};
     };
 
     /// What stays as it is when segments are worked out again.
@@ -91,12 +97,20 @@ private:
     void Recompute(std::size_t firstMarker, Anchor anchor) const;
     void Retime(std::size_t firstMarker);
     template <class Key>
-    const Segment& SegmentAt(double position, Key key) const;
+    std::size_t SegmentAt(double position, Key key) const;
+    /// The tempo at the start of a segment, from its marker.
+    [[nodiscard]] double BpmOf(std::size_t segment) const;
+    [[nodiscard]] Slope SlopeOf(std::size_t segment) const;
+    /// The last run of measures that begins at or before where `key` reaches the position.
+    template <class Key>
+    const Meter& MeterAt(double position, Key key) const;
 
     Envelope curve_;
     double baseBpm_ = 120;
     TimeSignature baseSignature_;
     mutable std::vector<Segment> segments_;
+    /// In order; the first holds from the start.
+    mutable std::vector<Meter> meters_;
     mutable std::uint64_t segmentsRevision_ = 0;
 };
 
