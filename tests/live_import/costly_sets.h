@@ -33,12 +33,13 @@ inline std::string DeepFolders(std::string_view first, int folders)
 }
 
 /// A set of Live 12 whose clips name their samples by a path that is not there and by one relative
-/// to the set, also not there: each clip's own, `folders` deep.
-inline std::string DeepRelativePathsSet(int clips, int folders)
+/// to the set, also not there: each clip's own, `folders` deep, after `lead`.
+inline std::string DeepRelativePathsSet(int clips, int folders, std::string_view lead = "")
 {
     std::string list;
     for (int i = 0; i < clips; ++i) {
-        const std::string relative = DeepFolders(fmt::format("{}/", i), folders - 1) + "a.wav";
+        const std::string relative =
+            DeepFolders(fmt::format("{}{}/", lead, i), folders - 1) + "a.wav";
         list += AudioClipText(i * 4, i * 4 + 4,
                               fmt::format(R"(<RelativePathType Value="3"/>
 <RelativePath Value="{}"/><Path Value="C:/Gone/a.wav"/>)",

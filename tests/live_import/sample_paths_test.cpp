@@ -1,3 +1,4 @@
+#include "base/paths.h"
 #include "base/unicode.h"
 #include "gui/mapped_folder.h"
 #include "model/project/source.h"
@@ -171,6 +172,31 @@ TEST_F(SamplePaths, KeepAServersShareAsTheRootOfASetOnIt)
                 root + R"(\Proj\song.als)");
     EXPECT_EQ(Played(0), root + R"(\Samples\kick.wav)");
     EXPECT_EQ(Played(1), root + R"(\Proj\Samples\loop.wav)");
+}
+
+TEST_F(SamplePaths, FindAPathAsLongAsWindowsTakesInUtf16UnitsAndNoLonger)
+{
+    const std::string folder =
+        Utf8FromPath(WriteResourceFile("Set/kick.wav", "not really audio").parent_path());
+    // Each "å" is two bytes and one unit, each "𝄞" four bytes and two units: the text is far
+    // longer in bytes, and longer in characters, than in the units that Windows counts.
+    const auto pathOfUnits = [&](std::size_t units) {
+        const std::string tail = R"(\..\kick.wav)";
+        std::string path = folder + R"(\)";
+        const std::size_t fixed = *orvik::Utf16Length(path) + tail.size();
+        std::size_t name = units - fixed;
+        for (; name >= 3; name -= 3)
+            path += "å𝄞";
+        path += std::string(name, 'x');
+        EXPECT_EQ(*orvik::Utf16Length(path + tail), units);
+        return path + tail;
+    };
+    for (const std::size_t units : {orvik::kLongestWidePath, orvik::kLongestWidePath + 1}) {
+        SCOPED_TRACE(units);
+        ImportClips(12, {R"(<Path Value=")" + pathOfUnits(units) + R"("/>)"},
+                    folder + R"(\Set.als)");
+        EXPECT_EQ(Played(0), units <= orvik::kLongestWidePath ? folder + R"(\kick.wav)" : "");
+    }
 }
 
 TEST_F(SamplePaths, LeaveOutASamplePathThatIsNoTextAndFindTheOthers)
