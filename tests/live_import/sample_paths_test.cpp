@@ -1,4 +1,3 @@
-#include "base/paths.h"
 #include "base/unicode.h"
 #include "gui/mapped_folder.h"
 #include "model/project/source.h"
@@ -191,11 +190,12 @@ TEST_F(SamplePaths, FindAPathAsLongAsWindowsTakesInUtf16UnitsAndNoLonger)
         EXPECT_EQ(*orvik::Utf16Length(path + tail), units);
         return path + tail;
     };
-    for (const std::size_t units : {orvik::kLongestWidePath, orvik::kLongestWidePath + 1}) {
+    constexpr std::size_t kLongest = 32'767;
+    for (const std::size_t units : {kLongest, kLongest + 1}) {
         SCOPED_TRACE(units);
         ImportClips(12, {R"(<Path Value=")" + pathOfUnits(units) + R"("/>)"},
                     folder + R"(\Set.als)");
-        EXPECT_EQ(Played(0), units <= orvik::kLongestWidePath ? folder + R"(\kick.wav)" : "");
+        EXPECT_EQ(Played(0), units <= kLongest ? folder + R"(\kick.wav)" : "");
     }
 }
 
