@@ -1,6 +1,7 @@
 #include "base/unicode.h"
 #include "gui/mapped_folder.h"
 #include "model/project/source.h"
+#include "tests/live_import/costly_sets.h"
 #include "tests/live_import/live_set_test.h"
 #include "tests/live_import/set_texts.h"
 #include "tests/support/dll_test.h"
@@ -177,24 +178,12 @@ TEST_F(SamplePaths, FindAPathAsLongAsWindowsTakesInUtf16UnitsAndNoLonger)
 {
     const std::string folder =
         Utf8FromPath(WriteResourceFile("Set/kick.wav", "not really audio").parent_path());
-    // Each "å" is two bytes and one unit, each "𝄞" four bytes and two units: the text is far
-    // longer in bytes, and longer in characters, than in the units that Windows counts.
-    const auto pathOfUnits = [&](std::size_t units) {
-        const std::string tail = R"(\..\kick.wav)";
-        std::string path = folder + R"(\)";
-        const std::size_t fixed = *orvik::Utf16Length(path) + tail.size();
-        std::size_t name = units - fixed;
-        for (; name >= 3; name -= 3)
-            path += "å𝄞";
-        path += std::string(name, 'x');
-        EXPECT_EQ(*orvik::Utf16Length(path + tail), units);
-        return path + tail;
-    };
     constexpr std::size_t kLongest = 32'767;
     for (const std::size_t units : {kLongest, kLongest + 1}) {
         SCOPED_TRACE(units);
-        ImportClips(12, {R"(<Path Value=")" + pathOfUnits(units) + R"("/>)"},
-                    folder + R"(\Set.als)");
+        const std::string path = PathOfUnits(folder, "kick.wav", units);
+        ASSERT_EQ(orvik::Utf16Length(path), units);
+        ImportClips(12, {R"(<Path Value=")" + path + R"("/>)"}, folder + R"(\Set.als)");
         EXPECT_EQ(Played(0), units <= kLongest ? folder + R"(\kick.wav)" : "");
     }
 }
