@@ -22,26 +22,29 @@ Function WineFunction(const char* name)
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32"), name)));
 }
 
-std::optional<std::string> UnixPath(const fs::path& path)
+/// What one of Wine's conversions between its two kinds of path gives; nothing outside Wine.
+template <class To, class From>
+std::optional<std::basic_string<To>> Converted(const char* conversion, const From* path)
 {
-    const auto convert = WineFunction<char* (*)(const wchar_t*)>("wine_get_unix_file_name");
-    char* converted = convert ? convert(path.c_str()) : nullptr;
+    const auto convert = WineFunction<To* (*)(const From*)>(conversion);
+    To* converted = convert ? convert(path) : nullptr;
     if (!converted)
         return std::nullopt;
-    std::string unixPath{converted};
+    std::basic_string<To> result{converted};
     HeapFree(GetProcessHeap(), 0, converted);
-    return unixPath;
+    return result;
+}
+
+std::optional<std::string> UnixPath(const fs::path& path)
+{
+    return Converted<char>("wine_get_unix_file_name", path.c_str());
 }
 
 std::optional<fs::path> WindowsPath(const std::string& unixPath)
 {
-    const auto convert = WineFunction<wchar_t* (*)(const char*)>("wine_get_dos_file_name");
-    wchar_t* converted = convert ? convert(unixPath.c_str()) : nullptr;
-    if (!converted)
-        return std::nullopt;
-    fs::path path{converted};
-    HeapFree(GetProcessHeap(), 0, converted);
-    return path;
+    std::optional<std::wstring> path =
+        Converted<wchar_t>("wine_get_dos_file_name", unixPath.c_str());
+    return path ? std::optional<fs::path>{*std::move(path)} : std::nullopt;
 }
 
 /// The prefix's folder of drives and shares, as the Unix side names it.
