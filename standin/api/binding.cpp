@@ -1,5 +1,8 @@
 #include "api/binding.h"
 
+#include "model/rules.h"
+#include "model/utf8.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <unordered_map>
@@ -29,6 +32,19 @@ void* FindBinding(std::string_view name)
 {
     const auto found = Bindings().find(name);
     return found == Bindings().end() ? nullptr : found->second;
+}
+
+void RequireUtf8(std::string_view text)
+{
+    if (!IsUtf8(text))
+        BreakRule(std::string{HostCall::CurrentName()} + " was handed a text that is not UTF-8");
+}
+
+std::string_view TextArgument(const char* text)
+{
+    const std::string_view view = text ? text : "";
+    RequireUtf8(view);
+    return view;
 }
 
 void CopyToBuffer(std::string_view text, char* buffer, int size)

@@ -7,6 +7,8 @@
 
 namespace standin {
 
+/// An empty path, which names no file, for a text that is not UTF-8: the host opens no file for
+/// it.
 [[nodiscard]] std::filesystem::path PathFromUtf8(std::string_view text);
 [[nodiscard]] std::string Utf8FromPath(const std::filesystem::path& path);
 
