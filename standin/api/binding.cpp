@@ -3,6 +3,8 @@
 #include "model/rules.h"
 #include "model/utf8.h"
 
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <unordered_map>
@@ -36,8 +38,16 @@ void* FindBinding(std::string_view name)
 
 void RequireUtf8(std::string_view text)
 {
-    if (!IsUtf8(text))
-        BreakRule(std::string{HostCall::CurrentName()} + " was handed a text that is not UTF-8");
+    constexpr std::size_t kShownBytes = 60;
+    if (IsUtf8(text))
+        return;
+    std::string shown;
+    for (const char c : text.substr(0, kShownBytes)) {
+        const auto byte = static_cast<unsigned char>(c);
+        shown += byte >= 0x20 && byte < 0x7F ? std::string(1, c) : fmt::format("\\x{:02X}", byte);
+    }
+    BreakRule(fmt::format("{} was handed a text that is not UTF-8: \"{}{}\"",
+                          HostCall::CurrentName(), shown, text.size() > kShownBytes ? "..." : ""));
 }
 
 std::string_view TextArgument(const char* text)
