@@ -1,6 +1,7 @@
 #include "live_import/sample_file.h"
 
 #include "base/paths.h"
+#include "base/unicode.h"
 #include "live_import/hex_dump.h"
 #include "live_import/sample_path.h"
 #include "live_import/xml_readers.h"
@@ -117,9 +118,11 @@ std::string ReadSamplePath(ImportState& state, pugi::xml_node fileRef, std::stri
 {
     if (!fileRef)
         return {};
-    return state.set.MajorVersion() >= kFirstVersionWithTextPaths
-               ? ReadTextPath(state, fileRef, ownerName)
-               : ReadHexPath(state, fileRef, ownerName);
+    std::string path = state.set.MajorVersion() >= kFirstVersionWithTextPaths
+                           ? ReadTextPath(state, fileRef, ownerName)
+                           : ReadHexPath(state, fileRef, ownerName);
+    // A path that is no text names no file, and is not handed to the host.
+    return Utf16Length(path) ? path : std::string{};
 }
 
 const ImportState::SampleSearch& LocateSample(ImportState& state, const std::string& path)
