@@ -23,10 +23,19 @@ namespace {
 
 constexpr int kFirstVersionWithPaths = 11;
 
+/// A text of the set that names a plug-in or its file.
+struct PluginName {
+    /// As the log and the report show it.
+    std::string shown;
+    /// As the host is asked for it: empty where the set's text is not UTF-8, and so names nothing
+    /// that the host has.
+    std::string asked;
+};
+
 /// What the set says of the plug-in.
 struct PluginDescription {
-    std::string name;
-    std::string fileName;
+    PluginName name;
+    PluginName fileName;
     std::string chunk;
     bool hasPreset = false;
 };
@@ -63,19 +72,21 @@ PluginDescription ReadDescription(const ImportState& state, pugi::xml_node devic
     PluginDescription plugin;
     if (!info)
         return plugin;
-    plugin.name = ReadName(info.child(layout.name));
+    const pugi::xml_node name = info.child(layout.name);
+    plugin.name = {ReadName(name), ReadReference(name).value_or("")};
     const bool hasPath = state.set.MajorVersion() >= kFirstVersionWithPaths;
-    plugin.fileName = FileName(GetChildAttributeString(info, hasPath ? "Path" : "FileName"));
+    const pugi::xml_node path = info.child(hasPath ? "Path" : "FileName");
+    plugin.fileName = {std::string{FileName(ReadName(path))},
+                       std::string{FileName(ReadReference(path).value_or(""))}};
     plugin.hasPreset = static_cast<bool>(ChildAt(info, "Preset", layout.preset));
     if (plugin.hasPreset)
         plugin.chunk = PresetChunk(info);
     return plugin;
 }
 
-std::string_view DeviceId(pugi::xml_node device)
+pugi::xml_node DeviceId(pugi::xml_node device)
 {
-    return GetAttributeString(
-        ChildAt(device, "SourceContext", "Value", "BranchSourceContext", "BranchDeviceId"));
+    return ChildAt(device, "SourceContext", "Value", "BranchSourceContext", "BranchDeviceId");
 }
 
 void ShowHiddenMaster(MediaTrack* track)
@@ -172,20 +183,21 @@ void LoadExternalPlugin(const DeviceTarget& target, pugi::xml_node device)
     AdvanceContainerPath(target.state);
     const int fx = ContainerFxIndex(target.track, target.state.containerPath);
     PluginDescription plugin = ReadDescription(target.state, device);
-    target.state.Log("\n FX{}: Add plugin {}", FxNumber(), plugin.name);
+    target.state.Log("\n FX{}: Add plugin {}", FxNumber(), plugin.name.shown);
     ShowHiddenMaster(target.track);
 
-    int added = AddByName(target, plugin.name, fx);
+    int added = AddByName(target, plugin.name.asked, fx);
     if (added < 0)
-        added = AddByName(target, plugin.fileName, fx);
+        added = AddByName(target, plugin.fileName.asked, fx);
     if (added < 0) {
-        target.state.Log("\nCould not load plugin {}. Live names: {}, {}", FxNumber(), plugin.name,
-                         plugin.fileName);
-        if (const std::optional<DeviceIdParts> id = ParseDeviceId(DeviceId(device))) {
+        target.state.Log("\nCould not load plugin {}. Live names: {}, {}", FxNumber(),
+                         plugin.name.shown, plugin.fileName.shown);
+        const std::optional<std::string> deviceId = ReadReference(DeviceId(device));
+        if (const std::optional<DeviceIdParts> id = ParseDeviceId(deviceId.value_or(""))) {
             if (const auto found = FindInstalledPluginById(target.state, id->id)) {
-                plugin.fileName = found->first;
-                target.state.Log("\n INFO: PlugName empty. Trying By ID: {}", plugin.fileName);
-                added = AddByName(target, plugin.fileName, fx);
+                plugin.fileName = {found->first, found->first};
+                target.state.Log("\n INFO: PlugName empty. Trying By ID: {}", found->first);
+                added = AddByName(target, found->first, fx);
             }
         }
     }
@@ -195,11 +207,10 @@ void LoadExternalPlugin(const DeviceTarget& target, pugi::xml_node device)
     }
 
     target.state.Log("\nERROR: Could not load plugin {}. Live names: {}, {}", FxNumber(),
-                     plugin.name, plugin.fileName);
-    const std::string_view shownName = !plugin.name.empty() ? std::string_view{plugin.name}
-                                       : !plugin.fileName.empty()
-                                           ? std::string_view{plugin.fileName}
-                                           : DeviceId(device);
+                     plugin.name.shown, plugin.fileName.shown);
+    const std::string shownName = !plugin.name.shown.empty()       ? plugin.name.shown
+                                  : !plugin.fileName.shown.empty() ? plugin.fileName.shown
+                                                                   : ReadName(DeviceId(device));
     // The placeholder takes the place again.
     StepContainerPathBack(target.state);
     AddPlaceholder(target, shownName);

@@ -131,9 +131,11 @@ std::string ReadSamplePath(ImportState& state, pugi::xml_node fileRef, std::stri
 {
     if (!fileRef)
         return {};
-    return state.set.MajorVersion() >= kFirstVersionWithTextPaths
-               ? ReadTextPath(state, fileRef, ownerName)
-               : ReadHexPath(state, fileRef, ownerName);
+    std::string path = state.set.MajorVersion() >= kFirstVersionWithTextPaths
+                           ? ReadTextPath(state, fileRef, ownerName)
+                           : ReadHexPath(state, fileRef, ownerName);
+    // A path that is no text names no file, and is not handed to the host.
+    return Utf16Length(path) ? path : std::string{};
 }
 
 const ImportState::SampleSearch& LocateSample(ImportState& state, const std::string& path)

@@ -59,6 +59,14 @@ std::string ReadElementName(pugi::xml_node node)
     return ToOneLineOfText(node.name());
 }
 
+std::optional<std::string> ReadReference(pugi::xml_node node, const char* attribute)
+{
+    const std::string_view text = GetAttributeString(node, attribute);
+    if (!Utf16Length(text))
+        return std::nullopt;
+    return ToOneLineOfText(text);
+}
+
 std::optional<double> ParseNumber(std::string_view text)
 {
     const std::optional<double> number = ParseLeadingDouble(text);

@@ -40,6 +40,10 @@ std::string ReadName(pugi::xml_node node, const char* attribute = "Value");
 /// The element's own name, such as a device's kind, made clean text in the same way.
 std::string ReadElementName(pugi::xml_node node);
 
+/// The element's value as the name of a file or a plug-in that the host is asked for, made one
+/// line as `ReadName` makes it. Nothing when it is not UTF-8: the host has nothing of that name.
+std::optional<std::string> ReadReference(pugi::xml_node node, const char* attribute = "Value");
+
 /// Nothing for text that is no finite number. The result is small enough that sums and products
 /// of a few such numbers stay finite.
 std::optional<double> ParseNumber(std::string_view text);

@@ -61,6 +61,8 @@ double time_precise()
 
 const char* Localize(const char* text, const char* context, int /*flags*/)
 {
+    for (const char* argument : {text, context})
+        RequireUtf8(argument ? argument : "");
     return Host::Current().localization.Translate(text, context);
 }
 

@@ -1,5 +1,10 @@
 #include "api/binding.h"
 
+#include "model/rules.h"
+#include "model/utf8.h"
+
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <unordered_map>
@@ -29,6 +34,27 @@ void* FindBinding(std::string_view name)
 {
     const auto found = Bindings().find(name);
     return found == Bindings().end() ? nullptr : found->second;
+}
+
+void RequireUtf8(std::string_view text)
+{
+    constexpr std::size_t kShownBytes = 60;
+    if (IsUtf8(text))
+        return;
+    std::string shown;
+    for (const char c : text.substr(0, kShownBytes)) {
+        const auto byte = static_cast<unsigned char>(c);
+        shown += byte >= 0x20 && byte < 0x7F ? std::string(1, c) : fmt::format("\\x{:02X}", byte);
+    }
+    BreakRule(fmt::format("{} was handed a text that is not UTF-8: \"{}{}\"",
+                          HostCall::CurrentName(), shown, text.size() > kShownBytes ? "..." : ""));
+}
+
+std::string_view TextArgument(const char* text)
+{
+    const std::string_view view = text ? text : "";
+    RequireUtf8(view);
+    return view;
 }
 
 void CopyToBuffer(std::string_view text, char* buffer, int size)

@@ -62,11 +62,13 @@ Binding Bind()
 /// Copies as much of `text` as fits into a caller's buffer of `size` bytes, and terminates it.
 void CopyToBuffer(std::string_view text, char* buffer, int size);
 
-/// A text argument, of which null counts as empty.
-[[nodiscard]] inline std::string_view TextArgument(const char* text)
-{
-    return text ? text : "";
-}
+/// Breaks a rule unless the text is UTF-8, as every text that the host is handed must be. A guess:
+/// that the host keeps such a name's bytes, shows them as other characters and saves them into
+/// the user's project, as the stand-in keeps them.
+void RequireUtf8(std::string_view text);
+
+/// A text argument, of which null counts as empty, held to `RequireUtf8`.
+[[nodiscard]] std::string_view TextArgument(const char* text);
 
 /// Writes a result that the caller may not have asked for.
 template <class T>

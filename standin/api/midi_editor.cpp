@@ -54,9 +54,10 @@ MediaItem_Take* MIDIEditor_GetTake(HWND__* window)
 int MIDIEditor_GetSetting_int(HWND__* window, const char* name)
 {
     MidiEditors::Editor* editor = Host::Current().Get<MidiEditors>().Find(window);
+    const std::string_view setting = TextArgument(name);
     if (!editor || !name)
         return -1;
-    const auto found = editor->settings.find(name);
+    const auto found = editor->settings.find(std::string{setting});
     return found == editor->settings.end() ? -1 : found->second;
 }
 

@@ -1,6 +1,7 @@
 #include "api/binding.h"
 #include "model/files.h"
 #include "model/host.h"
+#include "model/utf8.h"
 
 #include <algorithm>
 #include <vector>
@@ -39,14 +40,25 @@ void GetProjectPath(char* buffer, int size)
     CopyToBuffer(Utf8FromPath(MediaFolder()), buffer, size);
 }
 
+// A guess: that the host hands back a name that is no path, as it does one that it cannot
+// resolve or relate to the project's folder.
 void resolve_fn(const char* name, char* buffer, int size)
 {
-    CopyToBuffer(Utf8FromPath(MediaFolder() / PathFromUtf8(TextArgument(name))), buffer, size);
+    const std::string_view text = TextArgument(name);
+    if (IsUtf8(text))
+        CopyToBuffer(Utf8FromPath(MediaFolder() / PathFromUtf8(text)), buffer, size);
+    else
+        CopyToBuffer(text, buffer, size);
 }
 
 void relative_fn(const char* name, char* buffer, int size)
 {
-    const fs::path path = PathFromUtf8(TextArgument(name));
+    const std::string_view text = TextArgument(name);
+    if (!IsUtf8(text)) {
+        CopyToBuffer(text, buffer, size);
+        return;
+    }
+    const fs::path path = PathFromUtf8(text);
     const fs::path relative = path.lexically_relative(MediaFolder());
     const bool isInside = !relative.empty() && *relative.begin() != "..";
     CopyToBuffer(Utf8FromPath(isInside ? relative : path), buffer, size);

@@ -1,5 +1,7 @@
 #include "model/files.h"
 
+#include "model/utf8.h"
+
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -10,6 +12,8 @@ namespace fs = std::filesystem;
 
 fs::path PathFromUtf8(std::string_view text)
 {
+    if (!IsUtf8(text))
+        return {};
     return std::u8string{text.begin(), text.end()};
 }
 

@@ -7,6 +7,9 @@
 
 namespace standin {
 
+/// An empty path, which names no file, for a text that is not UTF-8. A guess: that the host opens
+/// no file for such a path, not even the one that its bytes name when each bad one is read as
+/// U+FFFD.
 [[nodiscard]] std::filesystem::path PathFromUtf8(std::string_view text);
 [[nodiscard]] std::string Utf8FromPath(const std::filesystem::path& path);
 

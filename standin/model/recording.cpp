@@ -3,6 +3,7 @@
 #include "model/files.h"
 #include "model/host.h"
 #include "model/project/builders.h"
+#include "model/utf8.h"
 
 #include <fstream>
 
@@ -12,6 +13,13 @@ namespace {
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes)
 {
     std::ofstream{file, std::ios::binary} << bytes;
+}
+
+/// What a recorded file is named after. A guess: that the host names a track's files by a
+/// placeholder when the track's name is no text that could name a file.
+std::string RecordingName(const Track& track)
+{
+    return IsUtf8(track.name) ? track.name : "Track";
 }
 
 } // namespace
@@ -26,7 +34,8 @@ void MakeRecordedItems(Host& host, double start, double end)
             continue;
         std::filesystem::path file;
         for (int take = 1; file.empty() || std::filesystem::exists(file); ++take)
-            file = folder / PathFromUtf8(track->name + "-" + std::to_string(take) + ".wav");
+            file =
+                folder / PathFromUtf8(RecordingName(*track) + "-" + std::to_string(take) + ".wav");
         WriteBytes(file, "recorded");
         std::filesystem::path peaks = file;
         peaks += ".reapeaks";

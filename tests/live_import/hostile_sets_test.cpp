@@ -5,6 +5,7 @@
 #include "live_import/import_state.h"
 #include "live_import/tempo_map.h"
 #include "live_import/work_budget.h"
+#include "model/project/effect_catalog.h"
 #include "model/project/source.h"
 #include "model/state_context.h"
 #include "tests/live_import/costly_sets.h"
@@ -621,6 +622,65 @@ TEST_F(HostileSets, MakeEveryNameOneLineOfWellFormedText)
     EXPECT_THAT(host.console, HasSubstr("\nSat\uFFFDurator\n"));
     EXPECT_THAT(host.console, HasSubstr("\n" + clean + "\n"));
     EXPECT_THAT(host.console, testing::Not(HasSubstr("INJECT\n")));
+}
+
+TEST_F(HostileSets, ReplaceBytesThatAreNoTextAndFindNothingByThem)
+{
+    const std::string broken = "Kick \xFF\xFE";
+    const std::string shown = "Kick \uFFFD\uFFFD";
+    // What the set's names would find if their bad bytes were replaced, and load in place of the
+    // plug-ins that the set means.
+    InstalledEffects().push_back({"VST: " + shown, shown + ".dll", {}});
+    const std::string plugins = fmt::format(
+        R"(<Devices><PluginDevice><PluginDesc><VstPluginInfo><PlugName Value="{0}"/>
+<Path Value=""/></VstPluginInfo></PluginDesc></PluginDevice><PluginDevice><PluginDesc>
+<VstPluginInfo><PlugName Value=""/><Path Value="C:\VST\{0}.dll"/></VstPluginInfo></PluginDesc>
+</PluginDevice><PluginDevice><SourceContext><Value><BranchSourceContext>
+<BranchDeviceId Value="device:vst:audiofx:{0}"/></BranchSourceContext></Value></SourceContext>
+</PluginDevice></Devices>)",
+        broken);
+    std::string audioClip = AudioClipText(0, 4);
+    audioClip.replace(audioClip.find("Loop"), 4, broken + " audio");
+    std::string midiClip = MidiClipText(0, 4, LoopText(0, 4, false), KeyTrackText(60, NoteText(0)));
+    midiClip.replace(midiClip.find("Clip\""), 4, broken + " MIDI");
+    const std::string locators = fmt::format(R"(<Locators><Locators><Locator>
+<Name Value="{} locator"/><Time Value="4"/></Locator></Locators></Locators>)",
+                                             broken);
+    const std::string set = LiveSetText(
+        12,
+        TrackText("AudioTrack", 1, broken + " audio", -1,
+                  "<DeviceChain>" + plugins + "</DeviceChain>" + SequencerText(audioClip, "")) +
+            TrackText("MidiTrack", 2, broken + " MIDI", -1, SequencerText("", midiClip)),
+        SteadyTempo(120) + locators);
+    WriteResourceFile("Empty.wav", "");
+    host.version = "7.42/x64"; // which finds a helper script as soon as it is written
+    host.console.clear();
+    ASSERT_EQ(ImportAndTick(set), OpenResult::Opened);
+
+    ASSERT_EQ(project().TrackCount(), 2);
+    ASSERT_EQ(project().Items().size(), 2U);
+    ASSERT_EQ(project().markers.size(), 1U);
+    const EffectChain& effects = project().TrackAt(0)->effects;
+    ASSERT_EQ(effects.Count(), 3);
+    const std::pair<std::string, std::string> texts[] = {
+        {project().TrackAt(0)->name, shown + " audio"},
+        {project().TrackAt(1)->name, shown + " MIDI"},
+        {project().Items()[0]->ActiveTake()->name, shown + " audio"},
+        {project().Items()[1]->ActiveTake()->name, shown + " MIDI"},
+        {project().markers[0].name, shown + " locator"},
+        {effects.At(0)->ShownName(), shown},
+        {effects.At(1)->ShownName(), shown + ".dll"},
+        {effects.At(2)->ShownName(), "device:vst:audiofx:" + shown},
+    };
+    for (const auto& [text, expected] : texts)
+        EXPECT_EQ(text, expected);
+    for (int i = 0; i < effects.Count(); ++i) {
+        EXPECT_EQ(effects.At(i)->name, "JS: Blank Fx") << i;
+        EXPECT_TRUE(effects.At(i)->bypassed) << i;
+    }
+    EXPECT_THAT(host.console,
+                HasSubstr(fmt::format("\n{0}\n{0}.dll\ndevice:vst:audiofx:{0}\n", shown)));
+    EXPECT_THAT(project().Items()[1]->ActiveTake()->Midi()->notes, testing::SizeIs(1));
 }
 
 /// The work of planning a set, spent as it is done, against what the project gets.

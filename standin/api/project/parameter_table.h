@@ -138,6 +138,8 @@ private:
 
     std::string* GetSetText(Object& object, std::string_view name, const char* newText) const
     {
+        if (newText)
+            RequireUtf8(newText);
         const Text* row = Row(texts, name);
         if constexpr (kHasIdentity) {
             if (!row) {

@@ -1,3 +1,4 @@
+#include "model/files.h"
 #include "model/project/effect_catalog.h"
 
 #include <algorithm>
@@ -88,9 +89,8 @@ std::optional<EffectType> ReadEffectScriptByPath(const std::filesystem::path& re
     constexpr std::string_view kScriptKind = "JS:";
     if (!name.starts_with(kScriptKind))
         return std::nullopt;
-    const std::filesystem::path relative = std::filesystem::path{
-        std::u8string{name.begin() + kScriptKind.size(),
-                      name.end()}}.lexically_normal();
+    const std::filesystem::path relative =
+        PathFromUtf8(name.substr(kScriptKind.size())).lexically_normal();
     if (relative.empty() || relative.is_absolute() || *relative.begin() == "..")
         return std::nullopt;
     const std::filesystem::path folder = resourceFolder / "Effects";
