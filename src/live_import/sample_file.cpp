@@ -131,11 +131,9 @@ std::string ReadSamplePath(ImportState& state, pugi::xml_node fileRef, std::stri
 {
     if (!fileRef)
         return {};
-    std::string path = state.set.MajorVersion() >= kFirstVersionWithTextPaths
-                           ? ReadTextPath(state, fileRef, ownerName)
-                           : ReadHexPath(state, fileRef, ownerName);
-    // A path that is no text names no file, and is not handed to the host.
-    return Utf16Length(path) ? path : std::string{};
+    return state.set.MajorVersion() >= kFirstVersionWithTextPaths
+               ? ReadTextPath(state, fileRef, ownerName)
+               : ReadHexPath(state, fileRef, ownerName);
 }
 
 const ImportState::SampleSearch& LocateSample(ImportState& state, const std::string& path)
