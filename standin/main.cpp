@@ -52,7 +52,7 @@ void Open(Host& host, const std::string& given)
     const fs::path file =
         given.empty() ? Locate("ORVIK_SOURCE_DIR", "../..") / kExample : PathFromOutside(given);
     const bool isReadable = std::ifstream{file} && fs::is_regular_file(file);
-    switch (isReadable ? OpenProject(host, file.lexically_normal()) : OpenResult::Unreadable) {
+    switch (isReadable ? OpenProject(host, file) : OpenResult::Unreadable) {
     case OpenResult::Opened: return;
     case OpenResult::Unreadable: throw Failure{"cannot read " + name};
     case OpenResult::NotAProject:

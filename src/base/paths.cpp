@@ -14,14 +14,33 @@ constexpr std::string_view kSeparators = "\\/";
 /// A lambda, so that the searches below inline it.
 constexpr auto IsSeparator = [](char c) { return c == '\\' || c == '/'; };
 
-/// A drive (C:) or a server (\\server), where Windows reads one at the start of a path.
+/// A drive (C:), or a server's share (\\server\share), where Windows reads one at the start of a
+/// path: a share is as much part of the root as the server, and ".." never leaves it. A path of
+/// a server without a share has the server alone.
 std::size_t RootNameLength(std::string_view path)
 {
     if (path.size() >= 2 && path[1] == ':' && !IsSeparator(path[0]))
         return 2;
-    if (path.size() >= 3 && IsSeparator(path[0]) && IsSeparator(path[1]) && !IsSeparator(path[2]))
-        return std::min(path.find_first_of(kSeparators, 2), path.size());
-    return 0;
+    if (path.size() < 3 || !IsSeparator(path[0]) || !IsSeparator(path[1]) || IsSeparator(path[2]))
+        return 0;
+    const std::size_t server = std::min(path.find_first_of(kSeparators, 2), path.size());
+    if (server + 1 >= path.size() || IsSeparator(path[server + 1]))
+        return server;
+    return std::min(path.find_first_of(kSeparators, server + 1), path.size());
+}
+
+/// Whether the root name is a server's, which always stands for a root folder: unlike after a
+/// drive, nothing after it is relative to a working folder.
+bool IsServerName(std::string_view rootName)
+{
+    return rootName.size() > 2 && IsSeparator(rootName[0]);
+}
+
+/// A path that Windows hands on as it is written, with no step folded.
+bool IsVerbatimPath(std::string_view path)
+{
+    return path.size() >= 4 && IsSeparator(path[0]) && IsSeparator(path[1]) && path[2] == '?' &&
+           IsSeparator(path[3]);
 }
 
 /// Where the first separator is, or the end: faster than `find_first_of`, which searches the set
@@ -61,6 +80,37 @@ bool HasOnlyPlainSteps(std::string_view steps)
             return false;
     }
     return true;
+}
+
+/// Windows drops one dot from the end of each folder's name, and every dot and blank from the end
+/// of the file's name: "a.\\b.wav. " names "a\\b.wav". It writes the steps as they come, so the
+/// cost is linear.
+std::string TrimStepEnds(std::string_view path, std::size_t rootEnd)
+{
+    std::string trimmed{path.substr(0, rootEnd)};
+    trimmed.reserve(path.size());
+    for (std::string_view rest = path.substr(rootEnd); !rest.empty();) {
+        const std::size_t end = FirstSeparator(rest);
+        std::string_view step = rest.substr(0, end);
+        if (end < rest.size()) {
+            if (step.ends_with('.'))
+                step.remove_suffix(1);
+            (trimmed += step) += rest[end];
+            rest.remove_prefix(end + 1);
+        } else {
+            trimmed += step.substr(0, step.find_last_not_of(". ") + 1);
+            rest = {};
+        }
+    }
+    return trimmed;
+}
+
+/// Whether the path's last step is "." or "..": Windows ends the folder it names without a
+/// separator.
+bool EndsInDotStep(std::string_view path)
+{
+    const std::string_view last = FileName(path);
+    return (last == "." || last == "..") && last.size() < path.size();
 }
 
 } // namespace
@@ -170,7 +220,8 @@ std::string JoinPaths(std::string_view folder, std::string_view path)
         return std::string{folderDrive} + std::string{path};
 
     std::string joined{folder};
-    if (folder.size() > folderDrive.size() && !IsSeparator(folder.back()))
+    if ((folder.size() > folderDrive.size() || IsServerName(folderDrive)) &&
+        !IsSeparator(folder.back()))
         joined += kPathSeparator;
     return joined += path.substr(drive.size());
 }
@@ -183,7 +234,8 @@ bool HasPathRoot(std::string_view path)
 bool IsAbsolutePath(std::string_view path)
 {
     const std::size_t drive = RootNameLength(path);
-    return drive > 0 && path.size() > drive && IsSeparator(path[drive]);
+    return IsServerName(path.substr(0, drive)) ||
+           (drive > 0 && path.size() > drive && IsSeparator(path[drive]));
 }
 
 std::size_t PathRootLength(std::string_view path)
@@ -200,8 +252,37 @@ std::string_view FileName(std::string_view path)
 
 std::string_view ParentPath(std::string_view path)
 {
+    const std::size_t root = PathRootLength(path);
     const std::size_t separator = path.find_last_of(kSeparators);
-    return path.substr(0, separator == std::string_view::npos ? 0 : separator);
+    if (separator == std::string_view::npos)
+        return path.substr(0, root);
+    return path.substr(0, std::max(separator, root));
+}
+
+std::string FullPathName(std::string_view path, std::string_view workingFolder)
+{
+    if (path.empty() || IsVerbatimPath(path))
+        return std::string{path};
+    const std::size_t drive = RootNameLength(path);
+    std::string absolute;
+    if (IsAbsolutePath(path)) {
+        absolute = path;
+    } else if (drive == 2 && !HasPathRoot(path.substr(drive))) {
+        // Relative to the drive's working folder. Windows keeps one for each drive only where a
+        // program sets it, so a drive other than the process's own is taken from its root.
+        const bool isWorkingDrive =
+            RootNameLength(workingFolder) == 2 && ToLower(workingFolder[0]) == ToLower(path[0]);
+        absolute = isWorkingDrive ? JoinPaths(workingFolder, path.substr(drive))
+                                  : std::string{path.substr(0, drive)} + kPathSeparator +
+                                        std::string{path.substr(drive)};
+    } else {
+        absolute = JoinPaths(workingFolder, path);
+    }
+    std::string normal = LexicallyNormal(absolute);
+    const std::size_t rootEnd = PathRootLength(normal);
+    if (EndsInDotStep(absolute) && normal.size() > rootEnd && IsSeparator(normal.back()))
+        normal.pop_back();
+    return TrimStepEnds(normal, rootEnd);
 }
 
 std::string_view GetFileExtension(std::string_view path, bool includeDot)

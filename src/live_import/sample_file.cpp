@@ -11,20 +11,34 @@ namespace {
 
 constexpr int kFirstVersionWithTextPaths = 11;
 
-/// Longer texts make no path that Windows opens.
+/// Longer texts make no path that Windows opens. A text that is not UTF-8 is kept, so that the log
+/// can name it.
 std::string_view PathOrEmpty(std::string_view text)
 {
-    return text.size() <= kLongestWidePath ? text : std::string_view{};
+    const std::optional<std::size_t> units = Utf16Length(text);
+    return !units || *units <= kLongestWidePath ? text : std::string_view{};
+}
+
+/// A path that is no text names no file: the host is not given it, and the log shows it with each
+/// broken sequence's bytes as U+FFFD.
+std::string Logged(ImportState& state, std::string path, std::string_view found)
+{
+    if (Utf16Length(path)) {
+        state.Log("\n  Found audio file path ({}): {}", found, path);
+        return path;
+    }
+    state.Log("\n  Found audio file path ({}): {}", found, ToOneLineOfText(path));
+    return {};
 }
 
 std::string ReadTextPath(ImportState& state, pugi::xml_node fileRef, std::string_view ownerName)
 {
     std::string path{PathOrEmpty(GetChildAttributeString(fileRef, "Path"))};
-    if (path.empty())
+    if (path.empty()) {
         state.Log("\nWARN: Live 11+ mode, but <FileRef><Path> not found for clip: {}", ownerName);
-    else
-        state.Log("\n  Found audio file path (Live 11+ method - FileRef Path): {}", path);
-    return path;
+        return path;
+    }
+    return Logged(state, std::move(path), "Live 11+ method - FileRef Path");
 }
 
 std::string ReadHexPath(ImportState& state, pugi::xml_node fileRef, std::string_view ownerName)
@@ -39,10 +53,9 @@ std::string ReadHexPath(ImportState& state, pugi::xml_node fileRef, std::string_
         state.Log("\nWARN: Live 10 mode, but <Data> tag for audio path not found or empty in "
                   "SampleRef for clip: {}",
                   ownerName);
-    } else {
-        state.Log("\n  Found audio file path (Live 9-10 method - Hex Data): {}", path);
+        return path;
     }
-    return path;
+    return Logged(state, std::move(path), "Live 9-10 method - Hex Data");
 }
 
 ImportState::SampleSearch SearchForSample(ImportState& state, std::string path)
@@ -95,9 +108,9 @@ std::optional<std::string> FindBySetRelativePath(ImportState& state, pugi::xml_n
     const auto [entry, isNew] = state.setRelativeSamples.try_emplace(relative);
     std::optional<std::string>& path = entry->second;
     if (isNew) {
-        path = JoinSetRelativePath(state.setFolder, relative);
-        if (path && !state.sampleFiles.Exists(*path))
-            path.reset();
+        if (const std::optional<std::string> joined =
+                JoinSetRelativePath(state.setFolder, relative))
+            path = state.sampleFiles.Find(*joined);
     }
     if (path)
         state.Log("\n  Found audio file by the set's relative path: {}", *path);
@@ -118,11 +131,9 @@ std::string ReadSamplePath(ImportState& state, pugi::xml_node fileRef, std::stri
 {
     if (!fileRef)
         return {};
-    std::string path = state.set.MajorVersion() >= kFirstVersionWithTextPaths
-                           ? ReadTextPath(state, fileRef, ownerName)
-                           : ReadHexPath(state, fileRef, ownerName);
-    // A path that is no text names no file, and is not handed to the host.
-    return Utf16Length(path) ? path : std::string{};
+    return state.set.MajorVersion() >= kFirstVersionWithTextPaths
+               ? ReadTextPath(state, fileRef, ownerName)
+               : ReadHexPath(state, fileRef, ownerName);
 }
 
 const ImportState::SampleSearch& LocateSample(ImportState& state, const std::string& path)

@@ -8,7 +8,7 @@ namespace orvik::live {
 constexpr const char* kFallbackAudioFile = "Empty.wav";
 
 /// The path that a "FileRef" element holds, in the way of the set's version. Empty when it holds
-/// none that could be one. `ownerName` is for the log.
+/// none that could be one, or one that is no UTF-8 text. `ownerName` is for the log.
 std::string ReadSamplePath(ImportState& state, pugi::xml_node fileRef, std::string_view ownerName);
 
 /// Looks for a sample where the set says, then in the set's folder, then in its "Samples" folder.

@@ -80,17 +80,17 @@ bool IsPlainName(std::string_view name)
 /// to make.
 std::string AbsoluteNormalPath(std::string_view path)
 {
-    if (IsAbsolutePath(path))
-        return LexicallyNormal(path);
     std::error_code failed;
-    return LexicallyNormal(JoinPaths(PathToUtf8(fs::current_path(failed)), path));
+    return FullPathName(path, IsAbsolutePath(path) ? std::string{}
+                                                   : PathToUtf8(fs::current_path(failed)));
 }
 
-bool AdoptIfExists(std::string& samplePath, std::string candidate, FileLookups& files)
+bool AdoptIfExists(std::string& samplePath, std::string_view candidate, FileLookups& files)
 {
-    if (!files.Exists(candidate))
+    std::optional<std::string> found = files.Find(candidate);
+    if (!found)
         return false;
-    samplePath = std::move(candidate);
+    samplePath = *std::move(found);
     return true;
 }
 
@@ -98,18 +98,27 @@ bool AdoptIfExists(std::string& samplePath, std::string candidate, FileLookups& 
 
 bool FileLookups::Exists(std::string_view path)
 {
+    return Find(path).has_value();
+}
+
+std::optional<std::string> FileLookups::Find(std::string_view path)
+{
     if (path.empty() || !IsOpenable(path))
-        return false;
-    const std::string absolute = AbsoluteNormalPath(path);
+        return std::nullopt;
+    std::string absolute = AbsoluteNormalPath(path);
     if (absolute != path && !IsOpenable(absolute))
-        return false;
-    if (const auto known = m_known.find(std::string_view{absolute}); known != m_known.end())
-        return known->second;
-    // The folders' answers hold why a file in a folder that is not there is missing, so such a
-    // path is not kept: a set may name thousands of long ones.
-    if (!IsKnownFolder(std::string_view{absolute}.substr(0, absolute.find_last_of("\\/") + 1)))
-        return false;
-    return m_known.try_emplace(std::pmr::string{absolute}, FileExists(path)).first->second;
+        return std::nullopt;
+    auto known = m_known.find(std::string_view{absolute});
+    if (known == m_known.end()) {
+        // The folders' answers hold why a file in a folder that is not there is missing, so such
+        // a path is not kept: a set may name thousands of long ones.
+        if (!IsKnownFolder(std::string_view{absolute}.substr(0, absolute.find_last_of("\\/") + 1)))
+            return std::nullopt;
+        known = m_known.try_emplace(std::pmr::string{absolute}, FileExists(absolute)).first;
+    }
+    if (!known->second)
+        return std::nullopt;
+    return absolute;
 }
 
 bool FileLookups::IsKnownFolder(std::string_view folder)
@@ -206,14 +215,16 @@ std::optional<fs::path> PathFromAnchor(const fs::path& path, std::string_view na
 std::string FolderOfPath(std::string_view path)
 {
     const std::string_view folder = ParentPath(path);
-    return folder.empty() || folder.ends_with('\\') ? std::string{folder}
-                                                    : std::string{folder} + '\\';
+    return folder.empty() || folder.ends_with('\\') || folder.ends_with('/')
+               ? std::string{folder}
+               : std::string{folder} + '\\';
 }
 
 bool ResolveSamplePath(std::string& samplePath, std::string_view setPath, FileLookups& files)
 {
-    if (files.Exists(samplePath)) {
+    if (std::optional<std::string> found = files.Find(samplePath)) {
         Trace(stdout, "File already exists at original path: {}", samplePath);
+        samplePath = *std::move(found);
         return true;
     }
     const fs::path folder = ToPath(setPath).parent_path();
@@ -226,9 +237,10 @@ bool ResolveSamplePath(std::string& samplePath, std::string_view setPath, FileLo
     const fs::path& relative = anchored ? *anchored : sample;
     Trace(stdout, "Extracted Relative Part: {}", Quoted(relative));
 
-    std::string candidate = LexicallyNormal(JoinPaths(PathToUtf8(folder), PathToUtf8(relative)));
+    const std::string candidate =
+        LexicallyNormal(JoinPaths(PathToUtf8(folder), PathToUtf8(relative)));
     Trace(stdout, "Attempting to resolve to: {}", QuotedText(candidate));
-    const bool isFound = AdoptIfExists(samplePath, std::move(candidate), files);
+    const bool isFound = AdoptIfExists(samplePath, candidate, files);
     if (isFound)
         Trace(stdout, "Success! File found.");
     else

@@ -34,6 +34,11 @@ public:
     /// open, nor about one that is no text.
     bool Exists(std::string_view path);
 
+    /// The file's path as Windows opens it from the working folder (`FullPathName`), where it is
+    /// there: the path to hand on, as the text that named it may mean another file from another
+    /// working folder.
+    std::optional<std::string> Find(std::string_view path);
+
 private:
     /// Asked by a view of the text, so that a lookup makes no copy of it.
     struct TextHash {
@@ -78,8 +83,9 @@ private:
 };
 
 /// A set names its samples as they lay on its author's machine. When the file is not there, this
-/// tries the part of the path from "Samples" on beside the set. False, leaving the path as it was,
-/// when it is in neither place.
+/// tries the part of the path from "Samples" on beside the set. Where the file is found, the path
+/// becomes the one that `FileLookups::Find` opened; false, leaving the path as it was, when it is
+/// in neither place.
 bool ResolveSamplePath(std::string& samplePath, std::string_view setPath, FileLookups& files);
 
 /// A path that Live keeps relative to the set's folder ("/" between steps, ".." for a step up)

@@ -16,9 +16,14 @@ std::filesystem::path PathFromOutside(std::string_view path)
 
     wchar_t* converted =
         convert && path.starts_with('/') ? convert(std::string{path}.c_str()) : nullptr;
-    const std::filesystem::path result = converted ? converted : PathFromUtf8(path);
+    const std::wstring given = converted ? converted : PathFromUtf8(path).wstring();
     HeapFree(GetProcessHeap(), 0, converted);
-    return std::filesystem::absolute(result);
+    // As Windows makes it absolute: the library's call takes a server's path (\\server\share) for
+    // one on the working folder's drive.
+    std::wstring absolute(GetFullPathNameW(given.c_str(), 0, nullptr, nullptr), L'\0');
+    absolute.resize(GetFullPathNameW(given.c_str(), static_cast<DWORD>(absolute.size()),
+                                     absolute.data(), nullptr));
+    return absolute.empty() ? std::filesystem::path{given} : std::filesystem::path{absolute};
 }
 
 std::filesystem::path PathFromEnvironment(const char* name)

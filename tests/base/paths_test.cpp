@@ -23,6 +23,9 @@ TEST(Paths, AreNormalAsWindowsReadsThem)
         {R"(C:\..\..\kick.wav)", R"(C:\kick.wav)"},
         {R"(C:..\kick.wav)", R"(C:..\kick.wav)"},
         {R"(\\nas\share\a\..\kick.wav)", R"(\\nas\share\kick.wav)"},
+        {R"(\\srv\share\..\Samples\kick.wav)", R"(\\srv\share\Samples\kick.wav)"},
+        {R"(\\srv\share\a\..\..\..\k.wav)", R"(\\srv\share\k.wav)"},
+        {R"(\\srv\share\..)", R"(\\srv\share\)"},
         {R"(//nas/share/\kick.wav)", R"(\\nas\share\kick.wav)"},
         {R"(\Users\bob\..\x.aiff)", R"(\Users\x.aiff)"},
         {R"(..\a\..\..\b)", R"(..\..\b)"},
@@ -61,6 +64,9 @@ TEST(Paths, AreJoinedAsWindowsReadsThem)
         {R"(C:\Sets)", R"(D:\kick.wav)", R"(D:\kick.wav)"},
         {R"(C:\Sets)", R"(\kick.wav)", R"(C:\kick.wav)"},
         {R"(C:\Sets)", R"(\\nas\share\kick.wav)", R"(\\nas\share\kick.wav)"},
+        {R"(\\nas\share)", "kick.wav", R"(\\nas\share\kick.wav)"},
+        {R"(\\nas\share\Sets)", R"(\kick.wav)", R"(\\nas\share\kick.wav)"},
+        {"C:\\", "kick.wav", R"(C:\kick.wav)"},
         {R"(C:\Sets)", "C:kick.wav", R"(C:\Sets\kick.wav)"},
         {R"(C:\Sets)", "D:kick.wav", "D:kick.wav"},
         {"C:", "kick.wav", "C:kick.wav"},
@@ -68,6 +74,67 @@ TEST(Paths, AreJoinedAsWindowsReadsThem)
     };
     for (const auto& [folder, path, joined] : cases)
         EXPECT_EQ(Spelled(JoinPaths(folder, path)), joined) << folder << " + " << path;
+}
+
+TEST(Paths, HaveTheirDriveOrShareAsTheirRoot)
+{
+    struct Case {
+        std::string_view path;
+        std::size_t rootLength;
+        std::string_view parent;
+    };
+    const Case cases[] = {
+        {R"(E:\song.als)", 3, R"(E:\)"},
+        {R"(E:\Sets\song.als)", 3, R"(E:\Sets)"},
+        {"E:song.als", 2, "E:"},
+        {R"(\\srv\share\song.als)", 12, R"(\\srv\share\)"},
+        {"//srv/share/Proj/song.als", 12, "//srv/share/Proj"},
+        {R"(\\srv\share)", 11, R"(\\srv\share)"},
+        {R"(\song.als)", 1, R"(\)"},
+        {"song.als", 0, ""},
+    };
+    for (const auto& [path, rootLength, parent] : cases) {
+        EXPECT_EQ(PathRootLength(path), rootLength) << path;
+        EXPECT_EQ(ParentPath(path), parent) << path;
+        EXPECT_TRUE(rootLength == 0 || HasPathRoot(path)) << path;
+    }
+    EXPECT_TRUE(IsAbsolutePath(R"(\\srv\share)"));
+    EXPECT_FALSE(IsAbsolutePath("E:song.als"));
+    EXPECT_FALSE(IsAbsolutePath(R"(\song.als)"));
+}
+
+TEST(Paths, NameTheFileThatWindowsOpensFromTheWorkingFolder)
+{
+    constexpr std::string_view kWorking = R"(C:\Work)";
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"(E:\Audio\.\a.wav)", R"(E:\Audio\a.wav)"},
+        {R"(P:sub\kick.wav)", R"(P:\sub\kick.wav)"},
+        {"P:kick.wav", R"(P:\kick.wav)"},
+        {"c:kick.wav", R"(C:\Work\kick.wav)"},
+        {R"(\Projects\Sounds\kick.wav)", R"(C:\Projects\Sounds\kick.wav)"},
+        {R"(Samples\kick.wav)", R"(C:\Work\Samples\kick.wav)"},
+        {R"(C:\x\kick.wav.)", R"(C:\x\kick.wav)"},
+        {R"(C:\x\kick.wav )", R"(C:\x\kick.wav)"},
+        {R"(C:\x\kick.wav\.)", R"(C:\x\kick.wav)"},
+        {R"(C:\x\kick.wav. . )", R"(C:\x\kick.wav)"},
+        {R"(C:\x.\y..\Kick.WAV)", R"(C:\x\y.\Kick.WAV)"},
+        {R"(C:\x \kick.wav)", R"(C:\x \kick.wav)"},
+        {R"(C:\x\..)", R"(C:\)"},
+        {R"(C:\x\y\..)", R"(C:\x)"},
+        {R"(C:\x\.)", R"(C:\x)"},
+        {R"(C:\x\)", R"(C:\x\)"},
+        {R"(C:\..\..\k.wav)", R"(C:\k.wav)"},
+        {R"(\\srv\share\..\Samples\kick.wav)", R"(\\srv\share\Samples\kick.wav)"},
+        {R"(\\srv\share\a\..\..\..\k.wav)", R"(\\srv\share\k.wav)"},
+        {R"(\\srv\share\x.)", R"(\\srv\share\x)"},
+        {"//srv/share//a.wav", R"(\\srv\share\a.wav)"},
+        {R"(\\srv\share)", R"(\\srv\share)"},
+        {R"(\\?\C:\a\..\b.)", R"(\\?\C:\a\..\b.)"},
+    };
+    for (const auto& [path, full] : cases)
+        EXPECT_EQ(Spelled(FullPathName(path, Spelled(kWorking))), full) << path;
+    EXPECT_EQ(Spelled(FullPathName(R"(\kick.wav)", R"(\\srv\share\Sets)")),
+              R"(\\srv\share\kick.wav)");
 }
 
 #ifdef _WIN32

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/unicode.h"
 #include "tests/live_import/set_texts.h"
 
 #include <fmt/format.h>
@@ -33,12 +34,13 @@ inline std::string DeepFolders(std::string_view first, int folders)
 }
 
 /// A set of Live 12 whose clips name their samples by a path that is not there and by one relative
-/// to the set, also not there: each clip's own, `folders` deep.
-inline std::string DeepRelativePathsSet(int clips, int folders)
+/// to the set, also not there: each clip's own, `folders` deep, after `lead`.
+inline std::string DeepRelativePathsSet(int clips, int folders, std::string_view lead = "")
 {
     std::string list;
     for (int i = 0; i < clips; ++i) {
-        const std::string relative = DeepFolders(fmt::format("{}/", i), folders - 1) + "a.wav";
+        const std::string relative =
+            DeepFolders(fmt::format("{}{}/", lead, i), folders - 1) + "a.wav";
         list += AudioClipText(i * 4, i * 4 + 4,
                               fmt::format(R"(<RelativePathType Value="3"/>
 <RelativePath Value="{}"/><Path Value="C:/Gone/a.wav"/>)",
@@ -46,6 +48,19 @@ inline std::string DeepRelativePathsSet(int clips, int folders)
     }
     return LiveSetText(12, TrackText("AudioTrack", 1, "Paths", -1, SequencerText(list, "")),
                        SteadyTempo(120));
+}
+
+/// A path of exactly so many UTF-16 units to `file` in `folder`, by a step into a long name and
+/// back. Each "å" of the name is two bytes and one unit, each "𝄞" four bytes and two units: the
+/// text is far longer in bytes, and longer in characters, than in the units that Windows counts.
+inline std::string PathOfUnits(const std::string& folder, std::string_view file, std::size_t units)
+{
+    const std::string tail = fmt::format("/../{}", file);
+    std::string path = folder + "/";
+    std::size_t name = units - *orvik::Utf16Length(path) - *orvik::Utf16Length(tail);
+    for (; name >= 3; name -= 3)
+        path += "å𝄞";
+    return path + std::string(name, 'x') + tail;
 }
 
 /// One clip whose relative path is as long as Windows allows, 16,381 folders deep.

@@ -376,6 +376,28 @@ TEST_F(HostileSets, DeepSamplePathsCostInProportionToTheirLength)
     }
 }
 
+TEST_F(HostileSets, DeepSamplePathsWithStepsThatAreNotPlainCostInProportionToTheirLength)
+{
+    // Such a step takes the normaliser off its quick way, which must stay linear too.
+    constexpr int kClips = 20;
+    constexpr int kFolders = 1'600;
+    for (const std::string_view lead : {"./", "x/../", "x//"}) {
+        SCOPED_TRACE(lead);
+        double seconds[2]{};
+        for (const int times : {1, 10}) {
+            const std::string set = DeepRelativePathsSet(kClips, kFolders * times, lead);
+            seconds[times / 10] = LeastSeconds([&] {
+                ASSERT_EQ(ImportAndTick(set), OpenResult::Opened);
+                ASSERT_EQ(project().Items().size(), std::size_t{kClips});
+            });
+        }
+        std::fprintf(stderr, "%.*s: %d folders in %.3f s, %d in %.3f s\n",
+                     static_cast<int>(lead.size()), lead.data(), kFolders, seconds[0],
+                     kFolders * 10, seconds[1]);
+        EXPECT_LE(seconds[1], 25.0 * seconds[0]);
+    }
+}
+
 TEST_F(HostileSets, ManySignaturesAtTheStartCostNoMoreThanAsManyTempoPoints)
 {
     constexpr int kPoints = 300'000;

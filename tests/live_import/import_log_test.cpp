@@ -182,5 +182,24 @@ TEST_F(ImportLog, NamesTheSampleFoundByThePathRelativeToTheSet)
     EXPECT_THAT(state.log, Not(HasSubstr("Could not determine audio file path for AudioClip")));
 }
 
+TEST_F(ImportLog, NamesASamplePathThatIsNoTextWithItsBrokenBytesShown)
+{
+    const std::pair<int, std::string> cases[] = {
+        {11, "<Path Value=\"C:\\Sets\\\xFF\xFE.wav\"/>"},
+        {10, "<Data>55736572732F626F622FC3282E776176</Data>"},
+    };
+    const std::string_view logged[] = {
+        "\n  Found audio file path (Live 11+ method - FileRef Path): C:\\Sets\\\uFFFD\uFFFD.wav\n",
+        "\n  Found audio file path (Live 9-10 method - Hex Data): Users/bob/\uFFFD(.wav\n",
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [version, fileRef] = cases[i];
+        const std::string track =
+            standin::TrackText("AudioTrack", 1, "Hits", -1,
+                               standin::SequencerText(standin::AudioClipText(0, 4, fileRef), ""));
+        EXPECT_THAT(Import(standin::LiveSetText(version, track)).log, HasSubstr(logged[i]));
+    }
+}
+
 } // namespace
 } // namespace orvik::live

@@ -11,6 +11,7 @@
 #include "live_import/values.h"
 #include "live_import/warp_markers.h"
 #include "live_import/xml_readers.h"
+#include "tests/live_import/costly_sets.h"
 #include "tests/live_import/set_texts.h"
 #include "tests/support/host_test.h"
 
@@ -157,6 +158,20 @@ TEST(SamplePath, FindsOnlyFilesAndNothingInAFolderThatIsNotThere)
     };
     for (const auto& [path, isThere] : cases)
         EXPECT_EQ(files.Exists(path), isThere) << path;
+}
+
+TEST(SamplePath, FindsAFileByAsLongAPathAsWindowsTakesAndNoLonger)
+{
+    const standin::TemporaryFolder folder;
+    const std::string here = PathToUtf8(folder.Path());
+    ASSERT_TRUE(WriteWholeFile(here + "/kick.wav", "RIFF"));
+
+    FileLookups files;
+    const std::optional<std::string> kick = files.Find(here + "/kick.wav");
+    ASSERT_TRUE(kick.has_value());
+    constexpr std::size_t kLongest = 32'767;
+    EXPECT_EQ(files.Find(standin::PathOfUnits(here, "kick.wav", kLongest)), kick);
+    EXPECT_EQ(files.Find(standin::PathOfUnits(here, "kick.wav", kLongest + 1)), std::nullopt);
 }
 
 TEST(SamplePath, FindsFoldersAsTheSystemDoesAmongManyThatAreNotThere)

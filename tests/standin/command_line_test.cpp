@@ -1,3 +1,4 @@
+#include "gui/mapped_folder.h"
 #include "gui/wide.h"
 #include "model/files.h"
 #include "tests/support/paths.h"
@@ -71,6 +72,18 @@ TEST_F(CommandLine, ABrokenRuleGivesStatusTwo)
     EXPECT_EQ(RunProgram(""), 2);
     SetEnvironmentVariableW(L"ORVIK_DLL", DllPath().c_str());
     EXPECT_THAT(output, HasSubstr("Broken rule: a Windows hook"));
+}
+
+TEST_F(CommandLine, OpensASetOnAServersShare)
+{
+    const std::filesystem::path project = folder.Path() / "Server" / "Proj";
+    std::filesystem::create_directories(project);
+    std::filesystem::copy_file(SourcePath("examples/first_set.als"), project / "song.als");
+    const std::optional<MappedFolder> share = MappedFolder::AsShare(project.parent_path(), "share");
+    ASSERT_TRUE(share.has_value());
+
+    ASSERT_EQ(RunProgram(share->Root() + R"(\Proj\song.als)"), 0) << output;
+    EXPECT_THAT(output, HasSubstr("Project: 5 tracks"));
 }
 
 TEST_F(CommandLine, SaysWhatWentWrong)

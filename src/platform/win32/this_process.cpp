@@ -1,5 +1,6 @@
 #include "platform/win32/this_process.h"
 
+#include "base/paths.h"
 #include "platform/win32/wide_text.h"
 
 #include <windows.h>
@@ -7,8 +8,8 @@
 namespace orvik {
 namespace {
 
-/// Windows' limit for paths and for environment variables alike.
-constexpr DWORD kLongestText = 32768;
+/// Windows' limit for paths and for environment variables alike, and the zero after it.
+constexpr DWORD kLongestText = kLongestWidePath + 1;
 
 } // namespace
 
