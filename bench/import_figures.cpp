@@ -238,6 +238,10 @@ const CostlySet kCostlyShapes[] = {
      [] { return MostAdmitted(MidiClipsSet, "MIDI clips"); }},
     {"most-ramps", "the most ramps of 1 to 960 bpm, 430 beats each, admitted",
      [] { return MostAdmitted([](int count) { return RampsSet(count, 430); }, "ramps"); }},
+    {"most-short-ramps", "the most ramps of 100 to 120 bpm, 4 beats each, admitted",
+     [] { return MostAdmitted(ShortRampsSet, "short ramps"); }},
+    {"most-steps", "the most tempo steps admitted",
+     [] { return MostAdmitted(StepsSet, "tempo steps"); }},
 };
 
 /// A set of the reference folder's, imported where it lies.
