@@ -116,12 +116,13 @@ struct Figure {
 
 std::vector<Figure> Figures(const std::string& importedSet)
 {
-    const auto least = [](const std::string& benchmark) {
-        return benchmark + "/manual_time " + kLeastSeconds;
-    };
     // The idle projects are counters of one benchmark, named by tracks and selected items.
     const auto idle = [](const std::string& counter, const std::string& project) {
         return "IdleTicks/manual_time " + counter + " " + project;
+    };
+    // So are both sizes of the mouse's moves.
+    const auto mouseMove = [](const std::string& counter, const std::string& project) {
+        return "MouseMoveOverItem/manual_time " + counter + " " + project;
     };
     // Both sizes of the tick after a change are counters of one benchmark.
     const std::string twiceTheTracks = kTwiceTheTracks;
@@ -170,8 +171,10 @@ std::vector<Figure> Figures(const std::string& importedSet)
          idle("project changes", "1000/1"), "", 0},
         {"idle tick, project changes, 1,000 items selected", idle("project changes", "1000/1000"),
          "", 0},
-        {"mouse move over an item, 1,000 tracks / 10 tracks", least("MouseMoveOverItem/1000"),
-         least("MouseMoveOverItem/10"), 1.2},
+        {"mouse move over an item, 1,000 tracks / 10 tracks", mouseMove(kLeastSeconds, "1000"),
+         mouseMove(kLeastSeconds, "10"), 1.2},
+        {"mouse move over an item, host calls, 1,000 tracks / 10 tracks",
+         mouseMove("host calls", "1000"), mouseMove("host calls", "10"), 1},
         {"tick after a project change, host calls, 1,000 / 500 tracks",
          afterChange("host calls", twiceTheTracks), afterChange("host calls", ""), 2.05},
         {"tick after a project change, allocations by the DLL, 1,000 / 500 tracks",

@@ -209,8 +209,8 @@ std::string MostAdmitted(std::string (*build)(int count), const char* what)
 const CostlySet kCostlyShapes[] = {
     {"relative-16000", "10 clips, each a relative path 16,000 folders deep",
      [] { return DeepRelativePathsSet(10, 16'000); }},
-    {"relative-2000", "10,000 clips, each a relative path 2,000 folders deep",
-     [] { return DeepRelativePathsSet(10'000, 2'000); }},
+    {"relative-2000", "7,000 clips, each a relative path 2,000 folders deep",
+     [] { return DeepRelativePathsSet(7'000, 2'000); }},
     {"relative-longest", "one relative path of 32,767 characters", LongestRelativePathSet},
     {"absolute-8000", "one absolute path 8,000 folders deep",
      [] { return DeepAbsolutePathSet(8'000); }},
@@ -238,6 +238,10 @@ const CostlySet kCostlyShapes[] = {
      [] { return MostAdmitted(MidiClipsSet, "MIDI clips"); }},
     {"most-ramps", "the most ramps of 1 to 960 bpm, 430 beats each, admitted",
      [] { return MostAdmitted([](int count) { return RampsSet(count, 430); }, "ramps"); }},
+    {"most-short-ramps", "the most ramps of 100 to 120 bpm, 4 beats each, admitted",
+     [] { return MostAdmitted(ShortRampsSet, "short ramps"); }},
+    {"most-steps", "the most tempo steps admitted",
+     [] { return MostAdmitted(StepsSet, "tempo steps"); }},
 };
 
 /// A set of the reference folder's, imported where it lies.

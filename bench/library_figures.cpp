@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -89,16 +88,6 @@ Clock::duration TimeTick(Host& host)
     const Clock::time_point start = Clock::now();
     host.Tick();
     return Clock::now() - start;
-}
-
-/// Times one iteration of a benchmark that uses manual time.
-void Time(benchmark::State& state, LeastIteration& least, const std::function<void()>& step)
-{
-    const Clock::time_point start = Clock::now();
-    step();
-    const Clock::duration spent = Clock::now() - start;
-    least.Add(spent);
-    state.SetIterationTime(std::chrono::duration<double>(spent).count());
 }
 
 int Tracks(const benchmark::State& state)
@@ -181,31 +170,75 @@ void IdleTicks(benchmark::State& state)
     }
 }
 
-/// To and fro by a pixel over the first item, each move delivered to the arrange view and handled.
+/// To and fro by a pixel over the first item, each move delivered to the arrange view and handled,
+/// in projects of 10 and 1,000 tracks. Each is open in a tab, and in every iteration each is made
+/// active and moved over in turn, so that both meet the same moods of a busy machine: measured in
+/// repetitions of their own, a move of some 0.6 ms came out a quarter longer at one size than at
+/// the other in two runs of three. Each project's counters end in a blank and its tracks.
 void MouseMoveOverItem(benchmark::State& state)
 {
-    LoadedHost loaded{Tracks(state)};
+    struct Side {
+        int tracks;
+        Project* project = nullptr;
+        LeastIteration least{};
+        std::uint64_t calls = 0;
+        int moves = 0;
+    };
+    Side sides[] = {{10}, {1000}};
+    LoadedHost loaded{0};
+    ProjectTabs& tabs = loaded.host.Projects();
+    for (Side& side : sides) {
+        side.project = &side == sides ? &tabs.Active().project : &tabs.Add();
+        LoadedHost::Fill(*side.project, side.tracks);
+    }
+    tabs.Activate(*sides[0].project);
     if (!loaded.Start(state))
         return;
     const Rect bounds = loaded.host.layout.BoundsOf(loaded.FirstItem());
     const Point points[] = {{bounds.x + bounds.width / 3, bounds.Center().y},
                             {bounds.x + bounds.width / 3 + 1, bounds.Center().y}};
     int move = 0;
-    // The first few hundred moves after loading can take twice as long; they are left out.
-    for (; move < 1000; ++move) {
-        MoveMouse(points[move % 2]);
+    const auto moveOnce = [&] {
+        MoveMouse(points[move++ % 2]);
         PumpMessages();
+    };
+    // The first few hundred moves after loading can take twice as long; they are left out, and so
+    // are the first moves after a project is made active.
+    constexpr int kMovesToWarm = 1000;
+    constexpr int kMovesAfterActivating = 20;
+    constexpr int kMovesPerVisit = 100;
+    for (Side& side : sides) {
+        tabs.Activate(*side.project);
+        loaded.Settle();
+        for (int warm = 0; warm < kMovesToWarm; ++warm)
+            moveOnce();
     }
-    const std::uint64_t callsBefore = loaded.host.calls.Count();
-    LeastIteration least;
     for (auto _ : state) {
-        Time(state, least, [&] {
-            MoveMouse(points[move++ % 2]);
-            PumpMessages();
-        });
+        double spent = 0;
+        for (Side& side : sides) {
+            tabs.Activate(*side.project);
+            loaded.Settle();
+            for (int warm = 0; warm < kMovesAfterActivating; ++warm)
+                moveOnce();
+            const std::uint64_t calls = loaded.host.calls.Count();
+            for (int visit = 0; visit < kMovesPerVisit; ++visit) {
+                const Clock::time_point start = Clock::now();
+                moveOnce();
+                const Clock::duration spentOnMove = Clock::now() - start;
+                side.least.Add(spentOnMove);
+                spent += std::chrono::duration<double>(spentOnMove).count();
+            }
+            side.calls += loaded.host.calls.Count() - calls;
+            side.moves += kMovesPerVisit;
+        }
+        state.SetIterationTime(spent);
     }
-    least.Report(state);
-    state.counters["host calls"] = PerIteration(loaded.host.calls.Count() - callsBefore);
+    for (const Side& side : sides) {
+        const std::string suffix = fmt::format(" {}", side.tracks);
+        side.least.Report(state, kLeastSeconds + suffix);
+        state.counters["host calls" + suffix] =
+            static_cast<double>(side.calls) / std::max(side.moves, 1);
+    }
 }
 
 /// The largest cache of this machine's processors, or a generous guess when it does not say.
@@ -363,7 +396,7 @@ void LoadAndFirstTick(benchmark::State& state)
 } // namespace
 
 BENCHMARK(IdleTicks)->UseManualTime();
-BENCHMARK(MouseMoveOverItem)->Arg(10)->Arg(1000)->UseManualTime();
+BENCHMARK(MouseMoveOverItem)->UseManualTime();
 BENCHMARK(TickAfterChange)->Arg(500)->UseManualTime()->MinTime(kTickSecondsPerRepetition);
 BENCHMARK(LoadAndFirstTick)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -18,6 +18,56 @@ constexpr int kMostPieces = 1024;
 /// beats.
 constexpr double kInnerShares[] = {0.25, 0.5, 0.75};
 
+/// What a knot of Live's curve holds, in units of work: its point in the set's text and document,
+/// and the knot. Points that do not shape the curve are only the document's.
+constexpr std::size_t kKnotMemory = 14;
+/// What a point of the host's tempo map holds, in the plan and then in the project.
+constexpr std::size_t kHostPointMemory = 6;
+
+/// The cut's time and memory, counted apart: a set of many short ramps or steps holds far more
+/// for each unit of its time than one of long ramps. The more of the two is spent from the budget
+/// as they grow, so that neither passes the budget, and what costs both is not counted twice.
+class TempoWork {
+public:
+    explicit TempoWork(WorkBudget& budget) : budget_(budget) {}
+
+    /// Takes that much time. False once the budget is spent.
+    bool Spend(std::size_t units = 1)
+    {
+        time_ += units;
+        return Settle();
+    }
+
+    /// Takes that much memory. False once the budget is spent.
+    bool Hold(std::size_t units)
+    {
+        memory_ += units;
+        return Settle();
+    }
+
+    /// Whether so much more time and memory would still be within the budget, spending nothing.
+    [[nodiscard]] bool Holds(std::size_t time, std::size_t memory) const
+    {
+        return budget_.Holds(std::max(time_ + time, memory_ + memory) - spent_);
+    }
+
+    [[nodiscard]] bool IsSpent() const { return budget_.IsSpent(); }
+
+private:
+    bool Settle()
+    {
+        const std::size_t most = std::max(time_, memory_);
+        const std::size_t more = most - spent_;
+        spent_ = most;
+        return budget_.Spend(more);
+    }
+
+    WorkBudget& budget_;
+    std::size_t time_ = 0;
+    std::size_t memory_ = 0;
+    std::size_t spent_ = 0;
+};
+
 /// The host's seconds into a piece that glides from `fromBpm` to `toBpm` evenly in time over so
 /// many beats, at a beat that far into it.
 double SecondsIfLinearInTime(double fromBpm, double toBpm, double beats, double into)
@@ -81,7 +131,7 @@ struct RampCut {
 /// slows: a first piece of a smaller ratio keeps the swing small. Where the tempo that an end needs
 /// lies beyond the host's range, the end is held at its bound and the pieces after it make up
 /// the time. Each piece is spent from the budget: false once it is spent.
-bool CutRamp(TempoPoint from, TempoPoint to, int pieces, double lateSeconds, WorkBudget& budget,
+bool CutRamp(TempoPoint from, TempoPoint to, int pieces, double lateSeconds, TempoWork& work,
              RampCut& cut)
 {
     const double firstShare = 1.0 / std::sqrt(2.0);
@@ -95,7 +145,7 @@ bool CutRamp(TempoPoint from, TempoPoint to, int pieces, double lateSeconds, Wor
     double hostSeconds = lateSeconds;
     double bpm = from.bpm;
     for (int piece = 1; piece <= pieces; ++piece) {
-        if (!budget.Spend())
+        if (!work.Spend())
             return false;
         const double liveBpm = from.bpm * std::exp(logRatioPerPiece * (piece - 1 + firstShare));
         const double endBeat =
@@ -138,14 +188,14 @@ struct PieceStart {
 /// come on time. Judging stops at the first place that lies farther than `enough`. Each place is
 /// spent from the budget: nothing once it is spent. `starts` is only room to work in.
 std::optional<double> WorstDrift(TempoPoint from, TempoPoint to, const RampCut& cut,
-                                 double lateSeconds, double enough, WorkBudget& budget,
+                                 double lateSeconds, double enough, TempoWork& work,
                                  std::vector<PieceStart>& starts)
 {
     const double liveBpmPerBeat = (to.bpm - from.bpm) / (to.beat - from.beat);
     double worst = 0.0;
     // Whether the place was judged and found near enough.
     const auto judge = [&](double ifLinearInTime, double ifLinearInBeats, double live) {
-        if (!budget.Spend())
+        if (!work.Spend())
             return false;
         worst =
             std::max({worst, std::abs(ifLinearInTime - live), std::abs(ifLinearInBeats - live)});
@@ -153,7 +203,7 @@ std::optional<double> WorstDrift(TempoPoint from, TempoPoint to, const RampCut& 
         return worst <= enough;
     };
     const auto stopped = [&]() -> std::optional<double> {
-        if (budget.IsSpent())
+        if (work.IsSpent())
             return std::nullopt;
         return worst;
     };
@@ -228,17 +278,17 @@ struct CutRoom {
 /// The fewest pieces that hold every beat of a ramp within the drift, or the most there may be,
 /// cut into `room`, and how far its beats stray. Empty once the budget is spent.
 std::optional<double> CutRampFinely(TempoPoint from, TempoPoint to, double lateSeconds,
-                                    WorkBudget& budget, CutRoom& room)
+                                    TempoWork& work, CutRoom& room)
 {
     for (int pieces = LeastPieces(from, to);; ++pieces) {
-        if (!CutRamp(from, to, pieces, lateSeconds, budget, room.cut))
+        if (!CutRamp(from, to, pieces, lateSeconds, work, room.cut))
             return std::nullopt;
         // The last try is judged in full, so that the log can say how far it strays.
         const bool isLastTry = pieces == kMostPieces;
         const std::optional<double> drift =
             WorstDrift(from, to, room.cut, lateSeconds,
                        isLastTry ? std::numeric_limits<double>::infinity() : kMostRampDriftSeconds,
-                       budget, room.starts);
+                       work, room.starts);
         if (!drift || *drift <= kMostRampDriftSeconds || isLastTry)
             return drift;
     }
@@ -249,15 +299,24 @@ std::optional<double> CutRampFinely(TempoPoint from, TempoPoint to, double lateS
 std::optional<HostTempoMap> CutTempoRamps(const LiveTempo& tempo, WorkBudget& budget)
 {
     const std::span<const TempoKnot> knots = tempo.Knots();
+    TempoWork work{budget};
+    if (!work.Hold(knots.size() * kKnotMemory))
+        return std::nullopt;
     // A set that must cost more is refused before the work of cutting it.
     std::size_t leastWork = knots.size();
-    for (std::size_t k = 0; k < knots.size() && budget.Holds(leastWork); ++k) {
-        if (tempo.RampsAfter(k))
-            leastWork +=
-                LeastWork({knots[k].beat, knots[k].bpm}, {knots[k + 1].beat, knots[k + 1].bpm});
+    std::size_t leastMarkers = knots.size();
+    for (std::size_t k = 0;
+         k < knots.size() && work.Holds(leastWork, leastMarkers * kHostPointMemory); ++k) {
+        if (tempo.RampsAfter(k)) {
+            const TempoPoint from{knots[k].beat, knots[k].bpm};
+            const TempoPoint to{knots[k + 1].beat, knots[k + 1].bpm};
+            leastWork += LeastWork(from, to);
+            leastMarkers += static_cast<std::size_t>(LeastPieces(from, to)) - 1;
+        }
     }
-    if (!budget.Holds(leastWork)) {
-        budget.Spend(leastWork);
+    if (!work.Holds(leastWork, leastMarkers * kHostPointMemory)) {
+        work.Hold(leastMarkers * kHostPointMemory);
+        work.Spend(leastWork);
         return std::nullopt;
     }
 
@@ -269,7 +328,7 @@ std::optional<HostTempoMap> CutTempoRamps(const LiveTempo& tempo, WorkBudget& bu
     // The cut stops once the budget is spent, so that a hostile set costs no more than it allows.
     const auto add = [&](const HostTempoPoint& point) {
         host.points.push_back(point);
-        return budget.Spend();
+        return work.Spend() && work.Hold(kHostPointMemory);
     };
     // The host plays nothing before its start, so a step there begins with its later tempo.
     std::size_t k = 0;
@@ -283,7 +342,7 @@ std::optional<HostTempoMap> CutTempoRamps(const LiveTempo& tempo, WorkBudget& bu
         if (ramps) {
             const TempoPoint from{knot.beat, knot.bpm};
             const TempoPoint to{knots[k + 1].beat, knots[k + 1].bpm};
-            const std::optional<double> drift = CutRampFinely(from, to, lateSeconds, budget, room);
+            const std::optional<double> drift = CutRampFinely(from, to, lateSeconds, work, room);
             if (!drift)
                 return std::nullopt;
             if (!(*drift <= kMostRampDriftSeconds)) {

@@ -55,9 +55,10 @@ struct HostTempoMap {
 /// thousandth as far. Such ramps are listed, with the farther of the two.
 ///
 /// The work is spent from the budget as it is done, and nothing is returned once it is spent. A
-/// unit is one place of Live's curve set against the host's, as costly as one place of a take
-/// judged: each piece of a ramp built, each place of a piece judged and each point written costs
-/// one.
+/// unit of its time is one place of Live's curve set against the host's, as costly as one place of
+/// a take judged: each piece of a ramp built, each place of a piece judged and each point written
+/// costs one. What the knots and the points hold is counted apart, in the budget's units of
+/// memory, and the more of the two is spent.
 std::optional<HostTempoMap> CutTempoRamps(const LiveTempo& tempo, WorkBudget& budget);
 
 } // namespace orvik::live

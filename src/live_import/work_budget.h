@@ -5,9 +5,10 @@
 namespace orvik::live {
 
 /// The budget's unit: the work of judging one place of a take, where Live's clock and the sample
-/// are read and held to the take's line. The tempo cut spends one on each piece that it builds,
-/// each place of a ramp that it judges and each marker that it writes. Other work is weighed
-/// against it where it is spent.
+/// are read and held to the take's line: some 70 ns of the import's time, and beside it some 19
+/// bytes of what the import holds at its peak, its set's text and document among it. The tempo cut
+/// spends one on each piece that it builds, each place of a ramp that it judges and each marker
+/// that it writes. Other work is weighed against it where it is spent.
 constexpr std::size_t kJudgedPlaceWork = 1;
 /// An item with its take, held from its plan until the project is built, and then built.
 constexpr std::size_t kItemWork = 256;

@@ -496,33 +496,41 @@ TEST_F(AudioClips, PlayAsLiveDoesBeforeTheFirstTempoPoint)
 {
     // Live's clock keeps the first point's tempo before it, whatever follows the point.
     const std::vector<LiveTempo::Point> rampFromStart{{0, 120}, {4, 180}};
+    const std::string rampAfterClips = MainTrackText(
+        R"(<FloatEvent Time="8" Value="120"/><FloatEvent Time="12" Value="180"/>)", "");
     const LiveClip warped{.start = 0, .end = 8, .loopEnd = 8, .warpMarkers = {{0, 0}, {8, 4}}};
+    // Each clip fades in over its first beat, which lies before the song's start in the first.
     const struct {
         const char* name;
         std::string tempo;
         LiveClip clip;
+        double fadeInSeconds;
     } cases[] = {
         {"an unwarped clip from before the start, under a ramp from it",
          TempoThrough(rampFromStart),
-         {.start = -4, .end = 4, .loopEnd = 8, .isWarped = false}},
-        {"a warped clip before a first point that ramps",
-         MainTrackText(R"(<FloatEvent Time="8" Value="120"/><FloatEvent Time="12" Value="180"/>)",
-                       ""),
-         warped},
+         {.start = -4, .end = 4, .loopEnd = 8, .isWarped = false},
+         0},
+        {"a warped clip before a first point that ramps", rampAfterClips, warped, 0.5},
         {"a warped clip before a first point that steps",
          MainTrackText(R"(<FloatEvent Time="8" Value="120"/><FloatEvent Time="8" Value="180"/>)",
                        ""),
-         warped},
+         warped, 0.5},
+        {"an unwarped clip before a first point that ramps",
+         rampAfterClips,
+         {.start = 0, .end = 4, .loopEnd = 2, .isWarped = false},
+         0.5},
     };
-    for (const auto& [name, tempo, clip] : cases) {
+    for (const auto& [name, tempo, clip, fadeInSeconds] : cases) {
         SCOPED_TRACE(name);
-        const std::filesystem::path set =
-            ImportClipTexts({ClipText(clip, Sample("loop.wav", 16))}, tempo);
+        std::string text = ClipText(clip, Sample("loop.wav", 16));
+        text.insert(text.find("</AudioClip>"), R"(<Fades><FadeInLength Value="1"/></Fades>)");
+        const std::filesystem::path set = ImportClipTexts({text}, tempo);
         const std::optional<LiveReference> live = LiveReference::Read(set);
         ASSERT_TRUE(live);
         const Strayed strayed = StrayFromLive(0, live->tracks.at(0).clips.at(0), live->tempo);
         EXPECT_LE(strayed.sampleSeconds, 0.001);
         EXPECT_LE(strayed.speedShare, 0.001);
+        EXPECT_NEAR(project().Items().at(0)->fadeInLength, fadeInSeconds, 1e-9);
     }
 }
 

@@ -137,4 +137,25 @@ inline std::string RampsSet(int ramps, double beatsPerRamp)
                        RampingTempo(1, 960, beatsPerRamp, ramps));
 }
 
+/// Ramps of four beats between tempi so close that the host follows each in two pieces: a set of
+/// little else than the points of its tempo and the project's markers.
+inline std::string ShortRampsSet(int ramps)
+{
+    return LiveSetText(12, TrackText("AudioTrack", 1, "Theirs"), RampingTempo(100, 120, 4, ramps));
+}
+
+/// Sudden changes between two tempi, one on each beat: two points at one beat each, and nothing for
+/// the host to cut.
+inline std::string StepsSet(int steps)
+{
+    std::string events = R"(<FloatEvent Time="-63072000" Value="100"/>)";
+    for (int i = 1; i <= steps; ++i) {
+        const bool up = i % 2 == 1;
+        events += fmt::format(
+            R"(<FloatEvent Time="{0}" Value="{1}"/><FloatEvent Time="{0}" Value="{2}"/>)", i,
+            up ? 100 : 150, up ? 150 : 100);
+    }
+    return LiveSetText(12, TrackText("AudioTrack", 1, "Theirs"), MainTrackText(events, kFourFour));
+}
+
 } // namespace standin

@@ -426,10 +426,21 @@ TEST_F(HostileSets, ManySignaturesAtTheStartCostNoMoreThanAsManyTempoPoints)
 
 TEST_F(HostileSets, RefuseASetThatWouldNeedMoreMarkersAndItemsThanAProjectCanHold)
 {
-    // A million ramps between the slowest tempo and the fastest, 20 beats each.
-    ExpectRefusedAndUntouched(
-        LiveSetText(12, TrackText("AudioTrack", 1, "Theirs"), RampingTempo(1, 960, 20, 1'000'000)),
-        kTooLarge);
+    const struct {
+        const char* name;
+        std::string set;
+    } cases[] = {
+        {"a million ramps between the slowest tempo and the fastest, 20 beats each",
+         LiveSetText(12, TrackText("AudioTrack", 1, "Theirs"),
+                     RampingTempo(1, 960, 20, 1'000'000))},
+        // Cheap to cut, but each point and marker is held in memory.
+        {"400,000 steps", StepsSet(400'000)},
+        {"300,000 ramps that the host follows in two pieces each", ShortRampsSet(300'000)},
+    };
+    for (const auto& [name, set] : cases) {
+        SCOPED_TRACE(name);
+        ExpectRefusedAndUntouched(set, kTooLarge);
+    }
 }
 
 TEST_F(HostileSets, RefuseRampsWhoseMarkersWouldFitTheBudgetButWhoseCuttingWouldNot)
